@@ -1,0 +1,172 @@
+// velm-sim: a simulated VELM unit on a pseudo-terminal or a serial device.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim/sim_runner.h"
+
+namespace {
+
+volatile sig_atomic_t g_quit = 0;
+void OnSignal(int) { g_quit = 1; }
+
+void Usage(FILE* to) {
+  std::fputs(
+      "usage: velm-sim [options]\n"
+      "\n"
+      "Plays a VELM unit on a new pseudo-terminal and prints the path the tool\n"
+      "opens as its first line of output. It answers every frame with one that\n"
+      "echoes its counter, padded to 90 bytes: its settings while the tool asks\n"
+      "with link mode 30, status frames (ten a second, moving sticks) while the\n"
+      "mode is 40, an acknowledgement otherwise. Settings frames and control\n"
+      "requests change its state. A trigger byte \"d\" between frames starts its\n"
+      "firmware loader (XMODEM-CRC, 128-byte packets).\n"
+      "\n"
+      "Line:\n"
+      "  --device PATH        use this serial device instead of a pseudo-terminal\n"
+      "  --link PATH          also make PATH a symbolic link to the line\n"
+      "  --pace [BAUD]        hold both directions to the wire time of BAUD (9600)\n"
+      "Unit:\n"
+      "  --version N          firmware version in hundredths (400 = V4.00)\n"
+      "  --loader             start in the firmware loader\n"
+      "  --no-loader          ignore the trigger byte between frames\n"
+      "  --firmware-out PATH  write each received firmware image to PATH\n"
+      "Faults:\n"
+      "  --bad-check N        every Nth frame sent has a wrong check byte\n"
+      "  --split              write every answer in two parts, 5 ms apart\n"
+      "  --garbage N          N noise bytes before every frame\n"
+      "  --silent             take frames but never answer\n"
+      "  --hangup-after N     hang up after N frames taken\n"
+      "  --hangup-ms MS       hang up MS milliseconds after the start\n"
+      "  --loader-silent      the loader ignores the trigger\n"
+      "  --handshake-reply B  the loader answers the trigger with byte B (0-255)\n"
+      "  --nak-at K           answer firmware packet K with NAK\n"
+      "  --cancel-at K        answer firmware packet K with a cancel (0x18)\n"
+      "  --cancel-after-ack   send that cancel as 0x06 0x18\n"
+      "Other:\n"
+      "  --help               this text\n",
+      to);
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  velm::sim::RunnerConfig config;
+  std::string linkPath;
+  std::string firmwareOut;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "velm-sim: %s needs %s\n", a.c_str(), what);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto number = [&](const char* what) {
+      const char* v = value(what);
+      char* end = nullptr;
+      long n = std::strtol(v, &end, 10);
+      if (*v == '\0' || *end != '\0' || n < 0 || n > 100000000) {
+        std::fprintf(stderr, "velm-sim: %s: not a number: %s\n", a.c_str(), v);
+        std::exit(2);
+      }
+      return static_cast<int>(n);
+    };
+    auto& f = config.unit.faults;
+    if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return 0;
+    } else if (a == "--device") {
+      config.device = value("a path");
+    } else if (a == "--link") {
+      linkPath = value("a path");
+    } else if (a == "--pace") {
+      config.paceBaud = 9600;
+      if (i + 1 < argc && argv[i + 1][0] != '-') config.paceBaud = number("a baud rate");
+    } else if (a == "--version") {
+      config.unit.firmwareVersion = static_cast<std::uint16_t>(number("a number"));
+    } else if (a == "--loader") {
+      config.unit.startInLoader = true;
+    } else if (a == "--no-loader") {
+      config.unit.loaderOnTrigger = false;
+    } else if (a == "--firmware-out") {
+      firmwareOut = value("a path");
+    } else if (a == "--bad-check") {
+      f.badCheckEvery = number("a count");
+    } else if (a == "--split") {
+      config.splitFrames = true;
+    } else if (a == "--garbage") {
+      f.garbageBytes = number("a count");
+    } else if (a == "--silent") {
+      f.silent = true;
+    } else if (a == "--hangup-after") {
+      config.hangUpAfterFrames = number("a count");
+    } else if (a == "--hangup-ms") {
+      config.hangUpAfterMs = number("milliseconds");
+    } else if (a == "--loader-silent") {
+      f.loaderSilent = true;
+    } else if (a == "--handshake-reply") {
+      f.handshakeReply = static_cast<std::uint8_t>(number("a byte") & 0xFF);
+    } else if (a == "--nak-at") {
+      f.nakAtPacket = number("a packet number");
+    } else if (a == "--cancel-at") {
+      f.cancelAtPacket = number("a packet number");
+    } else if (a == "--cancel-after-ack") {
+      f.cancelAfterAck = true;
+    } else {
+      std::fprintf(stderr, "velm-sim: unknown option %s (see --help)\n", a.c_str());
+      return 2;
+    }
+  }
+
+  velm::sim::SimRunner runner;
+  std::string error;
+  if (!runner.Start(config, &error)) {
+    std::fprintf(stderr, "velm-sim: %s\n", error.c_str());
+    return 1;
+  }
+  if (!linkPath.empty()) {
+    ::unlink(linkPath.c_str());
+    if (::symlink(runner.Path().c_str(), linkPath.c_str()) != 0) {
+      std::fprintf(stderr, "velm-sim: cannot link %s\n", linkPath.c_str());
+    }
+  }
+  std::printf("%s\n", runner.Path().c_str());
+  std::fflush(stdout);
+
+  signal(SIGINT, OnSignal);
+  signal(SIGTERM, OnSignal);
+  int uploads = 0;
+  while (!g_quit && runner.Running()) {
+    usleep(50000);
+    if (firmwareOut.empty()) continue;
+    std::vector<std::uint8_t> image;
+    int now = uploads;
+    runner.With([&](velm::sim::SimUnit& u) {
+      now = u.Stats().firmwareUploads;
+      if (now != uploads) image = u.Firmware();
+    });
+    if (now != uploads) {
+      uploads = now;
+      if (WriteFile(firmwareOut, image)) {
+        std::fprintf(stderr, "velm-sim: firmware of %zu bytes written to %s\n", image.size(),
+                     firmwareOut.c_str());
+      }
+    }
+  }
+  runner.Stop();
+  if (!linkPath.empty()) ::unlink(linkPath.c_str());
+  return 0;
+}

@@ -1,0 +1,122 @@
+// The one serial port of the process: opens the device, sets the line, runs a
+// reader thread that keeps what it reads in a receive queue, and tells the
+// notify window after every read.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "link/byte_queue.h"
+#include "link/comm_messages.h"
+
+namespace velm {
+
+class CCommPort {
+ public:
+  enum Option : unsigned {
+    kRunReader = 0x01,
+    kOverlapped = 0x02,
+    kReceiveQueue = 0x04,
+    kTransmitQueue = 0x08,
+    kRunWriter = 0x10,
+    kRunWatch = 0x20,
+    kStartSuspended = 0x40,
+    kHighPriority = 0x80,
+    kFlushOnClose = 0x100,
+    kDrainOnClose = 0x200,
+  };
+
+  // Line events the reader reacts to (the received-bytes event is the one
+  // every platform raises).
+  enum Event : std::uint32_t {
+    EV_RXCHAR = 0x0001,
+    EV_RXFLAG = 0x0002,
+    EV_TXEMPTY = 0x0004,
+    EV_CTS = 0x0008,
+    EV_DSR = 0x0010,
+    EV_RLSD = 0x0020,
+    EV_BREAK = 0x0040,
+    EV_ERR = 0x0080,
+    EV_RING = 0x0100,
+  };
+  static constexpr std::uint32_t kEventMask = 0x1FD;
+
+  CCommPort();
+  virtual ~CCommPort();
+  CCommPort(const CCommPort&) = delete;
+  CCommPort& operator=(const CCommPort&) = delete;
+
+  unsigned Options() const { return options_; }
+  void AddOptions(unsigned options) { options_ |= options; }
+
+  // The port number goes out with every notification. On Windows the device
+  // name is built from it when none is given; elsewhere it is the device path.
+  void SetDevice(int portNumber, const std::string& deviceName = {});
+  int PortNumber() const { return portNumber_; }
+  const std::string& DeviceName() const { return deviceName_; }
+
+  virtual bool Open();
+  bool SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
+               std::uint8_t stopBits);
+  virtual bool Setup();
+  bool StartThreads(unsigned extraOptions);
+  bool StopThreads(unsigned timeoutMs);
+  virtual void Close(unsigned timeoutMs);
+  bool IsOpen() const;
+
+  void SetNotifyWindow(NotifyWindow window) { notifyWindow_.store(window); }
+  NotifyWindow GetNotifyWindow() const { return notifyWindow_.load(); }
+  void SetNotifySink(CommNotifySink* sink) { sink_.store(sink); }
+  void SetNotifyThreshold(std::uint32_t threshold) { notifyThreshold_ = threshold; }
+
+  // Writes go out without waiting; the port keeps its own copy of what the
+  // driver has not taken yet. Returns the bytes accepted, 0 when closed.
+  int Write(const std::uint8_t* bytes, std::size_t n);
+  // Reads the device directly, waiting as long as the line timeouts allow.
+  std::size_t Read(std::uint8_t* destination, std::size_t n);
+  // From the receive queue when the port keeps one, else from the device.
+  std::size_t ReadBuffered(std::uint8_t* destination, std::size_t n);
+
+  ByteQueue& ReceiveQueue() { return receiveQueue_; }
+
+  // Set once the reader found the device gone; cleared by the next Open.
+  bool DeviceLost() const { return deviceLost_.load(); }
+  bool HasReader() const;
+  std::uint64_t BytesWritten() const { return bytesWritten_.load(); }
+  std::uint64_t BytesRead() const { return bytesRead_.load(); }
+
+ protected:
+  virtual void Notify(unsigned message, long lparam, bool post);
+  virtual void OnCommEvent(std::uint32_t events);
+
+ private:
+  struct System;  // what the platform needs: handles, thread, wake-up
+
+  int ReaderBody();
+  void ReceiveIntoQueue();
+  void MarkLost();
+#ifdef _WIN32
+  static unsigned __stdcall ReaderEntry(void* port);
+#else
+  static void* ReaderEntry(void* port);
+#endif
+
+  unsigned options_ = kRunReader | kOverlapped;
+  int portNumber_ = 0;
+  std::string deviceName_;
+  ByteQueue receiveQueue_{1024};
+  ByteQueue transmitQueue_{1024};
+  std::atomic<std::uint64_t> bytesWritten_{0};
+  std::atomic<std::uint64_t> bytesRead_{0};
+  std::atomic<bool> running_{false};
+  std::atomic<bool> deviceLost_{false};
+  std::atomic<NotifyWindow> notifyWindow_{0};
+  std::atomic<CommNotifySink*> sink_{nullptr};
+  std::uint32_t notifyThreshold_ = 0;
+  std::unique_ptr<System> sys_;
+};
+
+}  // namespace velm

@@ -1,0 +1,314 @@
+// The serial port on Windows: overlapped I/O, a reader thread that waits for
+// line events, and SetCommMask(handle, 0) to end that wait when closing.
+#ifdef _WIN32
+
+#include <windows.h>
+#include <process.h>
+
+#include <cstdio>
+#include <list>
+#include <vector>
+
+#include "link/comm_port.h"
+
+namespace velm {
+
+struct CCommPort::System {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  DCB dcb{};
+  COMMTIMEOUTS timeouts{};
+  HANDLE reader = nullptr;
+  unsigned readerId = 0;
+  HANDLE readerStop = nullptr;
+  OVERLAPPED readOv{};
+  OVERLAPPED writeOv{};
+  OVERLAPPED waitOv{};
+
+  // Overlapped writes are not awaited: each keeps its bytes and its own
+  // OVERLAPPED record here until the driver reports it done.
+  struct PendingWrite {
+    OVERLAPPED ov{};
+    std::vector<std::uint8_t> bytes;
+  };
+  std::list<PendingWrite> writes;
+
+  void ReapWrites() {
+    for (auto it = writes.begin(); it != writes.end();) {
+      DWORD done = 0;
+      if (GetOverlappedResult(handle, &it->ov, &done, FALSE) ||
+          GetLastError() != ERROR_IO_INCOMPLETE) {
+        CloseHandle(it->ov.hEvent);
+        it = writes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+CCommPort::CCommPort() : sys_(std::make_unique<System>()) {
+  sys_->dcb.DCBlength = sizeof(DCB);
+  sys_->readerStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  sys_->readOv.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  sys_->writeOv.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  sys_->waitOv.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+}
+
+CCommPort::~CCommPort() {
+  Close(500);
+  for (HANDLE h : {sys_->readerStop, sys_->readOv.hEvent, sys_->writeOv.hEvent,
+                   sys_->waitOv.hEvent}) {
+    if (h) CloseHandle(h);
+  }
+  std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
+  receiveQueue_.Clear();
+}
+
+void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
+  portNumber_ = portNumber;
+  if (!deviceName.empty()) {
+    deviceName_ = deviceName;
+  } else {
+    char name[64];
+    std::snprintf(name, sizeof name, "\\\\.\\COM%d", portNumber);
+    deviceName_ = name;
+  }
+}
+
+bool CCommPort::IsOpen() const { return sys_->handle != INVALID_HANDLE_VALUE; }
+
+bool CCommPort::HasReader() const { return sys_->reader != nullptr; }
+
+bool CCommPort::Open() {
+  if (IsOpen()) Close(500);
+  DWORD flags = FILE_ATTRIBUTE_NORMAL;
+  if (options_ & kOverlapped) flags |= FILE_FLAG_OVERLAPPED;
+  sys_->handle = CreateFileA(deviceName_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, flags, nullptr);
+  deviceLost_ = false;
+  return IsOpen();
+}
+
+bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
+                        std::uint8_t stopBits) {
+  if (!IsOpen()) return false;
+  DCB& dcb = sys_->dcb;
+  dcb.DCBlength = sizeof(DCB);
+  if (!GetCommState(sys_->handle, &dcb)) return false;
+  dcb.BaudRate = baud;
+  dcb.Parity = parity;
+  dcb.ByteSize = byteSize;
+  dcb.StopBits = stopBits;
+  dcb.fParity = parity != 0 ? TRUE : FALSE;
+  return SetCommState(sys_->handle, &dcb) != FALSE;
+}
+
+bool CCommPort::Setup() {
+  if (!IsOpen()) return false;
+  if (!SetupComm(sys_->handle, 4096, 4096)) return false;
+  COMMTIMEOUTS& t = sys_->timeouts;
+  if (!GetCommTimeouts(sys_->handle, &t)) return false;
+  t.ReadIntervalTimeout = 100;
+  t.ReadTotalTimeoutMultiplier = 0;
+  if (options_ & kOverlapped) {
+    t.ReadTotalTimeoutConstant = 500;
+    t.WriteTotalTimeoutMultiplier = 1;
+    t.WriteTotalTimeoutConstant = 10000;
+  } else {
+    t.ReadTotalTimeoutConstant = 250;
+    t.WriteTotalTimeoutMultiplier = 0;
+    t.WriteTotalTimeoutConstant = 250;
+  }
+  if (!SetCommTimeouts(sys_->handle, &t)) return false;
+  return PurgeComm(sys_->handle,
+                   PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR) != FALSE;
+}
+
+unsigned __stdcall CCommPort::ReaderEntry(void* port) {
+  auto* self = static_cast<CCommPort*>(port);
+  unsigned result = static_cast<unsigned>(self->ReaderBody());
+  _endthreadex(result);
+  return result;
+}
+
+bool CCommPort::StartThreads(unsigned extraOptions) {
+  if (sys_->reader) return false;
+  running_ = true;
+  if (extraOptions != 0) options_ |= extraOptions;
+  if (!(options_ & kRunReader)) return true;
+  ResetEvent(sys_->readerStop);
+  unsigned flags = (options_ & kStartSuspended) ? CREATE_SUSPENDED : 0;
+  uintptr_t h = _beginthreadex(nullptr, 0, &CCommPort::ReaderEntry, this, flags, &sys_->readerId);
+  if (h == 0) {
+    running_ = false;
+    return false;
+  }
+  sys_->reader = reinterpret_cast<HANDLE>(h);
+  if (options_ & kHighPriority) SetThreadPriority(sys_->reader, THREAD_PRIORITY_ABOVE_NORMAL);
+  return true;
+}
+
+bool CCommPort::StopThreads(unsigned timeoutMs) {
+  if (!sys_->reader) return false;
+  running_ = false;
+  // Makes a pending WaitCommEvent return.
+  if ((options_ & kOverlapped) && IsOpen()) SetCommMask(sys_->handle, 0);
+  SetEvent(sys_->readerStop);
+  if (WaitForSingleObject(sys_->reader, timeoutMs) != WAIT_OBJECT_0) {
+    if (!TerminateThread(sys_->reader, 1)) return false;
+  }
+  CloseHandle(sys_->reader);
+  sys_->reader = nullptr;
+  return true;
+}
+
+void CCommPort::Close(unsigned timeoutMs) {
+  if (!IsOpen()) return;
+  StopThreads(timeoutMs);
+  if (options_ & (kFlushOnClose | kDrainOnClose)) FlushFileBuffers(sys_->handle);
+  PurgeComm(sys_->handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+  CancelIo(sys_->handle);
+  for (auto& w : sys_->writes) CloseHandle(w.ov.hEvent);
+  sys_->writes.clear();
+  CloseHandle(sys_->handle);
+  sys_->handle = INVALID_HANDLE_VALUE;
+}
+
+int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
+  if (!IsOpen() || n == 0 || bytes == nullptr) return 0;
+  DWORD errors = 0;
+  COMSTAT stat{};
+  if (ClearCommError(sys_->handle, &errors, &stat) && errors != 0) {
+    PurgeComm(sys_->handle, PURGE_TXABORT);
+  }
+  if (options_ & kOverlapped) {
+    sys_->ReapWrites();
+    auto& w = sys_->writes.emplace_back();
+    w.bytes.assign(bytes, bytes + n);
+    w.ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD written = 0;
+    if (WriteFile(sys_->handle, w.bytes.data(), static_cast<DWORD>(n), &written, &w.ov) ||
+        GetLastError() == ERROR_IO_PENDING) {
+      bytesWritten_ += n;
+      return static_cast<int>(n);
+    }
+    CloseHandle(w.ov.hEvent);
+    sys_->writes.pop_back();
+    return 0;
+  }
+  DWORD written = 0;
+  if (!WriteFile(sys_->handle, bytes, static_cast<DWORD>(n), &written, nullptr)) return 0;
+  bytesWritten_ += written;
+  return static_cast<int>(written);
+}
+
+std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
+  if (!IsOpen() || destination == nullptr || n == 0) return 0;
+  DWORD errors = 0;
+  COMSTAT stat{};
+  if (ClearCommError(sys_->handle, &errors, &stat) && errors != 0) {
+    PurgeComm(sys_->handle, PURGE_RXABORT);
+  }
+  DWORD got = 0;
+  if (options_ & kOverlapped) {
+    ResetEvent(sys_->readOv.hEvent);
+    if (!ReadFile(sys_->handle, destination, static_cast<DWORD>(n), &got, &sys_->readOv)) {
+      if (GetLastError() != ERROR_IO_PENDING) return 0;
+      while (!GetOverlappedResult(sys_->handle, &sys_->readOv, &got, TRUE)) {
+        if (GetLastError() != ERROR_IO_INCOMPLETE) return 0;
+      }
+    }
+  } else if (!ReadFile(sys_->handle, destination, static_cast<DWORD>(n), &got, nullptr)) {
+    return 0;
+  }
+  bytesRead_ += got;
+  return got;
+}
+
+void CCommPort::ReceiveIntoQueue() {
+  DWORD errors = 0;
+  COMSTAT stat{};
+  long waiting = ClearCommError(sys_->handle, &errors, &stat) ? static_cast<long>(stat.cbInQue)
+                                                              : -1;
+  if (!(options_ & kReceiveQueue)) {
+    if (waiting >= static_cast<long>(notifyThreshold_)) Notify(WM_COMM_RXCHAR, 0, true);
+    return;
+  }
+  if (waiting != 0) {
+    const std::size_t want = static_cast<std::size_t>(2 * waiting + 64);
+    // The read waits up to the line timeouts, so it runs without the lock
+    // into a buffer of its own and is appended afterwards.
+    std::vector<std::uint8_t> buffer(want);
+    std::size_t got = Read(buffer.data(), want);
+    std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
+    receiveQueue_.Append(buffer.data(), got);
+  }
+  if (receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+}
+
+void CCommPort::OnCommEvent(std::uint32_t events) {
+  if ((events & EV_RXCHAR) && !(options_ & kRunWriter)) ReceiveIntoQueue();
+  DWORD modem = 0;
+  auto line = [&](DWORD bit) -> long {
+    return GetModemStatus(sys_->handle, &modem) && (modem & bit) ? 1 : 0;
+  };
+  if (events & EV_TXEMPTY) Notify(WM_COMM_TXEMPTY_DETECTED, 0, true);
+  if (events & EV_RXFLAG) Notify(WM_COMM_RXFLAG_DETECTED, 0, true);
+  if (events & EV_CTS) Notify(WM_COMM_CTS_DETECTED, line(MS_CTS_ON), true);
+  if (events & EV_DSR) Notify(WM_COMM_DSR_DETECTED, line(MS_DSR_ON), true);
+  if (events & EV_RING) Notify(WM_COMM_RING_DETECTED, line(MS_RING_ON), true);
+  if (events & EV_RLSD) Notify(WM_COMM_RLSD_DETECTED, line(MS_RLSD_ON), true);
+  if (events & EV_BREAK) {
+    ClearCommBreak(sys_->handle);
+    Notify(WM_COMM_BREAK_DETECTED, 0, true);
+  }
+  if (events & EV_ERR) {
+    DWORD errors = 0;
+    COMSTAT stat{};
+    long bits = ClearCommError(sys_->handle, &errors, &stat) ? static_cast<long>(errors) : 0;
+    Notify(WM_COMM_ERR_DETECTED, bits, true);
+  }
+}
+
+int CCommPort::ReaderBody() {
+  if (!IsOpen() || !SetCommMask(sys_->handle, kEventMask)) return 1;
+  while (running_ && IsOpen()) {
+    DWORD errors = 0;
+    COMSTAT stat{};
+    const bool cleared = ClearCommError(sys_->handle, &errors, &stat) != FALSE;
+    if (!cleared) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED || error == ERROR_BAD_COMMAND ||
+          error == ERROR_OPERATION_ABORTED) {
+        // The device has gone (a USB adapter pulled out).
+        MarkLost();
+        break;
+      }
+    }
+    if (!cleared || stat.cbInQue > 0) {
+      Sleep(10);
+      OnCommEvent(EV_RXCHAR);
+      continue;
+    }
+    DWORD events = 0;
+    ResetEvent(sys_->waitOv.hEvent);
+    if (!WaitCommEvent(sys_->handle, &events, &sys_->waitOv)) {
+      if (GetLastError() != ERROR_IO_PENDING) {
+        Sleep(10);
+        continue;
+      }
+      DWORD unused = 0;
+      while (!GetOverlappedResult(sys_->handle, &sys_->waitOv, &unused, TRUE)) {
+        if (GetLastError() != ERROR_IO_INCOMPLETE) break;
+      }
+    }
+    if (!running_) break;
+    if (events == 0) continue;
+    OnCommEvent(events);
+  }
+  return 0;
+}
+
+}  // namespace velm
+
+#endif  // _WIN32

@@ -1,0 +1,131 @@
+#include "link/frame_codec.h"
+
+#include "link/comm_port.h"
+
+namespace velm {
+namespace {
+
+constexpr std::size_t kQueryLength = 9;
+constexpr std::size_t kControlLength = 16;
+constexpr std::size_t kSettingsLength = 87;
+
+}  // namespace
+
+std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+                       LinkVariables& link) {
+  auto& tx = link.TransmitBuffer;
+  tx.fill(0);
+  tx[0] = kFrameHeader0;
+  tx[1] = kFrameHeader1;
+
+  std::size_t n = kQueryLength;
+  const bool payloadKind = kind == 10 || kind == 30;
+  if (payloadKind && command == kCmdSettings) {
+    n = kSettingsLength;
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+      tx[2 + i] = static_cast<std::uint8_t>(image[i]);
+    }
+    tx[2 + Condition] = 0;  // the condition travels only in control frames
+  } else if (payloadKind && command == kCmdControl) {
+    n = kControlLength;
+    tx[2] = link.ControlByte0;
+    tx[3] = static_cast<std::uint8_t>(image[Condition]);
+    tx[4] = link.ControlByte2;
+    tx[5] = link.ControlByte3;
+  } else {
+    command = kCmdQuery;
+  }
+
+  ++link.TxCounter;
+  tx[n - 7] = command;
+  tx[n - 6] = link.TxCounter;
+  tx[n - 5] = link.LinkMode;
+  tx[n - 4] = static_cast<std::uint8_t>(n - 4);
+  std::uint8_t check = 0;
+  for (std::size_t i = 2; i <= n - 4; ++i) check ^= tx[i];
+  tx[n - 3] = check;
+  tx[n - 2] = kFrameTrailer0;
+  tx[n - 1] = kFrameTrailer1;
+  link.ReplyPending = true;
+  return n;
+}
+
+int SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+              LinkVariables& link, CCommPort& port) {
+  BuildFrame(kind, command, image, link);
+  if (port.IsOpen()) port.Write(link.TransmitBuffer.data(), link.TransmitBuffer.size());
+  return 1;
+}
+
+bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& link) {
+  if (!block) count = 0;
+  // Collected apart, so that LastFrameBody always holds the last frame found.
+  std::array<std::uint8_t, kMaxBody> body{};
+  bool started = false;
+  std::size_t length = 0;
+  // The block is read as if one zero byte followed it.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t first = block[i];
+    const std::uint8_t second = i + 1 < count ? block[i + 1] : 0;
+    if (first == kFrameHeader0 && second == kFrameHeader1) {
+      started = true;
+      length = 0;
+      ++i;  // collection begins with the byte after the pair
+      continue;
+    }
+    if (!started) continue;
+    if (first == kFrameTrailer0 && second == kFrameTrailer1) {
+      link.LastFrameBody = body;
+      link.LastFrameLength = static_cast<std::uint8_t>(length);
+      return true;
+    }
+    // A body that outgrows the buffer cannot be a frame of the unit's: drop
+    // it and wait for the next header.
+    if (length >= kMaxBody) {
+      started = false;
+      length = 0;
+      continue;
+    }
+    body[length++] = first;
+  }
+  return false;
+}
+
+bool BodyPasses(const std::uint8_t* body, std::size_t length) {
+  if (!body || length < 2) return false;
+  std::uint8_t check = 0;
+  for (std::size_t i = 0; i + 1 < length; ++i) check ^= body[i];
+  return check == body[length - 1] && body[length - 2] == length;
+}
+
+void DecodeFrame(LinkVariables& link, SettingsImage& image) {
+  const std::uint8_t* body = link.LastFrameBody.data();
+  const std::size_t length = link.LastFrameLength;
+  if (!BodyPasses(body, length)) return;
+  if (body[0] != 10 && body[0] != 30) return;
+  if (body[2] == link.TxCounter) link.ReplyPending = false;
+  if (body[1] == kCmdSettings) {
+    // A short settings body carries no settings worth taking.
+    if (length < 3 + kImageSize + 2) return;
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+      image[i] = static_cast<std::int8_t>(body[3 + i]);
+    }
+  } else if (body[1] == kCmdStatus) {
+    if (length < 16) return;
+    image[Condition] = static_cast<std::int8_t>(body[13]);
+  }
+}
+
+std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel) {
+  static constexpr std::size_t kOffsets[kStatusChannels] = {3, 5, 7, 9, 11, 14};
+  if (!body || channel >= kStatusChannels || kOffsets[channel] + 1 >= length) return 0;
+  const std::size_t at = kOffsets[channel];
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(body[at] << 8 | body[at + 1]));
+}
+
+std::uint16_t StatusFirmwareVersion(const std::uint8_t* body, std::size_t length) {
+  if (!body || length < 40) return 0;
+  return static_cast<std::uint16_t>(body[38] | body[39] << 8);
+}
+
+}  // namespace velm

@@ -1,0 +1,82 @@
+// The frames of the serial link: building what the tool sends from the
+// settings image and the link variables, and finding and decoding what the
+// unit sends back.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "link/settings_image.h"
+
+namespace velm {
+
+class CCommPort;
+
+inline constexpr std::uint8_t kFrameHeader0 = 0x7F;
+inline constexpr std::uint8_t kFrameHeader1 = 0x2F;
+inline constexpr std::uint8_t kFrameTrailer0 = 0x7E;
+inline constexpr std::uint8_t kFrameTrailer1 = 0x0E;
+inline constexpr std::size_t kWireFrameSize = 90;  // every frame on the wire, padded
+inline constexpr std::size_t kMaxBody = 90;
+
+// Commands of the link.
+enum FrameCommand : std::uint8_t {
+  kCmdQuery = 10,
+  kCmdAck = 20,
+  kCmdSettings = 30,
+  kCmdStatus = 40,
+  kCmdControl = 50,
+};
+
+// What the unit is asked to send back; carried in every frame.
+enum LinkModeValue : std::uint8_t {
+  kModeQuiet = 0,
+  kModeSettings = 30,
+  kModeStatus = 40,
+};
+
+// Request values of the control frame.
+inline constexpr std::uint8_t kControlCollectiveZero = 101;  // control byte 0
+inline constexpr std::uint8_t kControlStoreFailsafe = 11;    // control byte 2
+inline constexpr std::uint8_t kControlOptimizeStart = 102;   // control byte 3
+inline constexpr std::uint8_t kControlOptimizeEnd = 0;       // control byte 3
+
+struct LinkVariables {
+  std::uint8_t TxCounter = 0;
+  std::uint8_t LinkMode = 0;
+  bool ReplyPending = false;
+  std::uint8_t ControlByte0 = 0;
+  std::uint8_t ControlByte2 = 0;
+  std::uint8_t ControlByte3 = 0;
+  std::array<std::uint8_t, kWireFrameSize> TransmitBuffer{};
+  std::array<std::uint8_t, kMaxBody> LastFrameBody{};
+  std::uint8_t LastFrameLength = 0;
+};
+
+// Builds the frame for (kind, command) into the transmit buffer and returns
+// its length n (9, 16 or 87); the buffer holds zeros after it.
+std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+                       LinkVariables& link);
+
+// Builds the frame and writes all 90 bytes when the port is open. Returns 1.
+int SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+              LinkVariables& link, CCommPort& port);
+
+// Finds the first complete frame in the block; its body goes to LastFrameBody.
+bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& link);
+
+// The check every frame body from the unit has to pass: the length byte and
+// the exclusive-or of everything before the check byte.
+bool BodyPasses(const std::uint8_t* body, std::size_t length);
+
+// Acts on LastFrameBody: counter echo, settings, condition.
+void DecodeFrame(LinkVariables& link, SettingsImage& image);
+
+// Reading a status body (command 40); fields beyond the body read as 0.
+inline constexpr std::size_t kStatusChannels = 6;
+inline constexpr int kChannelCentre = 3800;
+std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel);
+std::uint16_t StatusFirmwareVersion(const std::uint8_t* body, std::size_t length);
+
+}  // namespace velm

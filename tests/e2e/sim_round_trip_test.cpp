@@ -1,0 +1,169 @@
+// The link core against the simulated unit over a real pseudo-terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/unit.h"
+#include "sim/sim_runner.h"
+#include "support/pty_pair.h"
+
+namespace velm {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr NotifyWindow kWindow = 1;
+
+// Opens the unit's port on `path` and asks for the settings as connecting does.
+void OpenPort(Unit& unit, const std::string& path, test::RecordingSink& sink) {
+  unit.port.AddOptions(CCommPort::kReceiveQueue);
+  unit.port.SetNotifySink(&sink);
+  unit.port.SetNotifyWindow(kWindow);
+  unit.port.SetDevice(1, path);
+  ASSERT_TRUE(unit.port.Open());
+  ASSERT_TRUE(unit.port.SetLine(9600, 0, 8, 0));
+  ASSERT_TRUE(unit.port.Setup());
+  ASSERT_TRUE(unit.port.StartThreads(0));
+}
+
+// The secondary windows' receive: wait for 90 bytes, extract, decode.
+bool ReceiveOneFrame(Unit& unit, test::RecordingSink& sink, std::vector<std::uint8_t>& pending) {
+  for (std::size_t seen = 1; seen < 200; ++seen) {
+    if (!sink.WaitFor(WM_COMM_RXCHAR, seen, 3000)) return false;
+    std::uint8_t buf[1023];
+    while (std::size_t k = unit.port.ReadBuffered(buf, sizeof buf)) {
+      pending.insert(pending.end(), buf, buf + k);
+    }
+    if (pending.size() < kWireFrameSize) continue;
+    const bool found = unit.ExtractFrame(pending.data(), pending.size());
+    pending.clear();
+    if (found) {
+      unit.DecodeFrame();
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheImage) {
+  sim::SimRunner runner;
+  sim::RunnerConfig config;
+  config.unit.faults.garbageBytes = 0;
+  ASSERT_TRUE(runner.Start(config));
+  SettingsImage expected;
+  runner.With([&](sim::SimUnit& u) {
+    u.Image()[YawGain] = 88;
+    expected = u.Image();
+  });
+
+  Unit unit;
+  test::RecordingSink sink;
+  OpenPort(unit, runner.Path(), sink);
+  unit.link.LinkMode = 30;
+  unit.SendFrame(0, 10);
+  EXPECT_TRUE(unit.link.ReplyPending);
+
+  std::vector<std::uint8_t> pending;
+  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  EXPECT_EQ(unit.image, expected);
+  EXPECT_EQ(unit.image[YawGain], 88);
+  EXPECT_FALSE(unit.link.ReplyPending);
+
+  // A changed setting reaches the unit.
+  unit.image[RollGain] = 61;
+  unit.link.LinkMode = 0;
+  unit.SendFrame(30, 30);
+  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));  // its acknowledgement
+  int rollGain = 0;
+  runner.With([&](sim::SimUnit& u) { rollGain = u.Image()[RollGain]; });
+  EXPECT_EQ(rollGain, 61);
+  EXPECT_FALSE(unit.link.ReplyPending);
+}
+
+TEST(SimRoundTrip, SplitAndNoisyAnswersStillArrive) {
+  sim::SimRunner runner;
+  sim::RunnerConfig config;
+  config.splitFrames = true;
+  config.unit.faults.garbageBytes = 7;
+  ASSERT_TRUE(runner.Start(config));
+
+  Unit unit;
+  test::RecordingSink sink;
+  OpenPort(unit, runner.Path(), sink);
+  unit.link.LinkMode = 30;
+  unit.SendFrame(0, 10);
+  std::vector<std::uint8_t> pending;
+  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  EXPECT_EQ(unit.image[TailLimitA], 70);
+  EXPECT_FALSE(unit.link.ReplyPending);
+}
+
+TEST(SimRoundTrip, HangUpOfTheUnitIsSeenByThePort) {
+  sim::SimRunner runner;
+  sim::RunnerConfig config;
+  config.hangUpAfterFrames = 1;
+  ASSERT_TRUE(runner.Start(config));
+  Unit unit;
+  test::RecordingSink sink;
+  OpenPort(unit, runner.Path(), sink);
+  unit.SendFrame(0, 10);
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1, 3000));
+  EXPECT_TRUE(unit.port.DeviceLost());
+  unit.port.Close(500);
+}
+
+// The program itself, as a pilot or a script would start it.
+TEST(VelmSim, AnswersARealQuery) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    execl(VELM_SIM_PATH, VELM_SIM_PATH, "--version", "412", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  FILE* f = fdopen(out[0], "r");
+  char line[256] = {};
+  ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+  std::string path(line);
+  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+  EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+
+  Unit unit;
+  test::RecordingSink sink;
+  OpenPort(unit, path, sink);
+  unit.link.LinkMode = 30;
+  unit.SendFrame(0, 10);
+  std::vector<std::uint8_t> pending;
+  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  EXPECT_EQ(unit.image[AileronLimit], 80);
+  EXPECT_FALSE(unit.link.ReplyPending);
+
+  unit.link.LinkMode = 40;
+  unit.SendFrame(0, 10);
+  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  EXPECT_EQ(unit.link.LastFrameBody[1], kCmdStatus);
+  EXPECT_EQ(StatusFirmwareVersion(unit.link.LastFrameBody.data(), unit.link.LastFrameLength), 412);
+
+  unit.link.LinkMode = 0;
+  unit.SendFrame(0, 10);
+  unit.port.Close(500);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fclose(f);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace velm
