@@ -1,0 +1,49 @@
+// Shared bits of the port benchmarks: a far end, a timestamping sink, CPU time.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "link/comm_messages.h"
+
+namespace velm::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Remembers when the last notification of each kind was posted.
+class StampSink : public CommNotifySink {
+ public:
+  void Post(NotifyWindow, unsigned message, unsigned, long) override {
+    const auto now = Clock::now().time_since_epoch().count();
+    if (message == WM_COMM_RXCHAR) {
+      lastRx.store(now);
+      rxCount.fetch_add(1);
+    } else if (message == WM_COMM_DEVICE_LOST) {
+      lost.store(true);
+    }
+  }
+  std::atomic<long long> lastRx{0};
+  std::atomic<long> rxCount{0};
+  std::atomic<bool> lost{false};
+};
+
+inline double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(at, v.size() - 1)];
+}
+
+}  // namespace velm::bench

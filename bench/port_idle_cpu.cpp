@@ -1,0 +1,42 @@
+// CPU time of an open, idle port, and of a port whose far end has hung up.
+#include <cstdlib>
+#include <thread>
+
+#include "link/comm_port.h"
+#include "port_bench_util.h"
+#include "support/pty_pair.h"
+
+namespace {
+
+double MeasureMs(int seconds) {
+  const double start = velm::bench::CpuMs();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return velm::bench::CpuMs() - start;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace velm;
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  test::PtyPair pty;
+  bench::StampSink sink;
+  CCommPort port;
+  port.AddOptions(CCommPort::kReceiveQueue);
+  port.SetNotifySink(&sink);
+  port.SetNotifyWindow(1);
+  port.SetDevice(1, pty.path());
+  if (!port.Open() || !port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
+    std::fprintf(stderr, "cannot open %s\n", pty.path().c_str());
+    return 1;
+  }
+  const double idle = MeasureMs(seconds);
+  std::printf("idle open port: %.2f ms CPU over %d s\n", idle, seconds);
+
+  pty.HangUp();
+  while (!sink.lost.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const double dead = MeasureMs(seconds);
+  std::printf("port after hang-up: %.2f ms CPU over %d s\n", dead, seconds);
+  port.Close(500);
+  return 0;
+}

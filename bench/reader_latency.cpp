@@ -1,0 +1,48 @@
+// Reader latency: a byte written at the far end of a pseudo-terminal until
+// the port's notification is posted. Median and 99th percentile.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "link/comm_port.h"
+#include "port_bench_util.h"
+#include "support/pty_pair.h"
+
+int main(int argc, char** argv) {
+  using namespace velm;
+  const int samples = argc > 1 ? std::atoi(argv[1]) : 1000;
+  test::PtyPair pty;
+  bench::StampSink sink;
+  CCommPort port;
+  port.AddOptions(CCommPort::kReceiveQueue);
+  port.SetNotifySink(&sink);
+  port.SetNotifyWindow(1);
+  port.SetDevice(1, pty.path());
+  if (!port.Open() || !port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
+    std::fprintf(stderr, "cannot open %s\n", pty.path().c_str());
+    return 1;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(samples));
+  for (int i = 0; i < samples; ++i) {
+    const long before = sink.rxCount.load();
+    const auto sent = bench::Clock::now();
+    pty.Write({static_cast<std::uint8_t>(i)});
+    while (sink.rxCount.load() == before) {
+      if (bench::Clock::now() - sent > std::chrono::seconds(2)) {
+        std::fprintf(stderr, "no notification for byte %d\n", i);
+        return 1;
+      }
+    }
+    const auto posted = bench::Clock::time_point(bench::Clock::duration(sink.lastRx.load()));
+    ms.push_back(std::chrono::duration<double, std::milli>(posted - sent).count());
+    std::uint8_t b;
+    port.ReadBuffered(&b, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // one byte at a time
+  }
+  std::printf("reader latency over %d bytes: median %.3f ms, p99 %.3f ms, max %.3f ms\n", samples,
+              bench::Percentile(ms, 0.5), bench::Percentile(ms, 0.99), bench::Percentile(ms, 1.0));
+  port.Close(500);
+  return 0;
+}
