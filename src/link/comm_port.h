@@ -32,15 +32,15 @@ class CCommPort {
   // Line events the reader reacts to (the received-bytes event is the one
   // every platform raises).
   enum Event : std::uint32_t {
-    EV_RXCHAR = 0x0001,
-    EV_RXFLAG = 0x0002,
-    EV_TXEMPTY = 0x0004,
-    EV_CTS = 0x0008,
-    EV_DSR = 0x0010,
-    EV_RLSD = 0x0020,
-    EV_BREAK = 0x0040,
-    EV_ERR = 0x0080,
-    EV_RING = 0x0100,
+    kEvRxChar = 0x0001,
+    kEvRxFlag = 0x0002,
+    kEvTxEmpty = 0x0004,
+    kEvCts = 0x0008,
+    kEvDsr = 0x0010,
+    kEvRlsd = 0x0020,
+    kEvBreak = 0x0040,
+    kEvErr = 0x0080,
+    kEvRing = 0x0100,
   };
   static constexpr std::uint32_t kEventMask = 0x1FD;
 

@@ -305,7 +305,7 @@ void CCommPort::ReceiveIntoQueue() {
 }
 
 void CCommPort::OnCommEvent(std::uint32_t events) {
-  if (events & EV_RXCHAR) ReceiveIntoQueue();
+  if (events & kEvRxChar) ReceiveIntoQueue();
   // Modem-line events are not watched on this platform.
 }
 
@@ -319,7 +319,7 @@ int CCommPort::ReaderBody() {
     if (ioctl(s.fd, FIONREAD, &waiting) == 0 && waiting > 0) {
       SleepMs(10);
       if (!running_) break;
-      OnCommEvent(EV_RXCHAR);
+      OnCommEvent(kEvRxChar);
       if (deviceLost_) break;
       continue;
     }
@@ -348,7 +348,7 @@ int CCommPort::ReaderBody() {
     }
     if (ev & (POLLIN | POLLHUP | POLLERR)) {
       const std::uint64_t before = bytesRead_;
-      OnCommEvent(EV_RXCHAR);
+      OnCommEvent(kEvRxChar);
       if (deviceLost_) break;
       // A hang-up that brings no bytes is final: stop rather than spin.
       if ((ev & (POLLHUP | POLLERR)) && bytesRead_ == before) {

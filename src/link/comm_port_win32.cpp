@@ -247,22 +247,22 @@ void CCommPort::ReceiveIntoQueue() {
 }
 
 void CCommPort::OnCommEvent(std::uint32_t events) {
-  if ((events & EV_RXCHAR) && !(options_ & kRunWriter)) ReceiveIntoQueue();
+  if ((events & kEvRxChar) && !(options_ & kRunWriter)) ReceiveIntoQueue();
   DWORD modem = 0;
   auto line = [&](DWORD bit) -> long {
-    return GetModemStatus(sys_->handle, &modem) && (modem & bit) ? 1 : 0;
+    return GetCommModemStatus(sys_->handle, &modem) && (modem & bit) ? 1 : 0;
   };
-  if (events & EV_TXEMPTY) Notify(WM_COMM_TXEMPTY_DETECTED, 0, true);
-  if (events & EV_RXFLAG) Notify(WM_COMM_RXFLAG_DETECTED, 0, true);
-  if (events & EV_CTS) Notify(WM_COMM_CTS_DETECTED, line(MS_CTS_ON), true);
-  if (events & EV_DSR) Notify(WM_COMM_DSR_DETECTED, line(MS_DSR_ON), true);
-  if (events & EV_RING) Notify(WM_COMM_RING_DETECTED, line(MS_RING_ON), true);
-  if (events & EV_RLSD) Notify(WM_COMM_RLSD_DETECTED, line(MS_RLSD_ON), true);
-  if (events & EV_BREAK) {
+  if (events & kEvTxEmpty) Notify(WM_COMM_TXEMPTY_DETECTED, 0, true);
+  if (events & kEvRxFlag) Notify(WM_COMM_RXFLAG_DETECTED, 0, true);
+  if (events & kEvCts) Notify(WM_COMM_CTS_DETECTED, line(MS_CTS_ON), true);
+  if (events & kEvDsr) Notify(WM_COMM_DSR_DETECTED, line(MS_DSR_ON), true);
+  if (events & kEvRing) Notify(WM_COMM_RING_DETECTED, line(MS_RING_ON), true);
+  if (events & kEvRlsd) Notify(WM_COMM_RLSD_DETECTED, line(MS_RLSD_ON), true);
+  if (events & kEvBreak) {
     ClearCommBreak(sys_->handle);
     Notify(WM_COMM_BREAK_DETECTED, 0, true);
   }
-  if (events & EV_ERR) {
+  if (events & kEvErr) {
     DWORD errors = 0;
     COMSTAT stat{};
     long bits = ClearCommError(sys_->handle, &errors, &stat) ? static_cast<long>(errors) : 0;
@@ -287,7 +287,7 @@ int CCommPort::ReaderBody() {
     }
     if (!cleared || stat.cbInQue > 0) {
       Sleep(10);
-      OnCommEvent(EV_RXCHAR);
+      OnCommEvent(kEvRxChar);
       continue;
     }
     DWORD events = 0;
