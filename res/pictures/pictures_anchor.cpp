@@ -1,0 +1,3 @@
+namespace velm::res {
+int PicturesAnchor() { return 0; }
+}  // namespace velm::res

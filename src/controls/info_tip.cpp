@@ -1,0 +1,1 @@
+#include "controls/info_tip.h"

@@ -1,0 +1,1 @@
+#include "controls/png_button.h"
