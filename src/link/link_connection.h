@@ -1,0 +1,71 @@
+// The main window's side of the link: connecting to the unit, draining the
+// port, assembling and dispatching the unit's frames, and the three stages
+// from "asked for settings" to "connected". No window code: the window is
+// told what changed through LinkObserver.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "link/byte_queue.h"
+#include "link/frame_assembler.h"
+#include "link/unit.h"
+
+namespace velm {
+
+class LinkObserver {
+ public:
+  virtual ~LinkObserver() = default;
+  // A settings frame has been copied into the image.
+  virtual void OnSettingsReceived() = 0;
+  // A status frame brought the firmware version, formatted "V%3.2f".
+  virtual void OnFirmwareVersion(const std::string& text) = 0;
+  // The unit answered settings and status: the link is up.
+  virtual void OnConnected() = 0;
+  // The device went away; the port has been closed.
+  virtual void OnDisconnected() = 0;
+};
+
+enum class LinkStage { kWaitingForSettings = 0, kWaitingForStatus = 1, kConnected = 2 };
+
+class LinkConnection {
+ public:
+  static constexpr std::size_t kGate = 90;  // bytes queued before assembling
+
+  LinkConnection(Unit& unit, LinkObserver& observer);
+
+  // Connect: the port is closed if open, the assembler and counter reset,
+  // the port opened on `device` (when portNumber is 1-1024) and the unit
+  // asked for its settings. Returns whether the port is open afterwards.
+  bool Connect(int portNumber, const std::string& device);
+
+  // A receive notification with the given port number.
+  void OnReceive(unsigned portNumber);
+  // The port reported the device gone.
+  void OnDeviceLost(unsigned portNumber);
+
+  // Assembling and dispatching bytes already taken from the port.
+  void Assemble(const std::uint8_t* bytes, std::size_t n);
+  void Dispatch(const std::uint8_t* body, std::size_t length);
+
+  LinkStage Stage() const { return stage_; }
+  bool Connected() const { return stage_ == LinkStage::kConnected; }
+  int PortNumber() const { return portNumber_; }
+  ByteQueue& Queue() { return queue_; }
+  const FrameAssembler& Assembler() const { return assembler_; }
+
+  static std::string FormatVersion(std::uint16_t hundredths);
+
+ private:
+  void DrainPort();
+
+  Unit& unit_;
+  LinkObserver& observer_;
+  LinkStage stage_ = LinkStage::kWaitingForSettings;
+  int portNumber_ = 0;
+  ByteQueue queue_{4096};
+  FrameAssembler assembler_;
+};
+
+}  // namespace velm

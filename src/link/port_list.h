@@ -1,0 +1,21 @@
+// The serial ports a user can pick. On Linux: the kernel's serial devices,
+// sorted, then the paths in VELM_PORTS (colon-separated), then the demo
+// unit's line. On Windows: the registry's list of COM ports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velm {
+
+std::vector<std::string> ListSerialPorts(const std::string& demoPath = {});
+
+// The port number of entry `index`: on Windows the number of "COMn", else the
+// entry's position + 1. 0 when there is no such entry.
+int PortNumberOf(const std::vector<std::string>& ports, int index);
+
+// The device to open for a port number (the reverse of PortNumberOf); empty
+// when the number belongs to no entry.
+std::string DeviceForPort(const std::vector<std::string>& ports, int portNumber);
+
+}  // namespace velm

@@ -1,0 +1,212 @@
+// The connect sequence and the receive path, with the test playing the unit
+// at the far end of a pseudo-terminal.
+#include "link/link_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/port_list.h"
+#include "support/pty_pair.h"
+
+namespace velm {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes UnitFrame(std::uint8_t command, const Bytes& data, std::uint8_t counter = 1) {
+  Bytes body = {10, command, counter};
+  body.insert(body.end(), data.begin(), data.end());
+  body.push_back(static_cast<std::uint8_t>(body.size() + 2));
+  std::uint8_t check = 0;
+  for (auto b : body) check ^= b;
+  body.push_back(check);
+  Bytes f = {0x7F, 0x2F};
+  for (auto b : body) f.push_back(b);
+  f.push_back(0x7E);
+  f.push_back(0x0E);
+  f.resize(90, 0);
+  return f;
+}
+
+Bytes Settings(std::uint8_t yawGain) {
+  Bytes data(kImageSize, 20);
+  data[YawGain] = yawGain;
+  return UnitFrame(kCmdSettings, data);
+}
+
+Bytes Status(std::uint16_t version, std::uint8_t condition) {
+  Bytes data(37, 0);
+  data[10] = condition;
+  data[35] = static_cast<std::uint8_t>(version & 0xFF);
+  data[36] = static_cast<std::uint8_t>(version >> 8);
+  return UnitFrame(kCmdStatus, data);
+}
+
+struct Observer : LinkObserver {
+  int settings = 0, connected = 0, disconnected = 0;
+  std::string version;
+  void OnSettingsReceived() override { ++settings; }
+  void OnFirmwareVersion(const std::string& text) override { version = text; }
+  void OnConnected() override { ++connected; }
+  void OnDisconnected() override { ++disconnected; }
+};
+
+class LinkConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unit.port.AddOptions(CCommPort::kReceiveQueue);
+    unit.port.SetNotifySink(&sink);
+    unit.port.SetNotifyWindow(1);
+  }
+  // Plays the main window: handles every notification posted so far.
+  void Deliver(std::size_t expected) {
+    ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, expected));
+    while (handled < sink.Count(WM_COMM_RXCHAR)) {
+      ++handled;
+      conn.OnReceive(1);
+    }
+  }
+  // The next frame the tool sent: (mode, counter).
+  std::pair<int, int> NextQuery() {
+    const Bytes f = pty.Read(90, 1000);
+    if (f.size() != 90 || f[2] != kCmdQuery) return {-1, -1};
+    return {f[4], f[3]};
+  }
+  void Send(const Bytes& bytes, std::size_t notifications) {
+    pty.Write(bytes);
+    Deliver(notifications);
+  }
+
+  test::PtyPair pty;
+  test::RecordingSink sink;
+  Unit unit;
+  Observer observer;
+  LinkConnection conn{unit, observer};
+  std::size_t handled = 0;
+};
+
+TEST_F(LinkConnectionTest, ConnectSequenceReachesStageTwo) {
+  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
+
+  // Settings arrive in two batches; nothing happens before 90 bytes are queued.
+  const Bytes settings = Settings(90);
+  pty.Write(Bytes(settings.begin(), settings.begin() + 89));
+  Deliver(1);
+  EXPECT_EQ(observer.settings, 0);
+  EXPECT_EQ(conn.Queue().Count(), 89u);
+  pty.Write(Bytes(settings.begin() + 89, settings.end()));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (observer.settings == 0 && std::chrono::steady_clock::now() < deadline) {
+    Deliver(handled + 1);
+  }
+  EXPECT_EQ(observer.settings, 1);
+  EXPECT_EQ(unit.image[YawGain], 90);
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForStatus);
+  EXPECT_EQ(NextQuery(), std::make_pair(0, 2));
+  EXPECT_EQ(NextQuery(), std::make_pair(40, 3));
+
+  // A second settings frame changes the image but asks for nothing.
+  Send(Settings(91), handled + 1);
+  EXPECT_EQ(unit.image[YawGain], 91);
+  EXPECT_EQ(pty.Read(1, 200).size(), 0u);
+
+  Send(Status(400, 2), handled + 1);
+  EXPECT_EQ(observer.version, "V4.00");
+  EXPECT_EQ(unit.image[Condition], 2);
+  EXPECT_EQ(observer.connected, 1);
+  EXPECT_TRUE(conn.Connected());
+  EXPECT_EQ(NextQuery(), std::make_pair(0, 4));
+
+  // Later frames change no stage.
+  Send(Status(412, 1), handled + 1);
+  EXPECT_EQ(observer.version, "V4.12");
+  EXPECT_EQ(observer.connected, 1);
+  EXPECT_EQ(pty.Read(1, 200).size(), 0u);
+}
+
+TEST_F(LinkConnectionTest, StatusBeforeSettingsDoesNotConnect) {
+  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  NextQuery();
+  Send(Status(123, 2), 1);
+  EXPECT_EQ(observer.version, "V1.23");
+  EXPECT_EQ(unit.image[Condition], 2);
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+  EXPECT_EQ(observer.connected, 0);
+}
+
+TEST_F(LinkConnectionTest, OtherPortNumbersAndBadFramesAreIgnored) {
+  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  NextQuery();
+  Bytes bad = Settings(90);
+  bad[60] ^= 0x01;
+  Send(bad, 1);
+  EXPECT_EQ(observer.settings, 0);
+  Bytes otherType = UnitFrame(kCmdSettings, Bytes(kImageSize, 1));
+  otherType[2] = 11;
+  otherType[2 + 82] ^= 1;  // keep the check right for type 11
+  Send(otherType, handled + 1);
+  EXPECT_EQ(observer.settings, 0);
+
+  pty.Write(Settings(90));
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, handled + 1));
+  conn.OnReceive(2);  // not our port
+  EXPECT_EQ(observer.settings, 0);
+}
+
+TEST_F(LinkConnectionTest, NoPortSendsNothingAndStaysAtStageZero) {
+  EXPECT_FALSE(conn.Connect(0, ""));
+  EXPECT_FALSE(unit.port.IsOpen());
+  EXPECT_EQ(unit.link.TxCounter, 1);
+  EXPECT_EQ(unit.link.LinkMode, 30);
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+  EXPECT_EQ(unit.port.BytesWritten(), 0u);
+  EXPECT_FALSE(conn.Connect(2, "/dev/velm-missing"));
+}
+
+TEST_F(LinkConnectionTest, ReconnectStartsOverAndHangUpDisconnects) {
+  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  NextQuery();
+  Send(Settings(90), 1);
+  NextQuery();
+  NextQuery();
+  Send(Status(400, 1), handled + 1);
+  ASSERT_TRUE(conn.Connected());
+  NextQuery();
+
+  ASSERT_TRUE(conn.Connect(1, pty.path()));  // closes and reopens
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+  EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
+
+  pty.HangUp();
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1));
+  conn.OnDeviceLost(1);
+  EXPECT_EQ(observer.disconnected, 1);
+  EXPECT_FALSE(unit.port.IsOpen());
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+}
+
+TEST(PortList, KernelPortsThenExtraPathsThenTheDemoUnit) {
+  setenv("VELM_PORTS", "/tmp/velm-a::/tmp/velm-b:/tmp/velm-a", 1);
+  const auto ports = ListSerialPorts("/dev/pts/99");
+  unsetenv("VELM_PORTS");
+  ASSERT_GE(ports.size(), 3u);
+  const std::size_t n = ports.size();
+  EXPECT_EQ(ports[n - 3], "/tmp/velm-a");
+  EXPECT_EQ(ports[n - 2], "/tmp/velm-b");
+  EXPECT_EQ(ports[n - 1], "/dev/pts/99");
+  for (std::size_t i = 0; i + 3 < n; ++i) EXPECT_EQ(ports[i].rfind("/dev/", 0), 0u);
+  EXPECT_EQ(PortNumberOf(ports, 0), 1);
+  EXPECT_EQ(PortNumberOf(ports, static_cast<int>(n)), 0);
+  EXPECT_EQ(PortNumberOf({}, 0), 0);
+  EXPECT_EQ(DeviceForPort(ports, static_cast<int>(n)), "/dev/pts/99");
+  EXPECT_EQ(DeviceForPort(ports, 0), "");
+}
+
+}  // namespace
+}  // namespace velm
