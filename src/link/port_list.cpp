@@ -20,6 +20,7 @@ namespace velm {
 
 std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
   std::vector<std::string> ports;
+  if (!demoPath.empty()) ports.push_back(demoPath);
   HKEY key;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Hardware\\DeviceMap\\SerialComm", 0, KEY_READ, &key) ==
       ERROR_SUCCESS) {
@@ -36,7 +37,6 @@ std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
     }
     RegCloseKey(key);
   }
-  if (!demoPath.empty()) ports.push_back(demoPath);
   return ports;
 }
 
@@ -69,6 +69,8 @@ bool HasHardware(const std::string& ttyDir) {
 
 std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
   std::vector<std::string> ports;
+  // The demo unit comes first, so that it is the port chosen at start.
+  if (!demoPath.empty()) ports.push_back(demoPath);
   const std::string root = "/sys/class/tty";
   if (DIR* dir = opendir(root.c_str())) {
     while (dirent* entry = readdir(dir)) {
@@ -81,7 +83,7 @@ std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
     }
     closedir(dir);
   }
-  std::sort(ports.begin(), ports.end());
+  std::sort(ports.begin() + (demoPath.empty() ? 0 : 1), ports.end());
 
   if (const char* extra = std::getenv("VELM_PORTS")) {
     std::string list = extra;
@@ -96,7 +98,6 @@ std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
       start = end + 1;
     }
   }
-  if (!demoPath.empty()) ports.push_back(demoPath);
   return ports;
 }
 

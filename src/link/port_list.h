@@ -1,6 +1,6 @@
-// The serial ports a user can pick. On Linux: the kernel's serial devices,
-// sorted, then the paths in VELM_PORTS (colon-separated), then the demo
-// unit's line. On Windows: the registry's list of COM ports.
+// The serial ports a user can pick: the demo unit's line when there is one,
+// then on Linux the kernel's serial devices, sorted, and the paths in
+// VELM_PORTS (colon-separated); on Windows the registry's list of COM ports.
 #pragma once
 
 #include <string>

@@ -1,0 +1,22 @@
+// A side-view model helicopter pictogram, nose to the right.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+
+namespace velm::pictures {
+
+struct HeliLook {
+  QColor ink;     // fuselage, boom, skids, blades
+  QColor window;  // canopy glass
+  QColor disc;    // spinning rotor disc (usually translucent)
+};
+
+// Draws the helicopter with its fuselage centred on `centre`, `length` pixels
+// from nose to tail, turned by `attitude_deg` (positive: nose down,
+// 180: inverted).
+void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_deg,
+                const HeliLook& look);
+
+}  // namespace velm::pictures

@@ -1,0 +1,104 @@
+// Window icons, each drawn at two sizes:
+//   ":/ICON/157.png"  32 x 32  main window icon      ":/ICON/157_48.png"  48 x 48
+//   ":/ICON/128.png"  32 x 32  About box icon         ":/ICON/128_48.png"  48 x 48
+// Both show the rotor-head emblem with the "V"; the main window's on steel
+// blue, the About box's on the brand red.
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "catalogue.h"
+#include "paint_kit.h"
+
+namespace velm::pictures {
+
+namespace {
+
+struct EmblemColours {
+  QColor light;  // disc centre
+  QColor dark;   // disc edge
+};
+
+// Drawn in a 100 x 100 frame scaled to the icon.
+void Emblem(QPainter& p, QSizeF size, const EmblemColours& colours) {
+  p.save();
+  p.scale(size.width() / 100.0, size.height() / 100.0);
+
+  // Metal ring.
+  QLinearGradient ring(QPointF(10, 4), QPointF(90, 96));
+  ring.setColorAt(0.0, QColor(0xf4, 0xf6, 0xf8));
+  ring.setColorAt(0.5, QColor(0x9a, 0xa0, 0xa8));
+  ring.setColorAt(1.0, QColor(0x4a, 0x4f, 0x56));
+  p.setPen(QPen(QColor(0x1a, 0x1c, 0x20), 2.0));
+  p.setBrush(ring);
+  p.drawEllipse(QRectF(2, 2, 96, 96));
+
+  // Disc.
+  QRadialGradient disc(QPointF(50, 50), 42, QPointF(40, 36));
+  disc.setColorAt(0.0, colours.light);
+  disc.setColorAt(1.0, colours.dark);
+  p.setPen(QPen(QColor(0, 0, 0, 120), 1.5));
+  p.setBrush(disc);
+  p.drawEllipse(QRectF(11, 11, 78, 78));
+
+  // Rotor head seen from above: two blades through the hub, tips reaching
+  // the ring, and the path of the blade tips.
+  p.save();
+  p.translate(50, 50);
+  p.rotate(-28);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 70), 2.5));
+  p.drawEllipse(QPointF(0, 0), 34, 34);
+  QPainterPath blade;
+  blade.moveTo(5, -6);
+  blade.lineTo(36, -4.5);
+  blade.quadTo(40, 0, 36, 4.5);
+  blade.lineTo(5, 6);
+  blade.closeSubpath();
+  QLinearGradient sheen(QPointF(0, -6), QPointF(0, 6));
+  sheen.setColorAt(0.0, QColor(255, 255, 255, 200));
+  sheen.setColorAt(1.0, QColor(255, 255, 255, 90));
+  p.setPen(QPen(QColor(0, 0, 0, 90), 1.0));
+  p.setBrush(sheen);
+  p.drawPath(blade);
+  p.rotate(180);
+  p.drawPath(blade);
+  p.restore();
+
+  // The "V", with the hub where its strokes meet.
+  QPainterPath v;
+  v.moveTo(27, 25);
+  v.lineTo(40, 25);
+  v.lineTo(50, 55);
+  v.lineTo(60, 25);
+  v.lineTo(73, 25);
+  v.lineTo(56, 75);
+  v.lineTo(44, 75);
+  v.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 0, 150), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(v.translated(1.5, 2.0));
+  QLinearGradient face(QPointF(0, 24), QPointF(0, 76));
+  face.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+  face.setColorAt(1.0, QColor(0xd8, 0xe0, 0xea));
+  p.setPen(QPen(QColor(0x10, 0x14, 0x1a), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(face);
+  p.drawPath(v);
+  p.restore();
+}
+
+Picture Icon(const QString& name, int pixels, const EmblemColours& colours) {
+  return Drawn(QStringLiteral("ICON"), name, QSize(pixels, pixels),
+               [colours](QPainter& p, QSizeF s) { Emblem(p, s, colours); });
+}
+
+}  // namespace
+
+PictureSet IconPictures() {
+  const EmblemColours blue{QColor(0x4f, 0x86, 0xc6), QColor(0x0f, 0x27, 0x48)};
+  const EmblemColours red{QColor(0xea, 0x5a, 0x4a), QColor(0x5e, 0x0b, 0x09)};
+  return {Icon(QStringLiteral("128"), 32, red), Icon(QStringLiteral("128_48"), 48, red),
+          Icon(QStringLiteral("157"), 32, blue), Icon(QStringLiteral("157_48"), 48, blue)};
+}
+
+}  // namespace velm::pictures

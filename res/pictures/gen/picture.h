@@ -1,0 +1,25 @@
+// One picture the generator draws, and the sets they come in.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace velm::pictures {
+
+struct Picture {
+  QString kind;  // resource folder: "PNG" for pictures and strips, "ICON" for icons
+  QString name;  // file name without ".png": "170", "157_48"
+  QSize size;    // exact pixel size of the result
+  std::function<QImage()> render;
+  int frames = 1;  // button strips: 4 frames side by side
+
+  // "PNG/170", the name the build declares for the file.
+  QString Path() const { return kind + QLatin1Char('/') + name; }
+};
+
+using PictureSet = std::vector<Picture>;
+
+}  // namespace velm::pictures

@@ -1,0 +1,148 @@
+// Every picture the windows load: exact size, real content, transparent
+// surroundings, and for button strips four frames that show the states.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include "controls/png_resource.h"
+
+namespace {
+
+struct Expected {
+  unsigned id;
+  QSize size;
+  int frames;  // 4 for button strips
+};
+
+const Expected kPictures[] = {
+    {170, {150, 101}, 1},  // the unit
+    {241, {27, 28}, 1},    // red lamp
+    {242, {28, 28}, 1},    // green lamp
+    {243, {600, 90}, 4},   // preset strips
+    {244, {600, 90}, 4},  {245, {600, 90}, 4}, {246, {600, 90}, 4}, {247, {600, 90}, 4},
+};
+
+QImage Frame(const QImage& image, int index, int frames) {
+  const int w = image.width() / frames;
+  return image.copy(index * w, 0, w, image.height()).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Distinct colours among the fully opaque pixels, counted up to `limit`.
+int OpaqueColours(const QImage& image, int limit) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> seen;
+  for (int y = 0; y < argb.height() && seen.size() < limit; ++y) {
+    for (int x = 0; x < argb.width() && seen.size() < limit; ++x) {
+      const QRgb p = argb.pixel(x, y);
+      if (qAlpha(p) == 255) seen.insert(p);
+    }
+  }
+  return static_cast<int>(seen.size());
+}
+
+bool CornersTransparent(const QImage& image) {
+  const int r = image.width() - 1;
+  const int b = image.height() - 1;
+  return qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(r, 0)) == 0 &&
+         qAlpha(image.pixel(0, b)) == 0 && qAlpha(image.pixel(r, b)) == 0;
+}
+
+// Mean brightness and mean red-over-blue of the mostly opaque pixels.
+struct Tone {
+  double brightness = 0;
+  double redness = 0;
+};
+
+Tone MeanTone(const QImage& frame) {
+  Tone t;
+  int n = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const QRgb p = frame.pixel(x, y);
+      if (qAlpha(p) < 128) continue;
+      t.brightness += (qRed(p) + qGreen(p) + qBlue(p)) / 3.0;
+      t.redness += qRed(p) - qBlue(p);
+      ++n;
+    }
+  }
+  if (n > 0) {
+    t.brightness /= n;
+    t.redness /= n;
+  }
+  return t;
+}
+
+// First column and first row holding any visible pixel.
+QPoint FirstInk(const QImage& frame) {
+  QPoint first(frame.width(), frame.height());
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (qAlpha(frame.pixel(x, y)) == 0) continue;
+      first.setX(std::min(first.x(), x));
+      first.setY(std::min(first.y(), y));
+    }
+  }
+  return first;
+}
+
+TEST(Pictures, EachHasItsExactSizeAndIsDrawnOnTransparency) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(testing::Message() << "picture " << e.id);
+    const QImage image = velm::LoadPngResource(e.id, "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), e.size);
+    for (int f = 0; f < e.frames; ++f) {
+      const QImage frame = Frame(image, f, e.frames);
+      EXPECT_GT(OpaqueColours(frame, 2), 1) << "frame " << f;
+      EXPECT_TRUE(CornersTransparent(frame)) << "frame " << f;
+    }
+  }
+}
+
+TEST(Pictures, StripFramesShowNormalHoverPressedAndSelected) {
+  for (const Expected& e : kPictures) {
+    if (e.frames != 4) continue;
+    SCOPED_TRACE(testing::Message() << "strip " << e.id);
+    const QImage image = velm::LoadPngResource(e.id, "PNG");
+    ASSERT_EQ(image.size(), e.size);
+    std::vector<QImage> frames;
+    for (int f = 0; f < 4; ++f) frames.push_back(Frame(image, f, 4));
+    for (int a = 0; a < 4; ++a) {
+      for (int b = a + 1; b < 4; ++b) EXPECT_NE(frames[a], frames[b]) << a << " vs " << b;
+    }
+
+    const Tone normal = MeanTone(frames[0]);
+    EXPECT_GT(MeanTone(frames[1]).brightness, normal.brightness + 10) << "hover is lighter";
+    EXPECT_LT(MeanTone(frames[2]).brightness, normal.brightness - 10) << "pressed is darker";
+    EXPECT_GT(MeanTone(frames[3]).redness, normal.redness + 60) << "selected is red";
+    EXPECT_GT(MeanTone(frames[3]).redness, 30) << "selected is red";
+
+    EXPECT_EQ(FirstInk(frames[2]), FirstInk(frames[0]) + QPoint(1, 1)) << "pressed moves 1,1";
+    EXPECT_EQ(FirstInk(frames[1]), FirstInk(frames[0]));
+  }
+}
+
+TEST(Pictures, WindowIconsAtBothSizes) {
+  struct Icon {
+    const char* name;
+    int pixels;
+  };
+  const Icon icons[] = {{"157", 32}, {"157_48", 48}, {"128", 32}, {"128_48", 48}};
+  for (const Icon& icon : icons) {
+    SCOPED_TRACE(icon.name);
+    const QImage image(QStringLiteral(":/ICON/%1.png").arg(QLatin1String(icon.name)));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(icon.pixels, icon.pixels));
+    EXPECT_GT(OpaqueColours(image, 2), 1);
+    EXPECT_TRUE(CornersTransparent(image));
+  }
+  // The numbered icons load the same way as the pictures.
+  EXPECT_EQ(velm::LoadPngResource(157, "ICON").size(), QSize(32, 32));
+  EXPECT_EQ(velm::LoadPngResource(128, "ICON").size(), QSize(32, 32));
+}
+
+}  // namespace
