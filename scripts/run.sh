@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds the tool and starts it. The main window is not built yet: for now
-# this starts the simulated unit, which a test program or a serial terminal
-# can talk to.
+# Builds the tool and starts it. Without a unit's USB serial device
+# (/dev/ttyUSB*, /dev/ttyACM*) it starts in demo mode, with a simulated unit
+# first in the port list. Arguments are passed on to velm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)"
-echo "velm: the main window is not built yet; starting the simulated unit (velm-sim)."
-echo "velm: its line is printed below; stop it with Ctrl+C."
-exec build/release/sim/velm-sim "$@"
+cmake --build build/release -j "$(nproc)" --target velm velm-sim
+
+args=("$@")
+if ! compgen -G "/dev/ttyUSB*" >/dev/null && ! compgen -G "/dev/ttyACM*" >/dev/null; then
+  echo "velm: no USB serial device found; starting in demo mode with a simulated unit."
+  args=(--demo "${args[@]}")
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "velm: no display: run this from a desktop session (or set QT_QPA_PLATFORM)." >&2
+  exit 1
+fi
+exec build/release/src/app/velm "${args[@]}"

@@ -1,1 +1,103 @@
 #include "controls/png_button.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/png_resource.h"
+
+namespace velm {
+
+// The button paints no background: the picture is drawn over whatever the
+// parent painted beneath, so its transparent parts show the skinned window.
+CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {}
+
+void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
+  const QImage image = LoadPngResource(resourceId, resourceType);
+  strip_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  if (!strip_.isNull()) {
+    frame_size_ = QSize(strip_.width() / 4, strip_.height());
+    ApplyFrameSize();
+  }
+  if (!tip_taken_) {
+    // The caption is never drawn; it only serves as the tip text.
+    tip_taken_ = true;
+    tip_text_ = text();
+    setToolTip(tip_text_);
+  }
+  update();
+}
+
+void CPngButton::SetSelected(int selected) {
+  selected_ = selected;
+  update();
+}
+
+int CPngButton::CurrentFrame() const {
+  if (isDown()) return kPressed;
+  if (hover_) return kHover;
+  if (selected_) return kSelected;
+  return kNormal;
+}
+
+QSize CPngButton::sizeHint() const {
+  return frame_size_.isValid() ? frame_size_ : QPushButton::sizeHint();
+}
+
+QSize CPngButton::minimumSizeHint() const {
+  return frame_size_.isValid() ? frame_size_ : QPushButton::minimumSizeHint();
+}
+
+void CPngButton::ApplyFrameSize() {
+  // A fixed size also wins over any minimum size a style sheet asks for.
+  setFixedSize(frame_size_);
+}
+
+void CPngButton::paintEvent(QPaintEvent*) {
+  if (strip_.isNull()) return;
+  const int w = frame_size_.width();
+  const int h = frame_size_.height();
+  QPainter painter(this);
+  painter.drawPixmap(QPoint(0, 0), strip_, QRect(CurrentFrame() * w, 0, w, h));
+}
+
+void CPngButton::enterEvent(QEnterEvent* event) {
+  hover_ = 1;
+  update();
+  QPushButton::enterEvent(event);
+}
+
+void CPngButton::leaveEvent(QEvent* event) {
+  hover_ = 0;
+  update();
+  QPushButton::leaveEvent(event);
+}
+
+void CPngButton::mousePressEvent(QMouseEvent* event) {
+  update();
+  QPushButton::mousePressEvent(event);
+}
+
+void CPngButton::mouseReleaseEvent(QMouseEvent* event) {
+  update();
+  QPushButton::mouseReleaseEvent(event);
+}
+
+void CPngButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is an ordinary press, so two quick
+  // clicks give two clicked() signals.
+  mousePressEvent(event);
+}
+
+bool CPngButton::event(QEvent* event) {
+  const bool result = QPushButton::event(event);
+  // Polishing with a style sheet may set minimum or maximum sizes of its own;
+  // the button keeps the size of one frame.
+  if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) &&
+      frame_size_.isValid())
+    ApplyFrameSize();
+  return result;
+}
+
+}  // namespace velm

@@ -1,14 +1,57 @@
-// Placeholder: the image button is being written.
+// A push button that shows one frame of a four-frame picture strip instead of
+// a button face: normal, hover, pressed, selected (left to right).
 #pragma once
+
+#include <QPixmap>
 #include <QPushButton>
+#include <QString>
+
 namespace velm {
+
 class CPngButton : public QPushButton {
  public:
-  explicit CPngButton(QWidget* parent = nullptr) : QPushButton(parent) {}
-  void SetImage(unsigned, const char* = "PNG") {}
-  void SetSelected(int s) { selected_ = s; }
+  // Strip frames, by position in the picture.
+  enum Frame { kNormal = 0, kHover = 1, kPressed = 2, kSelected = 3 };
+
+  explicit CPngButton(QWidget* parent = nullptr);
+
+  // Loads the strip ":/<type>/<id>.png" and resizes the button to one frame,
+  // keeping its position. The first call also takes the caption as the tip
+  // text and shows it as the tooltip. A missing or undecodable picture
+  // leaves the button blank at its present size.
+  void SetImage(unsigned resourceId, const char* resourceType = "PNG");
+
+  // Marks the button as the chosen one of its group (1) or not (0).
+  void SetSelected(int selected);
   int Selected() const { return selected_; }
+
+  // The frame the next paint draws, and the text of the tooltip.
+  int CurrentFrame() const;
+  QString TipText() const { return tip_text_; }
+  QSize FrameSize() const { return frame_size_; }
+  bool HasPicture() const { return !strip_.isNull(); }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
  private:
+  void ApplyFrameSize();
+
+  QPixmap strip_;
+  QSize frame_size_;
+  QString tip_text_;
+  bool tip_taken_ = false;
+  int hover_ = 0;
   int selected_ = 0;
 };
+
 }  // namespace velm

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Start of the process until the main window is shown (offscreen), and its
+# resident memory then, over several runs. Usage: startup_bench.sh VELM [RUNS]
+set -euo pipefail
+velm=$1 runs=${2:-10}
+export QT_QPA_PLATFORM=offscreen
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  line=$("$velm" --startup-probe 2>/dev/null | grep '^shown')
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) ${line#shown }"
+done | sort -n | awk '{ ms[NR] = $1; kb[NR] = $2 }
+  END { printf "start-up to main window shown, %d runs: median %d ms, worst %d ms; resident %.1f MB\n",
+        NR, ms[int((NR + 1) / 2)], ms[NR], kb[int((NR + 1) / 2)] / 1024 }'

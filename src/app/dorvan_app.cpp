@@ -1,0 +1,51 @@
+#include "app/dorvan_app.h"
+
+#include <cstdio>
+
+#include "controls/app_context.h"
+#include "controls/main_frame.h"
+#include "panel/dorvan_view.h"
+#include "sim/sim_runner.h"
+
+namespace velm {
+
+CDorvanApp::CDorvanApp(AppContext& context, const AppOptions& options)
+    : context_(context), options_(options) {}
+
+CDorvanApp::~CDorvanApp() { ExitInstance(); }
+
+bool CDorvanApp::InitInstance() {
+  if (options_.demo) {
+    // A simulated unit on a pseudo-terminal, listed after the real ports.
+    demo_ = std::make_unique<sim::SimRunner>();
+    std::string error;
+    if (demo_->Start(sim::RunnerConfig{}, &error)) {
+      context_.setDemoPort(demo_->Path());
+    } else {
+      std::fprintf(stderr, "velm: no demo unit: %s\n", error.c_str());
+      demo_.reset();
+    }
+  }
+  // The skin comes before the main window.
+  context_.skin().Start("IDR_MYTYPE1", "MYTYPE");
+
+  frame_ = std::make_unique<CMainFrame>(context_);
+  view_ = new CDorvanView(context_, frame_.get());
+  frame_->SetView(view_);
+  view_->OnInitialUpdate();
+  frame_->show();
+  return true;
+}
+
+void CDorvanApp::ExitInstance() {
+  if (frame_) {
+    frame_->SetView(nullptr);
+    frame_.reset();
+    view_ = nullptr;
+  }
+  context_.unit().port.Close(500);
+  if (demo_) demo_->Stop();
+  demo_.reset();
+}
+
+}  // namespace velm

@@ -1,0 +1,41 @@
+// The process-wide objects, made once by the application and handed to every
+// window: the unit's state with the one serial port, the message service,
+// the notification router and the skin.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "controls/comm_router.h"
+#include "controls/message_service.h"
+#include "controls/skin_engine.h"
+#include "link/unit.h"
+
+namespace velm {
+
+class AppContext {
+ public:
+  explicit AppContext(std::unique_ptr<MessageService> messages)
+      : messages_(std::move(messages)), router_(unit_.port) {
+    // The main window keeps what the port receives in the port's queue.
+    unit_.port.AddOptions(CCommPort::kReceiveQueue);
+  }
+
+  Unit& unit() { return unit_; }
+  MessageService& messages() { return *messages_; }
+  CommRouter& router() { return router_; }
+  SkinEngine& skin() { return skin_; }
+
+  // The demo unit's line, listed last among the ports; empty without one.
+  const std::string& demoPort() const { return demoPort_; }
+  void setDemoPort(const std::string& path) { demoPort_ = path; }
+
+ private:
+  Unit unit_;
+  std::unique_ptr<MessageService> messages_;
+  CommRouter router_;
+  SkinEngine skin_;
+  std::string demoPort_;
+};
+
+}  // namespace velm

@@ -1,0 +1,165 @@
+#include "controls/dialog_form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+
+#include "controls/drop_down_combo.h"
+#include "controls/png_button.h"
+#include "controls/png_resource.h"
+
+namespace velm {
+
+QFont TemplateQFont(TemplateFont font) {
+  // The templates were laid out for SimSun and Tahoma; these CJK faces have
+  // glyphs of the same cell size at these pixel sizes.
+  QFont f;
+  f.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
+                 QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+  switch (font) {
+    case TemplateFont::kSimSun10: f.setPixelSize(12); break;
+    case TemplateFont::kTahoma10: f.setPixelSize(12); break;
+    case TemplateFont::kSimSun12: f.setPixelSize(14); break;
+    case TemplateFont::kSystem10: f.setPixelSize(13); f.setBold(true); break;
+    case TemplateFont::kSimSun9: f.setPixelSize(11); break;
+  }
+  return f;
+}
+
+int TrackBarPosition(const QSlider* slider) {
+  if (slider->orientation() == Qt::Horizontal) return slider->sliderPosition();
+  return slider->minimum() + slider->maximum() - slider->sliderPosition();
+}
+
+void SetTrackBarPosition(QSlider* slider, int position) {
+  if (slider->orientation() == Qt::Horizontal) {
+    slider->setSliderPosition(position);
+  } else {
+    slider->setSliderPosition(slider->minimum() + slider->maximum() - position);
+  }
+}
+
+QRect DialogForm::PixelRect(const ControlSpec& spec) const {
+  const TemplateFont font = template_ ? template_->font : TemplateFont::kSimSun10;
+  return QRect(DluToPixelsX(spec.x, font), DluToPixelsY(spec.y, font),
+               DluToPixelsX(spec.width, font), DluToPixelsY(spec.height, font));
+}
+
+QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
+  const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+  Qt::Alignment align = Qt::AlignLeft;
+  if (spec.style & kStyleCentre) align = Qt::AlignHCenter;
+  if (spec.style & kStyleRight) align = Qt::AlignRight;
+
+  switch (spec.kind) {
+    case ControlKind::kGroupBox:
+      return new QGroupBox(text, host);
+    case ControlKind::kLabel: {
+      auto* label = new QLabel(text, host);
+      label->setAlignment(align | Qt::AlignTop);
+      // Statics taller than one line wrap their words.
+      label->setWordWrap(spec.height >= 16);
+      return label;
+    }
+    case ControlKind::kPushButton:
+    case ControlKind::kDefPushButton: {
+      auto* button = new QPushButton(text, host);
+      button->setAutoDefault(false);
+      button->setDefault(spec.kind == ControlKind::kDefPushButton);
+      return button;
+    }
+    case ControlKind::kPngButton:
+      {
+        auto* button = new CPngButton(host);
+        button->setText(text);  // the caption serves as the tip text
+        return button;
+      }
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(text, host);
+      edit->setAlignment(align | Qt::AlignVCenter);
+      edit->setReadOnly(spec.style & kStyleReadOnly);
+      return edit;
+    }
+    case ControlKind::kComboDropDown:
+      return new DropDownComboBox(host);
+    case ControlKind::kTrackBarVert:
+    case ControlKind::kTrackBarHorz: {
+      auto* slider = new QSlider(
+          spec.kind == ControlKind::kTrackBarVert ? Qt::Vertical : Qt::Horizontal, host);
+      // A vertical track bar's positions run from the top down; Qt's
+      // vertical slider counts from the bottom up. TrackBarPosition and
+      // SetTrackBarPosition translate.
+      if (spec.style & kStyleTicksBoth) slider->setTickPosition(QSlider::TicksBothSides);
+      return slider;
+    }
+    case ControlKind::kCheckBox:
+      return new QCheckBox(text, host);
+    case ControlKind::kRadioButton:
+      return new QRadioButton(text, host);
+    case ControlKind::kIcon: {
+      auto* label = new QLabel(host);
+      label->setPixmap(QPixmap::fromImage(LoadPngResource(text.toUInt(), "ICON")));
+      label->setScaledContents(true);
+      return label;
+    }
+    case ControlKind::kProgressBar: {
+      auto* bar = new QProgressBar(host);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    case ControlKind::kTabControl:
+      return new QTabBar(host);
+  }
+  return new QWidget(host);
+}
+
+void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
+  template_ = &dialog;
+  host->setFont(TemplateQFont(dialog.font));
+  const QSize size(DluToPixelsX(dialog.width, dialog.font), DluToPixelsY(dialog.height, dialog.font));
+  if (dialog.caption && *dialog.caption) {
+    host->setWindowTitle(QString::fromUtf8(dialog.caption));
+    host->setFixedSize(size);
+  } else {
+    // A child form may be given more room than its template; it fills it.
+    host->setMinimumSize(size);
+  }
+
+  std::vector<QWidget*> frames;
+  for (std::size_t i = 0; i < dialog.count; ++i) {
+    const ControlSpec& spec = dialog.controls[i];
+    QWidget* w = Create(spec, host);
+    QRect r = PixelRect(spec);
+    if (spec.kind == ControlKind::kComboDropDown) {
+      // The template's height includes the dropped list.
+      r.setHeight(std::min(r.height(), w->sizeHint().height()));
+    }
+    w->setGeometry(r);
+    w->setObjectName(QStringLiteral("ctl%1").arg(spec.id));
+    w->setProperty("ctlId", spec.id);
+    if (spec.style & kStyleDisabled) w->setEnabled(false);
+    if (spec.style & kStyleHidden) w->hide();
+    if (spec.kind == ControlKind::kGroupBox) frames.push_back(w);
+    all_.push_back(w);
+    if (spec.id != -1) byId_[spec.id] = w;
+  }
+  // Frames stay beneath the controls they surround.
+  for (QWidget* f : frames) f->lower();
+}
+
+QWidget* DialogForm::Item(int id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second.data();
+}
+
+int DialogForm::IdOf(const QWidget* control) const {
+  return control ? control->property("ctlId").toInt() : 0;
+}
+
+}  // namespace velm

@@ -1,0 +1,52 @@
+// Builds a dialog template into widgets on a host widget and finds its
+// controls by numeric id afterwards.
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "controls/dialog_template.h"
+
+class QComboBox;
+class QSlider;
+
+namespace velm {
+
+// The font a template names, as this platform has it.
+QFont TemplateQFont(TemplateFont font);
+
+// A track bar's position as the templates count it: from the top (or left)
+// end, so a vertical track bar shows its minimum position at the top.
+int TrackBarPosition(const QSlider* slider);
+void SetTrackBarPosition(QSlider* slider, int position);
+
+class DialogForm {
+ public:
+  // Creates every control of the template as a child of `host` and sizes
+  // the host to the template.
+  void Build(QWidget* host, const DialogTemplate& dialog);
+
+  QWidget* Item(int id) const;
+  template <class T>
+  T* ItemAs(int id) const {
+    return dynamic_cast<T*>(Item(id));
+  }
+  // Every control of the template, in template order (labels included).
+  const std::vector<QWidget*>& Controls() const { return all_; }
+  int IdOf(const QWidget* control) const;
+  const DialogTemplate* Template() const { return template_; }
+  QRect PixelRect(const ControlSpec& spec) const;
+
+ private:
+  QWidget* Create(const ControlSpec& spec, QWidget* host);
+
+  const DialogTemplate* template_ = nullptr;
+  std::map<int, QPointer<QWidget>> byId_;
+  std::vector<QWidget*> all_;
+};
+
+}  // namespace velm

@@ -1,0 +1,60 @@
+// The main window: fixed 1000 x 700 at (100, 100), title "VELM4.0", the menu,
+// the view, and a status bar whose first pane is the status line.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QProgressBar>
+
+class QLabel;
+
+namespace velm {
+
+class AppContext;
+class MainView;
+
+enum MenuCommand {
+  kCmdOpenSettings = 57601,
+  kCmdSaveSettings = 57603,
+  kCmdUploadSettings = 57610,
+  kCmdAbout = 57664,
+  kCmdExit = 57665,
+};
+
+inline constexpr const char* kTextNotConnected = "VELM尚未连接！";
+inline constexpr const char* kTextConnected = "VELM陀螺仪已连接！";
+
+class CMainFrame : public QMainWindow {
+ public:
+  explicit CMainFrame(AppContext& context);
+
+  void SetView(MainView* view);
+  MainView* View() const { return view_; }
+
+  // Pane 0 of the status bar.
+  void SetStatusText(const QString& text);
+  QString StatusText() const;
+  QProgressBar* Progress() const { return progress_; }
+  QLabel* ProgressPane() const { return progressPane_; }
+
+  // Routes a command: the view first, then the frame and the application.
+  void OnCommand(int id);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateStatusBar();
+  void CreateProgressBar();
+
+  AppContext& context_;
+  MainView* view_ = nullptr;
+  QLabel* statusLine_ = nullptr;
+  QLabel* progressPane_ = nullptr;
+  QPointer<QProgressBar> progress_;
+};
+
+}  // namespace velm

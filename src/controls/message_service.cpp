@@ -1,0 +1,62 @@
+#include "controls/message_service.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace velm {
+
+QString QtFilterFrom(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString text = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the patterns from the text itself; add them when it has none.
+    if (!text.contains(QLatin1Char('('))) text += QStringLiteral(" (%1)").arg(patterns);
+    filters << text;
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+void QtMessageService::Message(QWidget* parent, const QString& text, Icon icon) {
+  QMessageBox::Icon qicon = QMessageBox::Warning;
+  switch (icon) {
+    case Icon::kWarning: qicon = QMessageBox::Warning; break;
+    case Icon::kInformation: qicon = QMessageBox::Information; break;
+    case Icon::kError: qicon = QMessageBox::Critical; break;
+    case Icon::kQuestion: qicon = QMessageBox::Question; break;
+  }
+  QMessageBox box(qicon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+QString QtMessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {
+  return QFileDialog::getOpenFileName(parent, title, QString(), QtFilterFrom(filter));
+}
+
+QString QtMessageService::SaveFile(QWidget* parent, const QString& filter, const QString& title) {
+  return QFileDialog::getSaveFileName(parent, title, QString(), QtFilterFrom(filter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+void RecordingMessageService::Message(QWidget*, const QString& text, Icon icon) {
+  messages.push_back({text, icon});
+}
+
+QString RecordingMessageService::OpenFile(QWidget*, const QString& filter, const QString& title) {
+  fileFilters.push_back(filter);
+  fileTitles.push_back(title);
+  if (fileAnswers.empty()) return {};
+  QString path = fileAnswers.front();
+  fileAnswers.pop_front();
+  return path;
+}
+
+QString RecordingMessageService::SaveFile(QWidget* parent, const QString& filter,
+                                          const QString& title) {
+  return OpenFile(parent, filter, title);
+}
+
+}  // namespace velm

@@ -1,0 +1,35 @@
+// The skin: a Qt style sheet kept in the resources as "IDR_MYTYPE1" of type
+// "MYTYPE". Start before the main window, one call per window with its type
+// number, the slider call, and Stop when the main window closes.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace velm {
+
+class SkinEngine {
+ public:
+  // Loads the skin and applies it to the whole application.
+  bool Start(const char* resourceName, const char* resourceType);
+  // Gives a window the look of its kind (218 forms and dialogs, 214 tab
+  // controls, 210 sliders, 208 the failsafe button, 0 self-drawn buttons).
+  void SkinWindow(QWidget* window, int type);
+  // A further setting of a slider's look.
+  void SkinSlider(QWidget* slider, int type, int a, int b, int c, int d);
+  void Stop();
+
+  bool Running() const { return running_; }
+  // What was called, in order, for checking the order of the calls.
+  const std::vector<std::string>& Calls() const { return calls_; }
+
+ private:
+  bool running_ = false;
+  QString sheet_;
+  std::vector<std::string> calls_;
+};
+
+}  // namespace velm

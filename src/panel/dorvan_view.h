@@ -1,0 +1,126 @@
+// The main form: the panel of everyday values, presets and resets, the
+// connection and firmware controls, the unit's picture with the three lamps,
+// and the hand-over of the link to the wizard and the advanced dialog.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/dialog_form.h"
+#include "controls/main_view.h"
+#include "link/link_connection.h"
+#include "panel/panel_model.h"
+
+class QLineEdit;
+class QSlider;
+class QLabel;
+class QPushButton;
+
+namespace velm {
+
+class AppContext;
+class CInfoTip;
+class CMainFrame;
+class CPngButton;
+class DropDownComboBox;
+class WindowTimers;
+
+class CDorvanView : public QWidget, public MainView, public LinkObserver {
+ public:
+  CDorvanView(AppContext& context, CMainFrame* frame);
+  ~CDorvanView() override;
+
+  // MainView
+  QWidget* Widget() override { return this; }
+  bool OnCommand(int id) override;
+  void OnClose() override;
+
+  // The view's initial update: skin, sliders, preset pictures, notify
+  // window, tips and the port list.
+  void OnInitialUpdate();
+
+  // Shows the seven values from the image (after a settings frame).
+  void RefreshPanel();
+
+  // Parts of the form, for the shell and for tests.
+  const DialogForm& Form() const { return form_; }
+  PanelModel& Panel() { return panel_; }
+  LinkConnection& Link() { return link_; }
+  QSlider* Slider(std::size_t i) const;
+  QLineEdit* Edit(std::size_t i) const;
+  CPngButton* PresetButton(std::size_t i) const;
+  CInfoTip* Tips() const { return tips_; }
+  bool LampsGreen() const { return link_.Connected(); }
+  int TickCounter() const { return ticks_; }
+  const std::vector<std::string>& Ports() const { return ports_; }
+  // Where the port list comes from (the system's serial ports by default).
+  void SetPortSource(std::function<std::vector<std::string>()> source);
+
+  // LinkObserver
+  void OnSettingsReceived() override;
+  void OnFirmwareVersion(const std::string& text) override;
+  void OnConnected() override;
+  void OnDisconnected() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Panel
+  void OnSliderAction(std::size_t i);
+  void OnSliderReleased(std::size_t i);
+  void CommitEdit(std::size_t i);
+  void OnPreset(std::size_t preset);
+  void OnResetMain();
+  void OnResetTail();
+  void OnResetAll();
+  void ShowSliders();
+  void ShowEdits();
+
+  // Link
+  void ReloadPorts();
+  void FillPortList();
+  void OnPortDropDown();
+  void SelectPort();
+  void OnPortChosen(int index);
+  void OnConnect();
+  void OnTimer(int id);
+  void InvalidateLamps();
+
+  // Dialogs and firmware
+  void RunDialog(const char* title);
+  void OnFirmwareOpen();
+  void OnFirmwareStart();
+  void SettingsFileCommand();
+
+  void WireControls();
+  void InstallTips();
+
+  AppContext& context_;
+  CMainFrame* frame_;
+  DialogForm form_;
+  PanelModel panel_;
+  LinkConnection link_;
+  WindowTimers* timers_ = nullptr;
+  CInfoTip* tips_ = nullptr;
+  bool initialised_ = false;
+
+  std::function<std::vector<std::string>()> portSource_;
+  std::vector<std::string> ports_;
+  int portSelection_ = 0;
+  int ticks_ = 0;
+  QString firmwarePath_;
+
+  QImage unitPicture_;
+  QImage redLamp_;
+  QImage greenLamp_;
+  std::array<bool, kPanelValueCount> sliderPressed_{};
+};
+
+}  // namespace velm

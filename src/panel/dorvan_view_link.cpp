@@ -1,0 +1,100 @@
+// The main form's side of the link: the port list, the connect button with
+// its timer, and what the form shows as the link comes up or goes away.
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/app_context.h"
+#include "controls/drop_down_combo.h"
+#include "controls/main_frame.h"
+#include "controls/window_timers.h"
+#include "link/port_list.h"
+#include "panel/dorvan_view.h"
+#include "panel/main_form_template.h"
+
+namespace velm {
+namespace {
+
+constexpr int kConnectTimer = 1;
+constexpr int kConnectTimerPeriodMs = 20;
+constexpr int kConnectTicks = 200;  // about four seconds of 20 ms
+
+}  // namespace
+
+void CDorvanView::SetPortSource(std::function<std::vector<std::string>()> source) {
+  portSource_ = std::move(source);
+}
+
+void CDorvanView::ReloadPorts() {
+  auto* list = dynamic_cast<DropDownComboBox*>(form_.Item(kIdPortList));
+  ports_ = portSource_ ? portSource_() : ListSerialPorts(context_.demoPort());
+  list->clear();
+  for (const std::string& p : ports_) list->addItem(QString::fromStdString(p));
+}
+
+void CDorvanView::FillPortList() {
+  ReloadPorts();
+  if (portSelection_ >= static_cast<int>(ports_.size())) portSelection_ = 0;
+  SelectPort();
+}
+
+void CDorvanView::OnPortDropDown() {
+  ReloadPorts();
+  SelectPort();
+}
+
+void CDorvanView::SelectPort() {
+  auto* list = dynamic_cast<DropDownComboBox*>(form_.Item(kIdPortList));
+  list->setCurrentIndex(portSelection_ < static_cast<int>(ports_.size()) ? portSelection_ : -1);
+}
+
+void CDorvanView::OnPortChosen(int index) {
+  portSelection_ = index;
+  form_.Item(kIdConnect)->setEnabled(true);
+  timers_->KillTimer(kConnectTimer);
+}
+
+void CDorvanView::OnConnect() {
+  form_.Item(kIdConnect)->setEnabled(false);
+  if (context_.unit().port.IsOpen()) InvalidateLamps();
+  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  const int portNumber = PortNumberOf(ports_, portSelection_);
+  const std::string device = DeviceForPort(ports_, portNumber);
+  timers_->SetTimer(kConnectTimer, kConnectTimerPeriodMs);
+  link_.Connect(portNumber, device);
+}
+
+void CDorvanView::OnTimer(int id) {
+  if (id != kConnectTimer) return;
+  // The connect button comes back about four seconds after a press,
+  // whether or not the unit answered.
+  if (ticks_ > kConnectTicks) {
+    form_.Item(kIdConnect)->setEnabled(true);
+    ticks_ = 0;
+    timers_->KillTimer(kConnectTimer);
+  }
+  ++ticks_;
+}
+
+void CDorvanView::OnSettingsReceived() { RefreshPanel(); }
+
+void CDorvanView::OnFirmwareVersion(const std::string& text) {
+  auto* label = qobject_cast<QLabel*>(form_.Item(kIdVersion));
+  const QString version = QString::fromStdString(text);
+  if (label && label->text() != version) label->setText(version);
+}
+
+void CDorvanView::OnConnected() {
+  frame_->SetStatusText(QString::fromUtf8(kTextConnected));
+  InvalidateLamps();
+  form_.Item(kIdConnect)->setEnabled(true);
+}
+
+void CDorvanView::OnDisconnected() {
+  // The cable was pulled: lamps red, not connected, and the button ready
+  // for when the unit is back.
+  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  InvalidateLamps();
+  form_.Item(kIdConnect)->setEnabled(true);
+}
+
+}  // namespace velm

@@ -1,0 +1,118 @@
+// The main form's panel: sliders, edit boxes, presets and resets.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSlider>
+
+#include "controls/app_context.h"
+#include "controls/data_exchange.h"
+#include "controls/png_button.h"
+#include "panel/dorvan_view.h"
+
+namespace velm {
+
+void CDorvanView::ShowSliders() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    // Setting the position programmatically reports no user action.
+    SetTrackBarPosition(Slider(i), panel_.SliderPosition(i));
+  }
+}
+
+void CDorvanView::ShowEdits() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    Edit(i)->setText(QString::number(panel_.Value(i)));
+  }
+}
+
+void CDorvanView::OnSliderAction(std::size_t i) {
+  panel_.SetValue(i, PanelModel::ValueForPosition(i, TrackBarPosition(Slider(i))));
+  // Everything shown is what the panel holds; text typed but not committed
+  // gives way. The values shown are all in range, so reading them back
+  // changes nothing.
+  ShowEdits();
+}
+
+void CDorvanView::OnSliderReleased(std::size_t i) { panel_.Release(i); }
+
+void CDorvanView::CommitEdit(std::size_t i) {
+  // Read every box in the fixed order; the first failure stops the reading
+  // and the boxes after it keep their values.
+  MessageService& messages = context_.messages();
+  for (int editId : kEditReadOrder) {
+    const int k = PanelIndexForEdit(editId);
+    const PanelValueSpec& spec = PanelValues()[static_cast<std::size_t>(k)];
+    int value = panel_.Value(static_cast<std::size_t>(k));
+    const ExchangeResult r = ReadIntInRange(Edit(static_cast<std::size_t>(k)), value, spec.minimum,
+                                            spec.maximum, messages);
+    panel_.SetValue(static_cast<std::size_t>(k), value);
+    if (r != ExchangeResult::kOk) break;
+  }
+  // The slider shows the value as typed (it limits itself to its range),
+  // then the value is clamped, stored, sent and shown.
+  SetTrackBarPosition(Slider(i), panel_.SliderPosition(i));
+  panel_.Commit(i);
+  ShowEdits();
+  update();
+}
+
+bool CDorvanView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (watched == Edit(i) && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Key-down and key-up both carry the Enter key: each commits.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) CommitEdit(i);
+      break;
+    }
+    if (watched == Slider(i)) {
+      // The slider is "let go" when the mouse button that it captured is
+      // released: after a drag or a click on its channel.
+      if (type == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        sliderPressed_[i] = true;
+      } else if (type == QEvent::MouseButtonRelease && sliderPressed_[i] &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The value already follows every move; the release only sends it.
+        sliderPressed_[i] = false;
+        OnSliderReleased(i);
+      }
+      break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CDorvanView::OnPreset(std::size_t preset) {
+  const PresetSpec& p = Presets()[preset];
+  context_.messages().Message(this, QString::fromUtf8(p.message));
+  for (std::size_t k = 0; k < kPresetCount; ++k) PresetButton(k)->SetSelected(k == preset ? 1 : 0);
+  panel_.ApplyPreset(preset);
+  ShowSliders();
+  ShowEdits();
+}
+
+void CDorvanView::OnResetMain() {
+  panel_.ResetMainRotor();
+  ShowSliders();
+  ShowEdits();
+}
+
+void CDorvanView::OnResetTail() {
+  panel_.ResetTailRotor();
+  ShowSliders();
+  ShowEdits();
+}
+
+void CDorvanView::OnResetAll() {
+  panel_.ResetAll();
+  ShowSliders();
+  ShowEdits();
+}
+
+void CDorvanView::RefreshPanel() {
+  panel_.Refresh();
+  ShowSliders();
+  ShowEdits();
+}
+
+}  // namespace velm

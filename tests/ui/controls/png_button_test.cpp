@@ -1,0 +1,251 @@
+#include "controls/png_button.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <vector>
+
+#include "qt_printers.h"
+#include "widget_grab.h"
+
+namespace velm {
+namespace {
+
+// The test strips (see make_test_strips.cpp): frame colours left to right,
+// and a transparent top-left corner of a quarter of the height.
+constexpr unsigned kStrip600x90 = 9001;
+constexpr unsigned kStrip1817x35 = 9002;
+const QColor kFrameColour[4] = {QColor(128, 128, 128), QColor(200, 200, 200), QColor(60, 60, 60),
+                                QColor(220, 0, 0)};
+const QColor kParentColour(0, 150, 0);
+
+class PngButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parent_.setGeometry(50, 50, 700, 260);
+    QPalette palette = parent_.palette();
+    palette.setColor(QPalette::Window, kParentColour);
+    parent_.setPalette(palette);
+    parent_.setAutoFillBackground(true);
+  }
+  void TearDown() override { qApp->setStyleSheet(QString()); }
+
+  CPngButton* AddButton(QPoint pos, const QString& caption, unsigned strip = kStrip600x90) {
+    auto* button = new CPngButton(&parent_);
+    button->setText(caption);
+    button->setGeometry(QRect(pos, QSize(80, 25)));
+    button->SetImage(strip, "PNG");
+    return button;
+  }
+
+  void ShowParent() {
+    parent_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent_));
+    // Park the cursor on the parent, away from every button.
+    QTest::mouseMove(&parent_, QPoint(2, 2));
+  }
+
+  // What the screen shows at `point` of `button`.
+  QColor Pixel(const CPngButton* button, QPoint point) {
+    return parent_.grab().toImage().pixelColor(button->pos() + point);
+  }
+  // The middle of the button, away from its transparent corner.
+  static QPoint Middle(const CPngButton* button) {
+    return QPoint(button->width() / 2, button->height() / 2);
+  }
+
+  QWidget parent_;
+};
+
+TEST_F(PngButtonTest, TakesTheSizeOfOneFrameAndShowsTheFirst) {
+  struct Case {
+    unsigned strip;
+    QSize frame;
+  };
+  const Case cases[] = {{kStrip600x90, QSize(150, 90)}, {kStrip1817x35, QSize(454, 35)}};
+  int y = 10;
+  std::vector<CPngButton*> buttons;
+  for (const Case& c : cases) {
+    buttons.push_back(AddButton(QPoint(30, y), "x", c.strip));
+    y += c.frame.height() + 10;
+  }
+  ShowParent();
+  y = 10;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const CPngButton* button = buttons[i];
+    SCOPED_TRACE(cases[i].strip);
+    EXPECT_EQ(button->size(), cases[i].frame);
+    EXPECT_EQ(button->pos(), QPoint(30, y));
+    EXPECT_EQ(button->CurrentFrame(), CPngButton::kNormal);
+    EXPECT_EQ(Pixel(button, Middle(button)), kFrameColour[0]);
+    // The rightmost column is still frame 0, not the start of frame 1.
+    EXPECT_EQ(Pixel(button, QPoint(button->width() - 1, button->height() / 2)), kFrameColour[0]);
+    // Transparent parts show the parent; no caption or face is drawn.
+    EXPECT_EQ(Pixel(button, QPoint(2, 2)), kParentColour);
+    y += cases[i].frame.height() + 10;
+  }
+  test::SaveGrab(parent_.grab(), "pngbutton_sizes");
+}
+
+TEST_F(PngButtonTest, FrameFollowsHoverPressAndSelection) {
+  CPngButton* button = AddButton(QPoint(30, 30), "Heli");
+  ShowParent();
+  const QPoint inside = Middle(button);
+  const QPoint outside(button->x() + button->width() + 20, button->y());
+
+  struct Step {
+    const char* what;
+    int selected;
+    bool over;
+    bool pressed;
+    int frame;
+  };
+  const Step steps[] = {
+      {"resting elsewhere", 0, false, false, CPngButton::kNormal},
+      {"mouse on it", 0, true, false, CPngButton::kHover},
+      {"pressed", 0, true, true, CPngButton::kPressed},
+      {"released, still on it", 0, true, false, CPngButton::kHover},
+      {"mouse gone", 0, false, false, CPngButton::kNormal},
+      {"selected", 1, false, false, CPngButton::kSelected},
+      {"selected, mouse on it", 1, true, false, CPngButton::kHover},
+      {"selected, pressed", 1, true, true, CPngButton::kPressed},
+      {"selected, released", 1, true, false, CPngButton::kHover},
+      {"selected, mouse gone", 1, false, false, CPngButton::kSelected},
+  };
+  bool down = false;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    button->SetSelected(s.selected);
+    if (s.over)
+      QTest::mouseMove(button, inside);
+    else
+      QTest::mouseMove(&parent_, outside);
+    if (s.pressed && !down) QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    if (!s.pressed && down) QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+    down = s.pressed;
+    EXPECT_EQ(button->CurrentFrame(), s.frame);
+    EXPECT_EQ(Pixel(button, inside), kFrameColour[s.frame]);
+  }
+}
+
+TEST_F(PngButtonTest, ExactlyOneOfAGroupShowsSelected) {
+  std::vector<CPngButton*> group;
+  for (int i = 0; i < 4; ++i) group.push_back(AddButton(QPoint(10 + i * 170, 40), "p"));
+  ShowParent();
+  for (size_t chosen = 0; chosen < group.size(); ++chosen) {
+    for (size_t i = 0; i < group.size(); ++i) group[i]->SetSelected(i == chosen ? 1 : 0);
+    const QImage shot = parent_.grab().toImage();
+    int red = 0;
+    for (size_t i = 0; i < group.size(); ++i) {
+      const bool isRed = shot.pixelColor(group[i]->pos() + Middle(group[i])) == kFrameColour[3];
+      EXPECT_EQ(isRed, i == chosen) << "button " << i << " with " << chosen << " chosen";
+      red += isRed ? 1 : 0;
+    }
+    EXPECT_EQ(red, 1);
+  }
+  // One of each look for the picture: selected, hover, pressed, normal.
+  group[0]->SetSelected(1);
+  group[3]->SetSelected(0);
+  QTest::mouseMove(group[1], Middle(group[1]));
+  QTest::mousePress(group[2], Qt::LeftButton, {}, Middle(group[2]));
+  test::SaveGrab(parent_.grab(), "pngbutton_states");
+  QTest::mouseRelease(group[2], Qt::LeftButton, {}, Middle(group[2]));
+}
+
+TEST_F(PngButtonTest, CaptionIsTheTooltipAndNeverDrawn) {
+  CPngButton* named = AddButton(QPoint(10, 10), "120CCPM");
+  CPngButton* unnamed = AddButton(QPoint(200, 10), "");
+  ShowParent();
+
+  struct Case {
+    CPngButton* button;
+    QString tip;
+  };
+  for (const Case& c : {Case{named, "120CCPM"}, Case{unnamed, ""}}) {
+    SCOPED_TRACE(c.tip.toStdString());
+    EXPECT_EQ(c.button->TipText(), c.tip);
+    // Anywhere over the button shows the tip: ask at a corner.
+    const QPoint corner(c.button->width() - 3, c.button->height() - 3);
+    QHelpEvent help(QEvent::ToolTip, corner, c.button->mapToGlobal(corner));
+    QApplication::sendEvent(c.button, &help);
+    EXPECT_EQ(QToolTip::isVisible(), !c.tip.isEmpty());
+    if (!c.tip.isEmpty()) {
+      EXPECT_EQ(QToolTip::text(), c.tip);
+    }
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  }
+  // The tip text is the caption at the first picture; later ones keep it.
+  named->setText("changed");
+  named->SetImage(kStrip600x90);
+  EXPECT_EQ(named->TipText(), "120CCPM");
+  EXPECT_EQ(named->toolTip(), "120CCPM");
+  EXPECT_EQ(Pixel(named, Middle(named)), kFrameColour[0]);
+}
+
+TEST_F(PngButtonTest, MissingPictureLeavesTheButtonBlank) {
+  CPngButton* button = AddButton(QPoint(20, 20), "Nothing", 9999);
+  ShowParent();
+  EXPECT_FALSE(button->HasPicture());
+  EXPECT_EQ(button->size(), QSize(80, 25));
+  const QImage shot = parent_.grab().toImage();
+  for (int y = 0; y < button->height(); ++y)
+    for (int x = 0; x < button->width(); ++x)
+      ASSERT_EQ(shot.pixelColor(button->pos() + QPoint(x, y)), kParentColour) << x << "," << y;
+}
+
+TEST_F(PngButtonTest, DoubleClickCountsAsTwoClicks) {
+  CPngButton* button = AddButton(QPoint(20, 20), "d");
+  ShowParent();
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  const QPoint at = Middle(button);
+  QTest::mousePress(button, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(button, Qt::LeftButton, {}, at);
+  EXPECT_EQ(button->CurrentFrame(), CPngButton::kPressed);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+  EXPECT_EQ(clicked.count(), 2);
+}
+
+// The application skins itself with a style sheet; the buttons must still
+// draw only their picture, at the size of one frame.
+TEST_F(PngButtonTest, KeepsDrawingItselfUnderAStyleSheet) {
+  QFile skinFile(":/MYTYPE/IDR_MYTYPE1");
+  ASSERT_TRUE(skinFile.open(QIODevice::ReadOnly));
+  const QString skin = QString::fromUtf8(skinFile.readAll());
+  const QString hostile =
+      "QPushButton { background: #0000ff; color: white; border: 4px solid yellow;"
+      " padding: 30px; min-width: 300px; min-height: 200px; max-width: 40px; }"
+      "QPushButton:hover, QPushButton:pressed { background: #ff00ff; }";
+
+  for (const QString& sheet : {skin, hostile}) {
+    SCOPED_TRACE(sheet.left(40).toStdString());
+    qApp->setStyleSheet(sheet);
+    CPngButton* button = AddButton(QPoint(20, 20), "Skinned");
+    CPngButton* selected = AddButton(QPoint(200, 20), "Skinned");
+    selected->SetSelected(1);
+    ShowParent();
+    for (CPngButton* b : {button, selected}) {
+      EXPECT_EQ(b->size(), QSize(150, 90));
+      EXPECT_EQ(Pixel(b, QPoint(2, 2)), kParentColour);
+      EXPECT_EQ(Pixel(b, QPoint(b->width() - 1, b->height() - 1)),
+                kFrameColour[b->Selected() ? 3 : 0]);
+    }
+    QTest::mouseMove(button, Middle(button));
+    EXPECT_EQ(Pixel(button, Middle(button)), kFrameColour[1]);
+    QTest::mousePress(selected, Qt::LeftButton, {}, Middle(selected));
+    EXPECT_EQ(Pixel(selected, Middle(selected)), kFrameColour[2]);
+    test::SaveGrab(parent_.grab(), sheet == skin ? "pngbutton_skin" : "pngbutton_stylesheet");
+    QTest::mouseRelease(selected, Qt::LeftButton, {}, Middle(selected));
+    delete button;
+    delete selected;
+    parent_.hide();
+  }
+}
+
+}  // namespace
+}  // namespace velm

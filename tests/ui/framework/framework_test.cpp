@@ -1,0 +1,183 @@
+// The thin window-framework layer: templates in dialog units, data exchange,
+// the notification router and the file-dialog filters.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <memory>
+
+#include "controls/about_dlg.h"
+#include "controls/comm_router.h"
+#include "controls/data_exchange.h"
+#include "controls/dialog_form.h"
+#include "link/comm_port.h"
+#include "support/main_window_fixture.h"
+
+namespace velm {
+namespace {
+
+TEST(DialogUnits, EachTemplateFontHasItsBaseUnits) {
+  struct Case {
+    TemplateFont font;
+    int x, y, px, py;
+  };
+  const Case cases[] = {
+      {TemplateFont::kSimSun10, 532, 351, 931, 614}, {TemplateFont::kTahoma10, 4, 8, 7, 16},
+      {TemplateFont::kSimSun12, 10, 10, 20, 20},     {TemplateFont::kSystem10, 3, 3, 6, 6},
+      {TemplateFont::kSimSun9, 235, 55, 353, 83},    {TemplateFont::kSimSun10, 1, 1, 2, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DluToPixelsX(c.x, c.font), c.px);
+    EXPECT_EQ(DluToPixelsY(c.y, c.font), c.py);
+  }
+}
+
+TEST(DialogForm, BuildsControlsInPlaceAndFindsThemById) {
+  const ControlSpec controls[] = {
+      {-1, ControlKind::kGroupBox, "框", 4, 4, 100, 60},
+      {7, ControlKind::kEdit, "12", 10, 20, 40, 14, kStyleCentre},
+      {8, ControlKind::kTrackBarVert, "", 60, 10, 25, 50, kStyleTicksBoth},
+      {-1, ControlKind::kLabel, "标签", 10, 40, 30, 8},
+      {9, ControlKind::kDefPushButton, "确定", 10, 50, 40, 14, kStyleDisabled},
+  };
+  const DialogTemplate t = {500, "测试", TemplateFont::kSimSun10, 120, 70, controls, 5};
+  QDialog host;
+  DialogForm form;
+  form.Build(&host, t);
+  EXPECT_EQ(host.size(), QSize(210, 123));
+  EXPECT_EQ(host.windowTitle(), "测试");
+  auto* edit = form.ItemAs<QLineEdit>(7);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->geometry(), QRect(18, 35, 70, 25));
+  EXPECT_EQ(edit->text(), "12");
+  EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  auto* slider = form.ItemAs<QSlider>(8);
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->orientation(), Qt::Vertical);
+  EXPECT_EQ(form.ItemAs<QPushButton>(9)->isEnabled(), false);
+  EXPECT_EQ(form.Item(1234), nullptr);
+  EXPECT_EQ(form.IdOf(edit), 7);
+  // The frame lies beneath the controls inside it.
+  EXPECT_EQ(host.childAt(edit->geometry().center()), edit);
+  EXPECT_EQ(form.Controls().size(), 5u);
+
+  // Track bar positions count from the top.
+  slider->setRange(15, 60);
+  SetTrackBarPosition(slider, 15);
+  EXPECT_EQ(slider->value(), 60);
+  EXPECT_EQ(TrackBarPosition(slider), 15);
+}
+
+TEST(DataExchange, ParsesLikeTheFramework) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {{"42", true, 42},   {"  -7 ", true, -7}, {"+5", true, 5},
+                        {"", false, 0},     {"4x", false, 0},   {"x4", false, 0},
+                        {"-", false, 0},    {"1 2", false, 0},  {"99999999999", false, 0},
+                        {"-2147483648", true, -2147483647 - 1}};
+  for (const Case& c : cases) {
+    int v = 0;
+    EXPECT_EQ(ParseInt(QString::fromUtf8(c.text), v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(DataExchange, MessagesAndFocusOnFailure) {
+  RecordingMessageService messages;
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  window.show();
+  int value = 20;
+  edit->setText("70");
+  EXPECT_EQ(ReadIntInRange(edit, value, 15, 60, messages), ExchangeResult::kOutOfRange);
+  EXPECT_EQ(value, 70);  // stored as typed
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, "“请填入一个在15和60之间的整数。”");
+  EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::kWarning);
+  EXPECT_EQ(edit->selectedText(), "70");
+
+  edit->setText("abc");
+  EXPECT_EQ(ReadIntInRange(edit, value, 15, 60, messages), ExchangeResult::kNotInteger);
+  EXPECT_EQ(value, 70);
+  EXPECT_EQ(messages.messages.back().text, "请键入一个整数。");
+
+  edit->setText("33");
+  EXPECT_EQ(ReadIntInRange(edit, value, 15, 60, messages), ExchangeResult::kOk);
+  EXPECT_EQ(value, 33);
+  EXPECT_EQ(messages.messages.size(), 2u);
+}
+
+TEST(FileFilters, TheFrameworkFormBecomesQts) {
+  EXPECT_EQ(QtFilterFrom("配置文件 (*.ini)|*.ini||"), "配置文件 (*.ini)");
+  EXPECT_EQ(QtFilterFrom("Bin File|*.bin|"), "Bin File (*.bin)");
+  EXPECT_EQ(QtFilterFrom("A|*.a;*.b|B (*.c)|*.c||"), "A (*.a *.b);;B (*.c)");
+}
+
+// Counts the port messages a window receives.
+class Receiver : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == CommMessageEvent::EventType()) {
+      ++received;
+      return true;
+    }
+    return QObject::event(e);
+  }
+  int received = 0;
+};
+
+TEST(CommRouter, DeliversToTheWindowOfTheMomentAndSkipsDeadOnes) {
+  CCommPort port;
+  CommRouter router(port);
+  Receiver a, b;
+  router.SetNotifyWindow(&a);
+  EXPECT_EQ(router.NotifyWindow(), &a);
+  router.Post(port.GetNotifyWindow(), WM_COMM_RXCHAR, 1, 0);
+  // Posted while `a` was the window, delivered after `b` took over.
+  router.SetNotifyWindow(&b);
+  test::Pump(20);
+  EXPECT_EQ(a.received, 0);
+  EXPECT_EQ(b.received, 1);
+
+  {
+    auto gone = std::make_unique<Receiver>();
+    router.SetNotifyWindow(gone.get());
+    router.Post(port.GetNotifyWindow(), WM_COMM_RXCHAR, 1, 0);
+  }
+  test::Pump(20);  // the window died before delivery: nothing happens
+  EXPECT_EQ(router.NotifyWindow(), nullptr);
+  EXPECT_EQ(b.received, 1);
+
+  router.SetNotifyWindow(nullptr);
+  EXPECT_EQ(port.GetNotifyWindow(), 0u);
+}
+
+TEST(AboutBox, ShowsItsTextsAndClosesOnOk) {
+  CAboutDlg about;
+  EXPECT_EQ(about.windowTitle(), "关于VELM4.0");
+  auto* ok = about.Form().ItemAs<QPushButton>(1);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "确定");
+  EXPECT_TRUE(ok->isDefault());
+  bool found = false;
+  for (QWidget* w : about.Form().Controls()) {
+    if (auto* l = qobject_cast<QLabel*>(w)) found |= l->text() == "VELM调试软件4.0版";
+  }
+  EXPECT_TRUE(found);
+  about.show();
+  ok->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace velm

@@ -1,0 +1,269 @@
+// The main form's panel on the offscreen platform, with the test playing the
+// unit at the far end of a pseudo-terminal and reading every frame sent.
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/png_button.h"
+#include "link/frame_codec.h"
+#include "support/main_window_fixture.h"
+#include "support/pty_pair.h"
+
+namespace velm::test {
+namespace {
+
+constexpr std::size_t kPitchAgility = 0, kPitchGain = 1, kRollAgility = 2, kRollGain = 3,
+                      kYawGain = 6;
+
+class PanelTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pty.ok());
+    Open({pty.path()});
+    PressConnect();
+    ASSERT_EQ(Frames().size(), 1u);  // the query that asks for the settings
+  }
+  // Every frame the tool has sent since the last call.
+  std::vector<Bytes> Frames(int quietMs = 150) {
+    std::vector<Bytes> frames;
+    Pump(10);
+    for (;;) {
+      Bytes f = pty.Read(kWireFrameSize, quietMs);
+      if (f.size() < kWireFrameSize) break;
+      frames.push_back(f);
+    }
+    return frames;
+  }
+  static int SettingsByte(const Bytes& frame, ImageByte at) {
+    return frame[80] == kCmdSettings ? static_cast<std::int8_t>(frame[2 + at]) : -1000;
+  }
+  void TypeAndEnter(std::size_t i, const QString& text) {
+    QLineEdit* edit = view->Edit(i);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  PtyPair pty;
+};
+
+TEST_F(PanelTest, SliderEndsShowTheRangeAndSendNothing) {
+  QSlider* pitch = view->Slider(kPitchAgility);
+  pitch->triggerAction(QAbstractSlider::SliderToMaximum);  // top
+  EXPECT_EQ(view->Panel().Value(kPitchAgility), 60);
+  EXPECT_EQ(TrackBarPosition(pitch), 15);
+  EXPECT_EQ(EditText(kPitchAgility), "60");
+  pitch->triggerAction(QAbstractSlider::SliderToMinimum);  // bottom
+  EXPECT_EQ(view->Panel().Value(kPitchAgility), 15);
+  EXPECT_EQ(TrackBarPosition(pitch), 60);
+  view->Slider(kYawGain)->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(EditText(kYawGain), "125");
+  EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 10);
+  EXPECT_TRUE(Frames().empty());
+  EXPECT_EQ(context->unit().image[YawGain], 0);  // not written before a release
+}
+
+TEST_F(PanelTest, ADragSendsOneFrameOnReleaseAndKeysSendNone) {
+  QSlider* roll = view->Slider(kRollGain);
+  const QPoint from = HandleCentre(roll);
+  QTest::mousePress(roll, Qt::LeftButton, Qt::NoModifier, from);
+  for (int dy = 10; dy <= 60; dy += 10) QTest::mouseMove(roll, from - QPoint(0, dy));
+  EXPECT_TRUE(Frames(100).empty());
+  const int dragged = view->Panel().Value(kRollGain);
+  EXPECT_GT(dragged, 10);
+  EXPECT_EQ(EditText(kRollGain), QString::number(dragged));
+  QTest::mouseRelease(roll, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 60));
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], RollGain), dragged);
+  EXPECT_EQ(context->unit().record.RollGain, 0);  // a release writes the image only
+
+  roll->setFocus();
+  QTest::keyClick(roll, Qt::Key_Up);
+  QTest::keyClick(roll, Qt::Key_PageUp);
+  EXPECT_NE(view->Panel().Value(kRollGain), dragged);
+  EXPECT_EQ(EditText(kRollGain), QString::number(view->Panel().Value(kRollGain)));
+  EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(PanelTest, TypedValuesAreCheckedClampedStoredAndSent) {
+  TypeAndEnter(kPitchAgility, "70");
+  EXPECT_EQ(Messages(), std::vector<QString>{"“请填入一个在15和60之间的整数。”"});
+  EXPECT_EQ(EditText(kPitchAgility), "60");
+  EXPECT_EQ(TrackBarPosition(view->Slider(kPitchAgility)), 15);  // at the top
+  EXPECT_EQ(context->unit().image[PitchAgility], 60);
+  EXPECT_EQ(context->unit().record.PitchAgility, 60);
+  auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);  // key-down and key-up both commit
+  for (const Bytes& f : frames) EXPECT_EQ(SettingsByte(f, PitchAgility), 60);
+
+  messages->messages.clear();
+  TypeAndEnter(kPitchGain, "abc");
+  EXPECT_EQ(Messages().front(), "请键入一个整数。");
+  EXPECT_EQ(view->Panel().Value(kPitchGain), 10);
+  frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(SettingsByte(frames[0], PitchGain), 10);  // the old value, sent again
+}
+
+TEST_F(PanelTest, ReadingStopsAtTheFirstBadBox) {
+  // 1004 is read first and fails; 1005 keeps its value although it holds 99.
+  view->Edit(kPitchAgility)->setText("x");
+  view->Edit(kPitchGain)->setText("99");
+  TypeAndEnter(kRollGain, "50");
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), "请键入一个整数。");
+  EXPECT_EQ(view->Panel().Value(kPitchGain), 10);
+  EXPECT_EQ(view->Panel().Value(kRollGain), 10);
+  EXPECT_EQ(EditText(kPitchGain), "10");  // every box shows the panel again
+}
+
+TEST_F(PanelTest, TypedTextGivesWayWhenASliderMoves) {
+  view->Edit(kRollAgility)->setText("4");
+  view->Slider(kPitchGain)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(EditText(kRollAgility), "15");
+}
+
+TEST_F(PanelTest, PresetsResetsAndResetAll) {
+  auto preset = [&](int id) { return dynamic_cast<CPngButton*>(view->Form().Item(id)); };
+  preset(1019)->click();
+  EXPECT_EQ(Messages(), std::vector<QString>{"使用3D极限模式！"});
+  for (int id : {1006, 1007, 1008, 1018}) EXPECT_EQ(preset(id)->Selected(), 0) << id;
+  EXPECT_EQ(preset(1019)->Selected(), 1);
+  EXPECT_EQ(ShownValues(), (std::vector<int>{60, 40, 60, 40, 45, 45, 100}));
+  EXPECT_EQ(TrackBarPosition(view->Slider(kPitchAgility)), 15);
+  auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], TotalCoefficient), 70);
+  EXPECT_EQ(SettingsByte(frames[0], Acc5), 35);
+
+  // Move the pitch values, then reset the main rotor.
+  view->Slider(kPitchAgility)->triggerAction(QAbstractSlider::SliderToMinimum);
+  TypeAndEnter(kPitchGain, "90");
+  Frames();
+  Button(kIdResetMain)->click();
+  EXPECT_EQ(ShownValues(), (std::vector<int>{60, 40, 60, 40, 45, 45, 100}));
+  frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], PitchGain), 40);
+
+  preset(1006)->click();
+  EXPECT_EQ(preset(1006)->Selected(), 1);
+  EXPECT_EQ(preset(1019)->Selected(), 0);
+  EXPECT_EQ(context->unit().image[TotalCoefficient], 70);  // only Extreme 3D writes it
+  Frames();
+
+  context->unit().image[Condition] = 2;
+  Button(kIdResetAll)->click();
+  EXPECT_EQ(ShownValues(), (std::vector<int>{35, 40, 35, 40, 35, 35, 100}));
+  EXPECT_EQ(context->unit().image[Condition], 2);
+  EXPECT_EQ(preset(1006)->Selected(), 1);  // the selection stays
+  frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], DeadBand3), 60);
+}
+
+TEST_F(PanelTest, ResetsBeforeAnyPresetGiveTheStartValues) {
+  view->Slider(kPitchAgility)->triggerAction(QAbstractSlider::SliderToMaximum);
+  view->Slider(kYawGain)->triggerAction(QAbstractSlider::SliderToMaximum);
+  Button(kIdResetMain)->click();
+  EXPECT_EQ(ShownValues(), (std::vector<int>{15, 10, 15, 10, 15, 15, 125}));
+  Button(kIdResetTail)->click();
+  EXPECT_EQ(ShownValues(), (std::vector<int>{15, 10, 15, 10, 15, 15, 10}));
+  EXPECT_EQ(Frames().size(), 2u);
+}
+
+TEST_F(PanelTest, SettingsFromTheUnitRefreshThePanel) {
+  Bytes body = {10, kCmdSettings, 1};
+  for (std::size_t i = 0; i < kImageSize; ++i) body.push_back(20);
+  body[3 + PitchAgility] = 44;
+  body[3 + YawGain] = 111;
+  body.push_back(83);
+  std::uint8_t check = 0;
+  for (auto b : body) check ^= b;
+  body.push_back(check);
+  Bytes wire = {0x7F, 0x2F};
+  for (auto b : body) wire.push_back(b);
+  wire.push_back(0x7E);
+  wire.push_back(0x0E);
+  wire.resize(kWireFrameSize, 0);
+  pty.Write(wire);
+  ASSERT_TRUE(WaitUntil([&] { return EditText(kYawGain) == "111"; }));
+  EXPECT_EQ(EditText(kPitchAgility), "44");
+  EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 135 - 111);
+  EXPECT_EQ(context->unit().record.SpinSpeed1, 44);
+}
+
+TEST_F(PanelTest, DialogsTakeTheLinkAndGiveItBack) {
+  for (int id : {kIdWizard, kIdAdvanced}) {
+    QObject* during = nullptr;
+    QWidget* dialog = nullptr;
+    QTimer::singleShot(50, [&] {
+      dialog = QApplication::activeModalWidget();
+      during = context->router().NotifyWindow();
+      if (dialog) dialog->close();
+    });
+    Button(id)->click();  // runs the dialog modally until the timer closes it
+    ASSERT_NE(dialog, nullptr) << id;
+    EXPECT_EQ(during, dialog) << id;
+    EXPECT_EQ(context->router().NotifyWindow(), view) << id;
+  }
+}
+
+// The shell around the form.
+class ShellTest : public MainWindowFixture {};
+
+TEST_F(ShellTest, FixedWindowWithStatusLineAndProgressBar) {
+  Open({});
+  EXPECT_EQ(frame->windowTitle(), "VELM4.0");
+  EXPECT_EQ(frame->size(), QSize(1000, 700));
+  EXPECT_EQ(frame->pos(), QPoint(100, 100));
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+  ASSERT_TRUE(WaitUntil([&] { return frame->Progress() != nullptr; }));
+  EXPECT_EQ(frame->Progress()->value(), 0);
+  const QRect pane = frame->ProgressPane()->geometry();
+  EXPECT_EQ(frame->Progress()->geometry().left(), pane.left() - 300);
+  EXPECT_EQ(frame->Progress()->geometry().right(), pane.right());
+  EXPECT_FALSE(view->LampsGreen());
+}
+
+TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
+  Open({});
+  QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(messages->messages.size(), 2u);
+  QStatusTipEvent tip(QStringLiteral("就绪"));
+  QApplication::sendEvent(frame.get(), &tip);
+  EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+}
+
+TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
+  Open({});
+  PressConnect();
+  EXPECT_FALSE(Button(kIdConnect)->isEnabled());
+  EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+  EXPECT_FALSE(context->unit().port.IsOpen());
+  Pump(2500);
+  EXPECT_FALSE(Button(kIdConnect)->isEnabled());
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 4000));
+  EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
+}
+
+TEST_F(ShellTest, SkinCallsComeInTheirOrder) {
+  Open({});
+  frame->close();
+  const auto& calls = context->skin().Calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front(), "start");
+  EXPECT_EQ(calls[1], "window 218");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "window 210"), 7);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "window 0"), 5);
+  EXPECT_EQ(calls.back(), "stop");
+}
+
+}  // namespace
+}  // namespace velm::test

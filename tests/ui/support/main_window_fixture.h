@@ -1,0 +1,53 @@
+// The real main window on the offscreen platform, with message boxes and
+// file dialogs answered by a recorder, and helpers to drive its controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/app_context.h"
+#include "controls/main_frame.h"
+#include "controls/message_service.h"
+#include "panel/dorvan_view.h"
+#include "panel/main_form_template.h"
+
+namespace velm::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Runs the event loop until `done` holds or the time is up.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Runs the event loop for a while.
+void Pump(int ms);
+
+// The centre of a slider's handle, in the slider's coordinates.
+QPoint HandleCentre(QSlider* slider);
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  // `ports` is what the port list shows.
+  void Open(const std::vector<std::string>& ports);
+  void TearDown() override;
+
+  QPushButton* Button(int id) const { return view->Form().ItemAs<QPushButton>(id); }
+  QString EditText(std::size_t i) const { return view->Edit(i)->text(); }
+  std::vector<int> ShownValues() const;
+  std::vector<QString> Messages() const;
+  void PressConnect() { Button(kIdConnect)->click(); }
+
+  RecordingMessageService* messages = nullptr;
+  std::unique_ptr<AppContext> context;
+  std::unique_ptr<CMainFrame> frame;
+  CDorvanView* view = nullptr;
+};
+
+}  // namespace velm::test
