@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/info_tip.h"
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/main_window_fixture.h"
@@ -251,6 +252,27 @@ TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
   EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 4000));
   EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
+}
+
+TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
+  Open({});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  CInfoTip* tip = view->Tips();
+  ASSERT_NE(tip, nullptr);
+  QSlider* roll = view->Form().ItemAs<QSlider>(1010);
+  QTest::mouseMove(roll, QPoint(5, 20));
+  ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); }, 2000));
+  EXPECT_TRUE(tip->Text().startsWith("最大滚转角速率"));
+  if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
+    tip->grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/main_window_tip.png");
+  }
+
+  // The pirouette speed has no tip: moving there hides it and shows none.
+  QSlider* left = view->Form().ItemAs<QSlider>(1011);
+  QTest::mouseMove(left, QPoint(5, 20));
+  ASSERT_TRUE(WaitUntil([&] { return !tip->isVisible(); }, 2000));
+  Pump(800);
+  EXPECT_FALSE(tip->isVisible());
 }
 
 TEST_F(ShellTest, SkinCallsComeInTheirOrder) {
