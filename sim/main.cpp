@@ -33,6 +33,7 @@ void Usage(FILE* to) {
       "Unit:\n"
       "  --version N          firmware version in hundredths (400 = V4.00)\n"
       "  --loader             start in the firmware loader\n"
+      "  --announce MS        in the loader, send \"C\" unasked every MS ms (plain XMODEM)\n"
       "  --no-loader          ignore the trigger byte between frames\n"
       "  --firmware-out PATH  write each received firmware image to PATH\n"
       "Faults:\n"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
       config.unit.firmwareVersion = static_cast<std::uint16_t>(number("a number"));
     } else if (a == "--loader") {
       config.unit.startInLoader = true;
+    } else if (a == "--announce") {
+      config.unit.loaderAnnounceMs = number("milliseconds");
     } else if (a == "--no-loader") {
       config.unit.loaderOnTrigger = false;
     } else if (a == "--firmware-out") {

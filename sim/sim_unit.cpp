@@ -1,5 +1,6 @@
 #include "sim/sim_unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "link/crc16.h"
@@ -181,13 +182,23 @@ void SimUnit::EmitFrame(const std::vector<std::uint8_t>& body, std::vector<std::
 
 void SimUnit::Tick(double nowMs, std::vector<std::uint8_t>& out) {
   nowMs_ = nowMs;
+  if (loader_ == Loader::kWaitFirst && config_.loaderAnnounceMs > 0 &&
+      nowMs - lastHandshakeMs_ >= config_.loaderAnnounceMs && !config_.faults.loaderSilent) {
+    out.push_back(config_.faults.handshakeReply);
+    lastHandshakeMs_ = nowMs;
+  }
   if (nextStatusMs_ < 0 || nowMs < nextStatusMs_ || loader_ != Loader::kOff) return;
   nextStatusMs_ += config_.statusPeriodMs;
   if (nextStatusMs_ < nowMs) nextStatusMs_ = nowMs + config_.statusPeriodMs;
   if (!config_.faults.silent) Answer(kCmdStatus, nowMs, out);
 }
 
-double SimUnit::NextTickMs() const { return loader_ == Loader::kOff ? nextStatusMs_ : -1; }
+double SimUnit::NextTickMs() const {
+  if (loader_ == Loader::kWaitFirst && config_.loaderAnnounceMs > 0) {
+    return std::max(nowMs_, lastHandshakeMs_ + config_.loaderAnnounceMs);
+  }
+  return loader_ == Loader::kOff ? nextStatusMs_ : -1;
+}
 
 void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
   switch (loader_) {

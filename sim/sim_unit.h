@@ -27,6 +27,9 @@ struct SimConfig {
   std::uint16_t firmwareVersion = 400;  // hundredths
   bool startInLoader = false;
   bool loaderOnTrigger = true;  // a trigger byte between frames enters the loader
+  // While waiting for the first packet, send "C" unasked this often (ms), as
+  // a plain XMODEM receiver does; 0 answers only the trigger.
+  double loaderAnnounceMs = 0;
   double statusPeriodMs = 100;
   SimFaults faults;
 };

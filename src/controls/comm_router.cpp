@@ -46,9 +46,13 @@ QObject* CommRouter::NotifyWindow() const {
 
 void CommRouter::Post(velm::NotifyWindow, unsigned message, unsigned wparam, long lparam) {
   // Queued to this object's thread; the window is looked up on delivery.
-  QMetaObject::invokeMethod(
-      this, [this, message, wparam, lparam] { Deliver(message, wparam, lparam); },
-      Qt::QueuedConnection);
+  QCoreApplication::postEvent(this, new CommMessageEvent(message, wparam, lparam));
+}
+
+void CommRouter::customEvent(QEvent* event) {
+  if (event->type() != CommMessageEvent::EventType()) return;
+  const auto* m = static_cast<CommMessageEvent*>(event);
+  Deliver(m->message, m->wparam, m->lparam);
 }
 
 void CommRouter::Deliver(unsigned message, unsigned wparam, long lparam) {

@@ -40,6 +40,9 @@ class CommRouter : public QObject, public CommNotifySink {
 
   std::size_t Delivered() const { return delivered_; }
 
+ protected:
+  void customEvent(QEvent* event) override;
+
  private:
   velm::NotifyWindow HandleOf(QObject* window);
   void Deliver(unsigned message, unsigned wparam, long lparam);

@@ -22,6 +22,10 @@ CMainFrame::CMainFrame(AppContext& context) : context_(context) {
   setWindowTitle(QString::fromLatin1(kAppTitle));
   move(100, 100);
   setFixedSize(1000, 700);
+  throttle_ = new QTimer(this);
+  throttle_->setSingleShot(true);
+  throttle_->setInterval(33);
+  connect(throttle_, &QTimer::timeout, this, [this] { ShowPending(); });
   CreateMenus();
   CreateStatusBar();
   setWindowIcon(QIcon(QPixmap::fromImage(LoadPngResource(157, "ICON"))));
@@ -73,7 +77,7 @@ void CMainFrame::CreateProgressBar() {
   progress_->setTextVisible(false);
   progress_->setRange(0, 100);
   progress_->setGeometry(r.adjusted(0, 2, 0, -2));
-  progress_->setValue(0);
+  progress_->setValue(progressPosition_);
   progress_->show();
 }
 
@@ -83,11 +87,23 @@ void CMainFrame::SetView(MainView* view) {
 }
 
 void CMainFrame::SetStatusText(const QString& text) {
-  statusLine_->setText(text);
-  statusLine_->repaint();
+  statusText_ = text;
+  if (!throttle_->isActive()) ShowPending();
 }
 
-QString CMainFrame::StatusText() const { return statusLine_->text(); }
+void CMainFrame::SetProgressPosition(int position) {
+  progressPosition_ = position;
+  if (!throttle_->isActive()) ShowPending();
+}
+
+void CMainFrame::ShowPending() {
+  // Shows what is pending now and holds later changes back for a while.
+  const bool changed = statusLine_->text() != statusText_ ||
+                       (progress_ && progress_->value() != progressPosition_);
+  if (statusLine_->text() != statusText_) statusLine_->setText(statusText_);
+  if (progress_ && progress_->value() != progressPosition_) progress_->setValue(progressPosition_);
+  if (changed) throttle_->start();
+}
 
 void CMainFrame::OnCommand(int id) {
   if (view_ && view_->OnCommand(id)) return;

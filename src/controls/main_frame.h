@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 
 class QLabel;
 
@@ -31,9 +32,13 @@ class CMainFrame : public QMainWindow {
   void SetView(MainView* view);
   MainView* View() const { return view_; }
 
-  // Pane 0 of the status bar.
+  // Pane 0 of the status bar. Changes faster than the eye are drawn about
+  // thirty times a second; the last one always shows.
   void SetStatusText(const QString& text);
-  QString StatusText() const;
+  QString StatusText() const { return statusText_; }
+  // The progress bar's position, drawn the same way.
+  void SetProgressPosition(int position);
+  int ProgressPosition() const { return progressPosition_; }
   QProgressBar* Progress() const { return progress_; }
   QLabel* ProgressPane() const { return progressPane_; }
 
@@ -49,12 +54,16 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateStatusBar();
   void CreateProgressBar();
+  void ShowPending();
 
   AppContext& context_;
   MainView* view_ = nullptr;
   QLabel* statusLine_ = nullptr;
   QLabel* progressPane_ = nullptr;
   QPointer<QProgressBar> progress_;
+  QString statusText_;
+  int progressPosition_ = 0;
+  QTimer* throttle_ = nullptr;
 };
 
 }  // namespace velm

@@ -10,7 +10,6 @@ LinkConnection::LinkConnection(Unit& unit, LinkObserver& observer)
 
 bool LinkConnection::Connect(int portNumber, const std::string& device) {
   stage_ = LinkStage::kWaitingForSettings;
-  portNumber_ = portNumber;
   CCommPort& port = unit_.port;
   if (port.IsOpen()) {
     queue_.Clear();
@@ -18,17 +17,24 @@ bool LinkConnection::Connect(int portNumber, const std::string& device) {
   }
   assembler_.Reset();
   unit_.link.TxCounter = 0;
+  OpenPort(portNumber, device);
+  unit_.link.LinkMode = kModeSettings;
+  unit_.SendFrame(0, kCmdQuery);
+  return port.IsOpen();
+}
 
+bool LinkConnection::OpenPort(int portNumber, const std::string& device) {
+  CCommPort& port = unit_.port;
+  portNumber_ = portNumber;
   if (portNumber >= 1 && portNumber <= 1024 && !device.empty()) {
     port.SetDevice(portNumber, device);
     if (port.Open()) {
+      // 9600 baud, no parity, 8 data bits, one stop bit.
       if (!port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
         port.Close(500);
       }
     }
   }
-  unit_.link.LinkMode = kModeSettings;
-  unit_.SendFrame(0, kCmdQuery);
   return port.IsOpen();
 }
 

@@ -39,6 +39,9 @@ class LinkConnection {
   // the port opened on `device` (when portNumber is 1-1024) and the unit
   // asked for its settings. Returns whether the port is open afterwards.
   bool Connect(int portNumber, const std::string& device);
+  // Opens the port as connecting does, without asking the unit anything
+  // (the firmware upgrade). Returns whether the port is open.
+  bool OpenPort(int portNumber, const std::string& device);
 
   // A receive notification with the given port number.
   void OnReceive(unsigned portNumber);

@@ -34,6 +34,7 @@ CDorvanView::CDorvanView(AppContext& context, CMainFrame* frame)
     : context_(context), frame_(frame), panel_(context.unit()), link_(context.unit(), *this) {
   form_.Build(this, MainFormTemplate());
   timers_ = new WindowTimers(this, [this](int id) { OnTimer(id); });
+  clock_.start();
   // The pictures are loaded once, when the form is made.
   unitPicture_ = LoadPngResource(170);
   redLamp_ = LoadPngResource(241);
@@ -136,6 +137,7 @@ bool CDorvanView::event(QEvent* event) {
     const auto* m = static_cast<CommMessageEvent*>(event);
     if (m->message == WM_COMM_RXCHAR) {
       link_.OnReceive(m->wparam);
+      OnUpgradeAnswer();
     } else if (m->message == WM_COMM_DEVICE_LOST) {
       link_.OnDeviceLost(m->wparam);
     }
@@ -147,18 +149,17 @@ bool CDorvanView::event(QEvent* event) {
 bool CDorvanView::OnCommand(int id) {
   switch (id) {
     case kCmdOpenSettings:
+      OpenSettingsFile();
+      return true;
     case kCmdSaveSettings:
+      SaveSettingsFile();
+      return true;
     case kCmdUploadSettings:
-      SettingsFileCommand();
+      UploadSettingsFile();
       return true;
     default:
       return false;
   }
-}
-
-void CDorvanView::SettingsFileCommand() {
-  context_.messages().Message(this, QStringLiteral("配置文件的打开、保存和上传尚未完成。"),
-                              MessageService::Icon::kInformation);
 }
 
 void CDorvanView::OnClose() {
@@ -191,17 +192,6 @@ void CDorvanView::RunDialog(const char* title) {
   context_.router().SetNotifyWindow(&dialog);
   dialog.exec();
   context_.router().SetNotifyWindow(this);
-}
-
-void CDorvanView::OnFirmwareOpen() {
-  const QString path =
-      context_.messages().OpenFile(this, QStringLiteral("Bin File|*.bin|"), QString());
-  if (!path.isEmpty()) firmwarePath_ = path;
-}
-
-void CDorvanView::OnFirmwareStart() {
-  context_.messages().Message(this, QStringLiteral("固件升级尚未完成。"),
-                              MessageService::Icon::kInformation);
 }
 
 }  // namespace velm

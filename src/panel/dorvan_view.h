@@ -3,6 +3,7 @@
 // and the hand-over of the link to the wizard and the advanced dialog.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "controls/dialog_form.h"
 #include "controls/main_view.h"
+#include "link/firmware_upgrade.h"
 #include "link/link_connection.h"
 #include "panel/panel_model.h"
 
@@ -29,7 +31,10 @@ class CPngButton;
 class DropDownComboBox;
 class WindowTimers;
 
-class CDorvanView : public QWidget, public MainView, public LinkObserver {
+class CDorvanView : public QWidget,
+                    public MainView,
+                    public LinkObserver,
+                    public UpgradeHost {
  public:
   CDorvanView(AppContext& context, CMainFrame* frame);
   ~CDorvanView() override;
@@ -60,11 +65,19 @@ class CDorvanView : public QWidget, public MainView, public LinkObserver {
   // Where the port list comes from (the system's serial ports by default).
   void SetPortSource(std::function<std::vector<std::string>()> source);
 
+  FirmwareUpgrade& Upgrade() { return upgrade_; }
+  const QString& FirmwarePath() const { return firmwarePath_; }
+
   // LinkObserver
   void OnSettingsReceived() override;
   void OnFirmwareVersion(const std::string& text) override;
   void OnConnected() override;
   void OnDisconnected() override;
+
+  // UpgradeHost
+  void WriteToPort(const std::uint8_t* bytes, std::size_t n) override;
+  void ShowPacket(int number, int total) override;
+  void SetProgress(int position) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -72,6 +85,9 @@ class CDorvanView : public QWidget, public MainView, public LinkObserver {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  static constexpr int kConnectTimer = 1;
+  static constexpr int kUpgradeTimer = 2;
+
   // Panel
   void OnSliderAction(std::size_t i);
   void OnSliderReleased(std::size_t i);
@@ -97,7 +113,12 @@ class CDorvanView : public QWidget, public MainView, public LinkObserver {
   void RunDialog(const char* title);
   void OnFirmwareOpen();
   void OnFirmwareStart();
-  void SettingsFileCommand();
+  void OnUpgradeAnswer();
+  void EndUpgrade(UpgradeResult result);
+  QString ChooseSettingsFile(bool save);
+  void OpenSettingsFile();
+  void SaveSettingsFile();
+  void UploadSettingsFile();
 
   void WireControls();
   void InstallTips();
@@ -116,6 +137,8 @@ class CDorvanView : public QWidget, public MainView, public LinkObserver {
   int portSelection_ = 0;
   int ticks_ = 0;
   QString firmwarePath_;
+  FirmwareUpgrade upgrade_{*this};
+  QElapsedTimer clock_;
 
   QImage unitPicture_;
   QImage redLamp_;

@@ -14,7 +14,6 @@
 namespace velm {
 namespace {
 
-constexpr int kConnectTimer = 1;
 constexpr int kConnectTimerPeriodMs = 20;
 constexpr int kConnectTicks = 200;  // about four seconds of 20 ms
 
@@ -64,6 +63,11 @@ void CDorvanView::OnConnect() {
 }
 
 void CDorvanView::OnTimer(int id) {
+  if (id == kUpgradeTimer) {
+    const UpgradeResult r = upgrade_.OnTick(static_cast<double>(clock_.elapsed()));
+    if (r != UpgradeResult::kRunning) EndUpgrade(r);
+    return;
+  }
   if (id != kConnectTimer) return;
   // The connect button comes back about four seconds after a press,
   // whether or not the unit answered.
@@ -91,10 +95,11 @@ void CDorvanView::OnConnected() {
 
 void CDorvanView::OnDisconnected() {
   // The cable was pulled: lamps red, not connected, and the button ready
-  // for when the unit is back.
+  // for when the unit is back. An upgrade under way ends here.
   frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
   InvalidateLamps();
   form_.Item(kIdConnect)->setEnabled(true);
+  if (upgrade_.Running()) EndUpgrade(upgrade_.Abort());
 }
 
 }  // namespace velm

@@ -236,7 +236,8 @@ TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
   Open({});
   QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
   QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(messages->messages.size(), 2u);
+  EXPECT_EQ(messages->fileTitles, (std::vector<QString>{"选择配置文件", "保存配置文件"}));
+  EXPECT_EQ(messages->fileFilters.front(), "配置文件 (*.ini)|*.ini||");
   QStatusTipEvent tip(QStringLiteral("就绪"));
   QApplication::sendEvent(frame.get(), &tip);
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");

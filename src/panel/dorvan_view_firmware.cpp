@@ -1,0 +1,78 @@
+// The main form's firmware upgrade: choosing the file and running the
+// transfer while the rest of the window stays usable.
+#include <QFile>
+#include <QPushButton>
+
+#include "controls/app_context.h"
+#include "controls/main_frame.h"
+#include "controls/window_timers.h"
+#include "link/port_list.h"
+#include "panel/dorvan_view.h"
+#include "panel/main_form_template.h"
+
+namespace velm {
+namespace {
+
+constexpr int kUpgradeTickMs = 10;
+constexpr std::size_t kAnswerBytes = 1024;
+
+}  // namespace
+
+void CDorvanView::OnFirmwareOpen() {
+  const QString path =
+      context_.messages().OpenFile(this, QStringLiteral("Bin File|*.bin|"), QString());
+  if (!path.isEmpty()) firmwarePath_ = path;
+}
+
+void CDorvanView::OnFirmwareStart() {
+  form_.Item(kIdFirmwareStart)->setEnabled(false);
+  link_.Queue().Clear();
+
+  QFile file(firmwarePath_);
+  if (firmwarePath_.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    EndUpgrade(UpgradeResult::kNoFile);
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+
+  CCommPort& port = context_.unit().port;
+  if (!port.IsOpen()) {
+    const int portNumber = PortNumberOf(ports_, portSelection_);
+    link_.OpenPort(portNumber, DeviceForPort(ports_, portNumber));
+  }
+  upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                 static_cast<double>(clock_.elapsed()));
+  timers_->SetTimer(kUpgradeTimer, kUpgradeTickMs);
+}
+
+void CDorvanView::OnUpgradeAnswer() {
+  // The unit's answers wait in the form's receive queue: take what is there
+  // (the first 1024 bytes count) and empty it.
+  ByteQueue& queue = link_.Queue();
+  if (!upgrade_.Running() || queue.Count() == 0) return;
+  std::uint8_t answer[kAnswerBytes];
+  const std::size_t n = queue.Take(answer, sizeof answer);
+  queue.Clear();
+  const UpgradeResult r = upgrade_.OnAnswer(answer, n, static_cast<double>(clock_.elapsed()));
+  if (r != UpgradeResult::kRunning) EndUpgrade(r);
+}
+
+void CDorvanView::EndUpgrade(UpgradeResult result) {
+  timers_->KillTimer(kUpgradeTimer);
+  context_.messages().Message(this, QString::fromUtf8(UpgradeMessage(result)));
+  form_.Item(kIdFirmwareStart)->setEnabled(true);
+}
+
+void CDorvanView::WriteToPort(const std::uint8_t* bytes, std::size_t n) {
+  context_.unit().port.Write(bytes, n);
+}
+
+void CDorvanView::ShowPacket(int number, int total) {
+  frame_->SetStatusText(
+      QStringLiteral("固件更新中：已传输数据包:%1/总数据包数:%2").arg(number).arg(total));
+}
+
+void CDorvanView::SetProgress(int position) { frame_->SetProgressPosition(position); }
+
+}  // namespace velm

@@ -1,0 +1,144 @@
+#include "settings_file/whole_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace velm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links are followed by hand so that a link whose target does not exist yet
+// still names the file to create; 40 hops is where the kernel gives up too.
+bool FollowLinks(fs::path path, fs::path& target) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::symlink) {
+      target = path;
+      return true;
+    }
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) return false;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return false;
+}
+
+bool FlushToDisk(std::FILE* f) {
+  if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+  return _commit(_fileno(f)) == 0;
+#else
+  return fsync(fileno(f)) == 0;
+#endif
+}
+
+// Makes the rename itself durable; a crash before this still leaves one
+// whole file, old or new.
+void FlushFolder([[maybe_unused]] const fs::path& folder) {
+#ifndef _WIN32
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+#endif
+}
+
+// A new file beside the target, created exclusively so that no other file is
+// ever truncated; hidden, and named after the target.
+std::FILE* CreateTemporary(const fs::path& folder, const fs::path& name, std::string& tmp) {
+  std::uint64_t seed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(seed >> 32));
+    tmp = (folder / ("." + name.string() + suffix)).string();
+    errno = 0;
+    if (std::FILE* f = std::fopen(tmp.c_str(), "wbx")) return f;
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+bool FileSystemRename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return FileRead::Missing;
+  std::error_code ec;
+  const fs::file_type type = fs::status(path, ec).type();
+  if (type == fs::file_type::not_found) return FileRead::Missing;
+  if (type != fs::file_type::regular) return FileRead::Failed;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return FileRead::Failed;
+  char block[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (!ok) bytes.clear();
+  return ok ? FileRead::Ok : FileRead::Failed;
+}
+
+bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename) {
+  fs::path target;
+  if (path.empty() || !FollowLinks(path, target)) return false;
+
+  std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  const bool exists = old.type() != fs::file_type::not_found;
+  if (exists) {
+    if (old.type() != fs::file_type::regular) return false;
+    // A file the user may not write is not replaced behind his back, even
+    // though the folder would allow the rename. Opening to append changes
+    // nothing.
+    std::FILE* probe = std::fopen(target.string().c_str(), "ab");
+    if (!probe) return false;
+    std::fclose(probe);
+  }
+
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string tmp;
+  std::FILE* f = CreateTemporary(folder, target.filename(), tmp);
+  if (!f) return false;
+
+  bool ok = true;
+  if (exists) {
+    // Before any byte is written, so the new text is never more exposed
+    // than the old.
+    fs::permissions(tmp, old.permissions() & fs::perms::all, fs::perm_options::replace, ec);
+    ok = !ec;
+  }
+  ok = ok && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+  ok = ok && FlushToDisk(f);
+  ok = std::fclose(f) == 0 && ok;
+  ok = ok && (rename ? rename : FileSystemRename)(tmp, target.string());
+  if (!ok) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  FlushFolder(folder);
+  return true;
+}
+
+}  // namespace velm

@@ -1,0 +1,154 @@
+// Replacing the firmware from the real main window, against the simulated
+// unit's loader over a pseudo-terminal.
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include "sim/sim_runner.h"
+#include "support/main_window_fixture.h"
+
+namespace velm::test {
+namespace {
+
+class FirmwareE2E : public MainWindowFixture {
+ protected:
+  void Start(sim::RunnerConfig config = {}) {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(runner.Start(config));
+    Open({runner.Path()});
+  }
+  // Writes a file of n bytes and picks it with the open button.
+  Bytes Choose(std::size_t n) {
+    Bytes bytes(n);
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    const QString path = dir.filePath(QStringLiteral("fw%1.bin").arg(n));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(n));
+    f.close();
+    messages->fileAnswers.push_back(path);
+    Button(kIdFirmwareOpen)->click();
+    return bytes;
+  }
+  // Presses start and waits for the closing message.
+  QString Upgrade(int timeoutMs = 10000) {
+    const std::size_t before = messages->messages.size();
+    Button(kIdFirmwareStart)->click();
+    if (view->Upgrade().Running()) {
+      EXPECT_FALSE(Button(kIdFirmwareStart)->isEnabled());
+    }
+    if (!WaitUntil([&] { return messages->messages.size() > before; }, timeoutMs)) return {};
+    EXPECT_TRUE(Button(kIdFirmwareStart)->isEnabled());
+    return messages->messages.back().text;
+  }
+  Bytes Firmware() {
+    Bytes fw;
+    runner.With([&](sim::SimUnit& u) { fw = u.Firmware(); });
+    return fw;
+  }
+
+  QTemporaryDir dir;
+  sim::SimRunner runner;
+};
+
+TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
+  Start();
+  Bytes file = Choose(300);
+  EXPECT_EQ(messages->fileFilters.back(), "Bin File|*.bin|");
+  EXPECT_EQ(Upgrade(), "固件更新完成！");
+  file.resize(384, 0x1A);
+  EXPECT_EQ(Firmware(), file);
+  EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:3/总数据包数:3");
+  EXPECT_EQ(frame->ProgressPosition(), 100);
+  // The bar catches up within a moment.
+  EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }, 500));
+  EXPECT_EQ(runner.Received().back(), 0x04);
+
+  // Exactly two packets for 256 bytes, over the port already open.
+  file = Choose(256);
+  EXPECT_EQ(Upgrade(), "固件更新完成！");
+  EXPECT_EQ(Firmware(), file);
+  EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:2/总数据包数:2");
+}
+
+TEST_F(FirmwareE2E, AnEmptyFileSendsOnlyTheEnd) {
+  Start();
+  Choose(0);
+  EXPECT_EQ(Upgrade(), "固件更新完成！");
+  const Bytes line = runner.Received();
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(line.back(), 0x04);
+  EXPECT_EQ(std::count(line.begin(), line.end(), 0x01), 0);
+  EXPECT_TRUE(Firmware().empty());
+}
+
+TEST_F(FirmwareE2E, TheLoadersRefusalsEndItWithTheirMessages) {
+  struct Case {
+    const char* what;
+    sim::SimFaults faults;
+    const char* message;
+  };
+  sim::SimFaults nak, ackCancel, refuse;
+  nak.nakAtPacket = 2;
+  ackCancel.cancelAtPacket = 1;
+  ackCancel.cancelAfterAck = true;
+  refuse.handshakeReply = 'X';
+  const Case cases[] = {
+      {"nak", nak, "接收错误！请重试"},
+      {"cancel", ackCancel, "传输已被取消！"},
+      {"refused", refuse, "握手失败！请重试"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::RunnerConfig config;
+    config.unit.faults = c.faults;
+    Start(config);
+    Choose(1000);
+    EXPECT_EQ(Upgrade(), c.message);
+    const Bytes line = runner.Received();
+    if (std::string(c.what) == "nak") {
+      EXPECT_EQ(line.size(), 1 + 2 * 133u);  // no second try
+    }
+    if (std::string(c.what) == "cancel") {
+      EXPECT_EQ(line.back(), 0x06);
+      EXPECT_EQ(line.size(), 1 + 133u + 1);
+    }
+    TearDown();
+    runner.Stop();
+  }
+}
+
+TEST_F(FirmwareE2E, SilenceAndAMissingFile) {
+  sim::RunnerConfig config;
+  config.unit.faults.loaderSilent = true;
+  Start(config);
+  EXPECT_EQ(Upgrade(), "请先打开升级文件！");
+  Choose(10);
+  view->Upgrade().SetLimits(UpgradeLimits{20, 400, 300});
+  EXPECT_EQ(Upgrade(), "升级超时！请重试！");
+  const Bytes line = runner.Received();
+  EXPECT_GT(std::count(line.begin(), line.end(), 'd'), 5);
+}
+
+TEST_F(FirmwareE2E, TheWindowStaysUsableAndAPulledCableEndsIt) {
+  sim::RunnerConfig config;
+  config.paceBaud = 9600;
+  Start(config);
+  Choose(4000);  // 32 packets: about four and a half seconds on the wire
+  Button(kIdFirmwareStart)->click();
+  ASSERT_TRUE(WaitUntil([&] { return frame->StatusText().contains("已传输数据包:2/总数据包数:32"); }));
+  // The rest of the form answers meanwhile.
+  view->Slider(0)->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(EditText(0), "60");
+  Button(kIdResetMain)->click();
+  EXPECT_EQ(EditText(0), "15");
+  EXPECT_FALSE(Button(kIdFirmwareStart)->isEnabled());
+
+  runner.HangUp();
+  ASSERT_TRUE(WaitUntil([&] { return Button(kIdFirmwareStart)->isEnabled(); }));
+  EXPECT_EQ(messages->messages.back().text, "升级超时！请重试！");
+  EXPECT_FALSE(context->unit().port.IsOpen());
+}
+
+}  // namespace
+}  // namespace velm::test
