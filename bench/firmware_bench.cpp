@@ -105,7 +105,7 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
 double UpgradeWithSx(const std::string& line, const QString& file) {
   QElapsedTimer t;
   t.start();
-  const std::string command = "sx -q '" + file.toStdString() + "' <" + line + " >" + line;
+  const std::string command = "sx -q '" + file.toStdString() + "' <" + line + " >" + line + " 2>/dev/null";
   const int rc = std::system(command.c_str());
   if (rc != 0) std::fprintf(stderr, "sx ended with %d\n", rc);
   return static_cast<double>(t.nsecsElapsed()) / 1e6;

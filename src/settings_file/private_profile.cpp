@@ -13,7 +13,7 @@ bool SaveIniDocument(const std::string& path, const IniDocument& doc) {
   return ReplaceWholeFile(path, doc.Text());
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+std::string ReadProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path,
                                     std::size_t bufferSize) {
   IniDocument doc;
@@ -21,7 +21,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   return doc.Get(section, key, defaultValue, bufferSize);
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
+bool WriteProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path) {
   IniDocument doc;
   if (LoadIniDocument(path, doc) == FileRead::Failed) return false;

@@ -25,14 +25,14 @@ bool SaveIniDocument(const std::string& path, const IniDocument& doc);
 // The value of key in section, as IniDocument::Get gives it into a buffer of
 // bufferSize bytes; defaultValue when the file, the section or the key is
 // missing or the file cannot be read.
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+std::string ReadProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path,
                                     std::size_t bufferSize = kProfileBufferSize);
 
 // Sets key=value in section and saves the file at once (creating it when
 // missing). False when the file cannot be read or replaced or the names or
 // value cannot be written (IniDocument::Set); the file is then unchanged.
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
+bool WriteProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path);
 
 }  // namespace velm

@@ -187,22 +187,22 @@ TEST(IniDocument, RefusesWritesThatWouldNotReadBackAsOneLine) {
 TEST(PrivateProfile, MissingFileGivesTheDefaultAndAWriteCreatesItWithCrLf) {
   TempFolder dir;
   const std::string path = dir / "new.ini";
-  EXPECT_EQ(GetPrivateProfileString("section1", "PitchGain", "none", path), "none");
-  ASSERT_TRUE(WritePrivateProfileString("section1", "PitchGain", "40", path));
-  ASSERT_TRUE(WritePrivateProfileString("section2", "FixMode", "-1", path));
-  ASSERT_TRUE(WritePrivateProfileString("section1", "PitchAgility", "35", path));
+  EXPECT_EQ(ReadProfileString("section1", "PitchGain", "none", path), "none");
+  ASSERT_TRUE(WriteProfileString("section1", "PitchGain", "40", path));
+  ASSERT_TRUE(WriteProfileString("section2", "FixMode", "-1", path));
+  ASSERT_TRUE(WriteProfileString("section1", "PitchAgility", "35", path));
   EXPECT_EQ(ReadBytes(path),
             "[section1]\r\nPitchGain=40\r\nPitchAgility=35\r\n\r\n[section2]\r\nFixMode=-1\r\n");
-  EXPECT_EQ(GetPrivateProfileString("SECTION2", "fixmode", "", path), "-1");
-  EXPECT_EQ(GetPrivateProfileString("section2", "ServoType", "", path), "");
+  EXPECT_EQ(ReadProfileString("SECTION2", "fixmode", "", path), "-1");
+  EXPECT_EQ(ReadProfileString("section2", "ServoType", "", path), "");
 }
 
 TEST(PrivateProfile, AWriteKeepsTheFilesOtherBytesAndItsLfEndings) {
   TempFolder dir;
   const std::string path = dir / "lf.ini";
   WriteBytes(path, "; \xC5\xE4\xD6\xC3\n[a]\nodd line\nk=1\n\n[b]\nz=\0x\n"s);
-  ASSERT_TRUE(WritePrivateProfileString("a", "k", "2", path));
-  ASSERT_TRUE(WritePrivateProfileString("c", "n", "3", path));
+  ASSERT_TRUE(WriteProfileString("a", "k", "2", path));
+  ASSERT_TRUE(WriteProfileString("c", "n", "3", path));
   EXPECT_EQ(ReadBytes(path), "; \xC5\xE4\xD6\xC3\n[a]\nodd line\nk=2\n\n[b]\nz=\0x\n\n[c]\nn=3\n"s);
 }
 
@@ -214,7 +214,7 @@ TEST(WholeFile, WritesThroughSymbolicLinksAndKeepsPermissionBits) {
   fs::create_symlink("real.ini", dir / "link.ini");
   fs::create_symlink(dir / "link.ini", dir / "chain.ini");
 
-  ASSERT_TRUE(WritePrivateProfileString("s", "k", "2", dir / "chain.ini"));
+  ASSERT_TRUE(WriteProfileString("s", "k", "2", dir / "chain.ini"));
   EXPECT_TRUE(fs::is_symlink(dir / "chain.ini"));
   EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
   EXPECT_EQ(ReadBytes(real), "[s]\r\nk=2\r\n");
@@ -223,7 +223,7 @@ TEST(WholeFile, WritesThroughSymbolicLinksAndKeepsPermissionBits) {
 
   // A link to a file not there yet creates the file it names.
   fs::create_symlink("later.ini", dir / "dangling.ini");
-  ASSERT_TRUE(WritePrivateProfileString("s", "k", "3", dir / "dangling.ini"));
+  ASSERT_TRUE(WriteProfileString("s", "k", "3", dir / "dangling.ini"));
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.ini"));
   EXPECT_EQ(ReadBytes(dir / "later.ini"), "[s]\r\nk=3\r\n");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"real.ini", "link.ini", "chain.ini", "dangling.ini",
@@ -296,7 +296,7 @@ TEST(WholeFile, NoWriteWhereTheUserMayNotWrite) {
           (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
         return kChildSetupFailed;
       }
-      return WritePrivateProfileString("s", "k", "2", path) ? 1 : 0;
+      return WriteProfileString("s", "k", "2", path) ? 1 : 0;
     });
     if (answer == kChildSetupFailed) GTEST_SKIP() << "cannot drop root in a child";
     EXPECT_EQ(answer, 0) << c.name;
@@ -313,9 +313,9 @@ TEST(WholeFile, SomethingElseAtThePathIsNeitherReadNorReplaced) {
   std::string bytes;
   EXPECT_EQ(ReadWholeFile(dir / "folder.ini", bytes), FileRead::Failed);
   EXPECT_EQ(ReadWholeFile(dir / "none.ini", bytes), FileRead::Missing);
-  EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", dir / "folder.ini"));
+  EXPECT_FALSE(WriteProfileString("s", "k", "1", dir / "folder.ini"));
   EXPECT_TRUE(fs::is_directory(dir / "folder.ini"));
-  EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", dir / "no/such/folder.ini"));
+  EXPECT_FALSE(WriteProfileString("s", "k", "1", dir / "no/such/folder.ini"));
   EXPECT_EQ(dir.Names(), std::set<std::string>{"folder.ini"});
 }
 
