@@ -41,6 +41,15 @@ class FirmwareE2E : public MainWindowFixture {
     EXPECT_TRUE(Button(kIdFirmwareStart)->isEnabled());
     return messages->messages.back().text;
   }
+  // What the unit has received, once the last byte the tool wrote is in.
+  Bytes ReceivedEndingWith(std::uint8_t last) {
+    Bytes line;
+    WaitUntil([&] {
+      line = runner.Received();
+      return !line.empty() && line.back() == last;
+    }, 2000);
+    return line;
+  }
   Bytes Firmware() {
     Bytes fw;
     runner.With([&](sim::SimUnit& u) { fw = u.Firmware(); });
@@ -62,7 +71,7 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   EXPECT_EQ(frame->ProgressPosition(), 100);
   // The bar catches up within a moment.
   EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }, 500));
-  EXPECT_EQ(runner.Received().back(), 0x04);
+  EXPECT_EQ(ReceivedEndingWith(0x04).back(), 0x04);
 
   // Exactly two packets for 256 bytes, over the port already open.
   file = Choose(256);
@@ -75,7 +84,7 @@ TEST_F(FirmwareE2E, AnEmptyFileSendsOnlyTheEnd) {
   Start();
   Choose(0);
   EXPECT_EQ(Upgrade(), "固件更新完成！");
-  const Bytes line = runner.Received();
+  const Bytes line = ReceivedEndingWith(0x04);
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(line.back(), 0x04);
   EXPECT_EQ(std::count(line.begin(), line.end(), 0x01), 0);
@@ -105,11 +114,12 @@ TEST_F(FirmwareE2E, TheLoadersRefusalsEndItWithTheirMessages) {
     Start(config);
     Choose(1000);
     EXPECT_EQ(Upgrade(), c.message);
-    const Bytes line = runner.Received();
+    const bool cancel = std::string(c.what) == "cancel";
+    const Bytes line = cancel ? ReceivedEndingWith(0x06) : runner.Received();
     if (std::string(c.what) == "nak") {
       EXPECT_EQ(line.size(), 1 + 2 * 133u);  // no second try
     }
-    if (std::string(c.what) == "cancel") {
+    if (cancel) {
       EXPECT_EQ(line.back(), 0x06);
       EXPECT_EQ(line.size(), 1 + 133u + 1);
     }

@@ -4,23 +4,15 @@
 
 #include <vector>
 
+#include "support/unit_frames.h"
+
 namespace velm {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Frame(std::uint8_t command, std::size_t dataBytes, std::uint8_t fill = 0x21) {
-  Bytes body = {10, command, 1};
-  body.insert(body.end(), dataBytes, fill);
-  body.push_back(static_cast<std::uint8_t>(body.size() + 2));
-  std::uint8_t check = 0;
-  for (auto b : body) check ^= b;
-  body.push_back(check);
-  Bytes f = {0x7F, 0x2F};
-  for (auto b : body) f.push_back(b);
-  f.push_back(0x7E);
-  f.push_back(0x0E);
-  return f;
+Bytes Frame(std::uint8_t command, std::size_t dataBytes) {
+  return test::UnitFrame(10, command, 1, Bytes(dataBytes, 0x21));
 }
 
 struct Collector {

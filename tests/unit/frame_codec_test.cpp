@@ -6,26 +6,14 @@
 #include <vector>
 
 #include "link/comm_port.h"
+#include "support/unit_frames.h"
 
 namespace velm {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::UnitFrame;
 
-// A frame as the unit sends it: header, body with length and check, trailer.
-Bytes UnitFrame(std::uint8_t type, std::uint8_t command, std::uint8_t counter, const Bytes& data) {
-  Bytes body = {type, command, counter};
-  body.insert(body.end(), data.begin(), data.end());
-  body.push_back(static_cast<std::uint8_t>(body.size() + 2));
-  std::uint8_t check = 0;
-  for (auto b : body) check ^= b;
-  body.push_back(check);
-  Bytes frame = {0x7F, 0x2F};
-  for (auto b : body) frame.push_back(b);
-  frame.push_back(0x7E);
-  frame.push_back(0x0E);
-  return frame;
-}
+using Bytes = std::vector<std::uint8_t>;
 
 Bytes SettingsData(std::uint8_t base) {
   Bytes data(kImageSize);

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "settings_file/ini_document.h"
 #include "settings_file/private_profile.h"
 #include "settings_file/whole_file.h"
@@ -18,44 +19,15 @@
 namespace velm {
 namespace {
 
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = ::testing::TempDir() + "velm-ini-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(path_, ec)) {
-      if (e.is_directory(ec))
-        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.insert(e.path().filename().string());
-    return names;
-  }
 
- private:
-  fs::path path_;
-};
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs body in a child process and gives back its exit code, so that a test
 // can change what a process may do (its user, its limits) without keeping

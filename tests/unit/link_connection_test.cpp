@@ -12,25 +12,15 @@
 
 #include "link/port_list.h"
 #include "support/pty_pair.h"
+#include "support/unit_frames.h"
 
 namespace velm {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes UnitFrame(std::uint8_t command, const Bytes& data, std::uint8_t counter = 1) {
-  Bytes body = {10, command, counter};
-  body.insert(body.end(), data.begin(), data.end());
-  body.push_back(static_cast<std::uint8_t>(body.size() + 2));
-  std::uint8_t check = 0;
-  for (auto b : body) check ^= b;
-  body.push_back(check);
-  Bytes f = {0x7F, 0x2F};
-  for (auto b : body) f.push_back(b);
-  f.push_back(0x7E);
-  f.push_back(0x0E);
-  f.resize(90, 0);
-  return f;
+Bytes UnitFrame(std::uint8_t command, const Bytes& data) {
+  return test::UnitFrame(10, command, 1, data, true);
 }
 
 Bytes Settings(std::uint8_t yawGain) {

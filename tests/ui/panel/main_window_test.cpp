@@ -10,6 +10,7 @@
 #include "link/frame_codec.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"
+#include "support/unit_frames.h"
 
 namespace velm::test {
 namespace {
@@ -177,19 +178,10 @@ TEST_F(PanelTest, ResetsBeforeAnyPresetGiveTheStartValues) {
 }
 
 TEST_F(PanelTest, SettingsFromTheUnitRefreshThePanel) {
-  Bytes body = {10, kCmdSettings, 1};
-  for (std::size_t i = 0; i < kImageSize; ++i) body.push_back(20);
-  body[3 + PitchAgility] = 44;
-  body[3 + YawGain] = 111;
-  body.push_back(83);
-  std::uint8_t check = 0;
-  for (auto b : body) check ^= b;
-  body.push_back(check);
-  Bytes wire = {0x7F, 0x2F};
-  for (auto b : body) wire.push_back(b);
-  wire.push_back(0x7E);
-  wire.push_back(0x0E);
-  wire.resize(kWireFrameSize, 0);
+  Bytes data(kImageSize, 20);
+  data[PitchAgility] = 44;
+  data[YawGain] = 111;
+  const Bytes wire = UnitFrame(10, kCmdSettings, 1, data, true);
   pty.Write(wire);
   ASSERT_TRUE(WaitUntil([&] { return EditText(kYawGain) == "111"; }));
   EXPECT_EQ(EditText(kPitchAgility), "44");
