@@ -175,6 +175,9 @@ TEST(AboutBox, ShowsItsTextsAndClosesOnOk) {
   }
   EXPECT_TRUE(found);
   about.show();
+  if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
+    about.grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/about.png");
+  }
   ok->click();
   EXPECT_EQ(about.result(), QDialog::Accepted);
 }

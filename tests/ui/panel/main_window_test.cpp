@@ -136,6 +136,9 @@ TEST_F(PanelTest, PresetsResetsAndResetAll) {
   EXPECT_EQ(preset(1019)->Selected(), 1);
   EXPECT_EQ(ShownValues(), (std::vector<int>{60, 40, 60, 40, 45, 45, 100}));
   EXPECT_EQ(TrackBarPosition(view->Slider(kPitchAgility)), 15);
+  if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
+    frame->grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/main_window_preset.png");
+  }
   auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(SettingsByte(frames[0], TotalCoefficient), 70);
