@@ -164,7 +164,8 @@ bool CDorvanView::OnCommand(int id) {
 
 void CDorvanView::OnClose() {
   if (context_.unit().port.IsOpen()) context_.unit().port.Close(500);
-  timers_->KillTimer(1);
+  timers_->KillTimer(kConnectTimer);
+  timers_->KillTimer(kUpgradeTimer);
 }
 
 void CDorvanView::paintEvent(QPaintEvent* event) {
