@@ -1,6 +1,8 @@
 // The main form's side of the link: the port list, the connect button with
 // its timer, and what the form shows as the link comes up or goes away.
+#include <QAbstractItemView>
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 
 #include "controls/app_context.h"
@@ -27,7 +29,14 @@ void CDorvanView::ReloadPorts() {
   auto* list = dynamic_cast<DropDownComboBox*>(form_.Item(kIdPortList));
   ports_ = portSource_ ? portSource_() : ListSerialPorts(context_.demoPort());
   list->clear();
-  for (const std::string& p : ports_) list->addItem(QString::fromStdString(p));
+  int widest = 0;
+  for (const std::string& p : ports_) {
+    const QString text = QString::fromStdString(p);
+    list->addItem(text);
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+  }
+  // Device paths are longer than the box: the open list shows them whole.
+  list->view()->setMinimumWidth(widest + 24);
 }
 
 void CDorvanView::FillPortList() {

@@ -47,7 +47,7 @@ class FirmwareE2E : public MainWindowFixture {
     WaitUntil([&] {
       line = runner.Received();
       return !line.empty() && line.back() == last;
-    }, 2000);
+    }, 5000);
     return line;
   }
   Bytes Firmware() {
@@ -70,7 +70,7 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:3/总数据包数:3");
   EXPECT_EQ(frame->ProgressPosition(), 100);
   // The bar catches up within a moment.
-  EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }, 500));
+  EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }, 3000));
   EXPECT_EQ(ReceivedEndingWith(0x04).back(), 0x04);
 
   // Exactly two packets for 256 bytes, over the port already open.

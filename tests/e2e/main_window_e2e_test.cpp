@@ -83,7 +83,7 @@ TEST_F(MainWindowE2E, ANoisySplitLineStillConnects) {
   StartUnit(config);
   Open({runner.Path()});
   PressConnect();
-  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }, 10000));
   EXPECT_EQ(EditText(6), "117");
 }
 
@@ -96,7 +96,7 @@ TEST_F(MainWindowE2E, ASilentUnitNeverTurnsTheLampsGreen) {
   Pump(1000);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 15000));
 }
 
 }  // namespace

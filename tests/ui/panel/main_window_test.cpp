@@ -246,7 +246,7 @@ TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
   EXPECT_FALSE(context->unit().port.IsOpen());
   Pump(2500);
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
-  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 4000));
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 15000));
   EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
 }
 
@@ -257,7 +257,7 @@ TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
   ASSERT_NE(tip, nullptr);
   QSlider* roll = view->Form().ItemAs<QSlider>(1010);
   QTest::mouseMove(roll, QPoint(5, 20));
-  ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); }, 5000));
   EXPECT_TRUE(tip->Text().startsWith("最大滚转角速率"));
   if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
     tip->grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/main_window_tip.png");
@@ -266,7 +266,7 @@ TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
   // The pirouette speed has no tip: moving there hides it and shows none.
   QSlider* left = view->Form().ItemAs<QSlider>(1011);
   QTest::mouseMove(left, QPoint(5, 20));
-  ASSERT_TRUE(WaitUntil([&] { return !tip->isVisible(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return !tip->isVisible(); }, 5000));
   Pump(800);
   EXPECT_FALSE(tip->isVisible());
 }

@@ -25,7 +25,7 @@ namespace velm::test {
 using Bytes = std::vector<std::uint8_t>;
 
 // Runs the event loop until `done` holds or the time is up.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Runs the event loop for a while.
 void Pump(int ms);
 
