@@ -1,7 +1,6 @@
 #include "panel/dorvan_view.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,7 +114,6 @@ void CDorvanView::OnInitialUpdate() {
   context_.router().SetNotifyWindow(this);
   InstallTips();
   FillPortList();
-  initialised_ = true;
 }
 
 void CDorvanView::InstallTips() {

@@ -130,7 +130,6 @@ class CDorvanView : public QWidget,
   LinkConnection link_;
   WindowTimers* timers_ = nullptr;
   CInfoTip* tips_ = nullptr;
-  bool initialised_ = false;
 
   std::function<std::vector<std::string>()> portSource_;
   std::vector<std::string> ports_;
