@@ -2,7 +2,6 @@
 // 9600-baud wire time, as a ratio to the wire time of the frames exchanged
 // (query, settings frame, two queries, status frame: 5 x 90 bytes x 10 bits).
 // Then the CPU time of the connected, idle tool.
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_util.h"
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
 #include "panel/dorvan_view.h"
@@ -20,13 +20,6 @@
 #include "sim/sim_runner.h"
 
 namespace {
-
-double CpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 // Runs the event loop for a while, sleeping whenever there is nothing to do.
 void Pump(int ms) {
@@ -76,12 +69,12 @@ int main(int argc, char** argv) {
               "worst %.1f ms; wire minimum %.1f ms; ratio %.3f\n",
               rounds, median, ms.front(), ms.back(), wireMs, median / wireMs);
 
-  const double cpu = CpuMs();
+  const double cpu = velm::bench::CpuMs();
   QElapsedTimer t;
   t.start();
   Pump(idleSeconds * 1000);
   std::printf("connected and idle: %.1f ms CPU over %d s (tool and simulated unit together)\n",
-              CpuMs() - cpu, idleSeconds);
+              velm::bench::CpuMs() - cpu, idleSeconds);
   frame.close();
   unit.Stop();
   return 0;

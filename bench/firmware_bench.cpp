@@ -5,7 +5,6 @@
 //     file to the same simulated receiver.
 // Usage: bench_firmware VELM_SIM [KIB] [--no-paced]
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,19 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_util.h"
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 
 namespace {
-
-double CpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 // velm-sim in a process of its own; its first line is the line's path.
 struct Sim {
@@ -88,7 +81,7 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
   view->Form().ItemAs<QPushButton>(kIdFirmwareOpen)->click();
 
   Run run;
-  const double cpu = CpuMs();
+  const double cpu = velm::bench::CpuMs();
   QElapsedTimer t;
   t.start();
   view->Form().ItemAs<QPushButton>(kIdFirmwareStart)->click();
@@ -96,7 +89,7 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   run.ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-  run.cpuMs = CpuMs() - cpu;
+  run.cpuMs = velm::bench::CpuMs() - cpu;
   if (!messages->messages.empty()) run.message = messages->messages.back().text;
   frame.close();
   return run;

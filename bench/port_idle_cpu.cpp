@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "link/comm_port.h"
-#include "port_bench_util.h"
+#include "bench_util.h"
 #include "support/pty_pair.h"
 
 namespace {
@@ -22,14 +22,7 @@ int main(int argc, char** argv) {
   test::PtyPair pty;
   bench::StampSink sink;
   CCommPort port;
-  port.AddOptions(CCommPort::kReceiveQueue);
-  port.SetNotifySink(&sink);
-  port.SetNotifyWindow(1);
-  port.SetDevice(1, pty.path());
-  if (!port.Open() || !port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
-    std::fprintf(stderr, "cannot open %s\n", pty.path().c_str());
-    return 1;
-  }
+  if (!bench::OpenPort(port, pty.path(), sink)) return 1;
   const double idle = MeasureMs(seconds);
   std::printf("idle open port: %.2f ms CPU over %d s\n", idle, seconds);
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "link/comm_port.h"
-#include "port_bench_util.h"
+#include "bench_util.h"
 #include "support/pty_pair.h"
 
 int main(int argc, char** argv) {
@@ -15,14 +15,7 @@ int main(int argc, char** argv) {
   test::PtyPair pty;
   bench::StampSink sink;
   CCommPort port;
-  port.AddOptions(CCommPort::kReceiveQueue);
-  port.SetNotifySink(&sink);
-  port.SetNotifyWindow(1);
-  port.SetDevice(1, pty.path());
-  if (!port.Open() || !port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
-    std::fprintf(stderr, "cannot open %s\n", pty.path().c_str());
-    return 1;
-  }
+  if (!bench::OpenPort(port, pty.path(), sink)) return 1;
   std::vector<double> ms;
   ms.reserve(static_cast<std::size_t>(samples));
   for (int i = 0; i < samples; ++i) {

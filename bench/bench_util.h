@@ -1,4 +1,5 @@
-// Shared bits of the port benchmarks: a far end, a timestamping sink, CPU time.
+// Shared bits of the benchmarks: CPU time, a timestamping sink, opening a
+// port on a pseudo-terminal, percentiles.
 #pragma once
 
 #include <sys/resource.h>
@@ -7,9 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "link/comm_messages.h"
+#include "link/comm_port.h"
 
 namespace velm::bench {
 
@@ -38,6 +40,17 @@ class StampSink : public CommNotifySink {
   std::atomic<long> rxCount{0};
   std::atomic<bool> lost{false};
 };
+
+// Opens `port` on `path` as connecting does, telling `sink`; false on failure.
+inline bool OpenPort(CCommPort& port, const std::string& path, CommNotifySink& sink) {
+  port.AddOptions(CCommPort::kReceiveQueue);
+  port.SetNotifySink(&sink);
+  port.SetNotifyWindow(1);
+  port.SetDevice(1, path);
+  if (port.Open() && port.SetLine(9600, 0, 8, 0) && port.Setup() && port.StartThreads(0)) return true;
+  std::fprintf(stderr, "cannot open %s\n", path.c_str());
+  return false;
+}
 
 inline double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
