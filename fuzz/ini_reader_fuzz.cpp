@@ -12,7 +12,7 @@
 #include "settings_file/ini_document.h"
 #include "settings_file/private_profile.h"
 #include "settings_file/setting_value.h"
-#include "settings_file/settings_keys.h"
+#include "link/settings_image.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(doc.Get(section, key, "dflt ", buffer).size() + (buffer ? 1 : 0) <= buffer);
   }
   // Every key of a settings file, as the reader converts it.
-  for (const velm::SettingsKey& k : velm::SettingsKeys()) {
+  for (const velm::SettingsField& k : velm::SettingsFields()) {
+    if (!k.key) continue;
     velm::SettingFromText(doc.Get(k.section, k.key, "", velm::kProfileBufferSize));
   }
 

@@ -34,6 +34,8 @@ void Usage(FILE* to) {
       "  --version N          firmware version in hundredths (400 = V4.00)\n"
       "  --loader             start in the firmware loader\n"
       "  --announce MS        in the loader, send \"C\" unasked every MS ms (plain XMODEM)\n"
+      "  --answer-delay MS    the loader answers every trigger, and every answer of the\n"
+      "                       loader reaches the line MS ms late (a slow loader or adapter)\n"
       "  --no-loader          ignore the trigger byte between frames\n"
       "  --firmware-out PATH  write each received firmware image to PATH\n"
       "Faults:\n"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
       config.unit.startInLoader = true;
     } else if (a == "--announce") {
       config.unit.loaderAnnounceMs = number("milliseconds");
+    } else if (a == "--answer-delay") {
+      config.unit.loaderAnswerDelayMs = number("milliseconds");
     } else if (a == "--no-loader") {
       config.unit.loaderOnTrigger = false;
     } else if (a == "--firmware-out") {

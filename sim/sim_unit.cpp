@@ -36,10 +36,10 @@ void SimUnit::Receive(const std::uint8_t* bytes, std::size_t n, double nowMs,
   nowMs_ = nowMs;
   for (std::size_t i = 0; i < n; ++i) {
     if (loader_ != Loader::kOff) {
-      TakeLoaderByte(bytes[i], out);
+      LoaderByte(bytes[i], out);
     } else if (parse_ == 0 && bytes[i] == kTrigger && config_.loaderOnTrigger) {
       loader_ = Loader::kWaitFirst;
-      TakeLoaderByte(bytes[i], out);
+      LoaderByte(bytes[i], out);
     } else {
       TakeFrameByte(bytes[i], nowMs, out);
     }
@@ -180,8 +180,22 @@ void SimUnit::EmitFrame(const std::vector<std::uint8_t>& body, std::vector<std::
   out.resize(start + kWireFrameSize, 0);
 }
 
+void SimUnit::LoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
+  if (config_.loaderAnswerDelayMs <= 0) {
+    TakeLoaderByte(b, out);
+    return;
+  }
+  std::vector<std::uint8_t> answer;
+  TakeLoaderByte(b, answer);
+  for (std::uint8_t a : answer) delayed_.emplace_back(nowMs_ + config_.loaderAnswerDelayMs, a);
+}
+
 void SimUnit::Tick(double nowMs, std::vector<std::uint8_t>& out) {
   nowMs_ = nowMs;
+  while (!delayed_.empty() && delayed_.front().first <= nowMs) {
+    out.push_back(delayed_.front().second);
+    delayed_.pop_front();
+  }
   if (loader_ == Loader::kWaitFirst && config_.loaderAnnounceMs > 0 &&
       nowMs - lastHandshakeMs_ >= config_.loaderAnnounceMs && !config_.faults.loaderSilent) {
     out.push_back(config_.faults.handshakeReply);
@@ -194,10 +208,14 @@ void SimUnit::Tick(double nowMs, std::vector<std::uint8_t>& out) {
 }
 
 double SimUnit::NextTickMs() const {
+  double next = loader_ == Loader::kOff ? nextStatusMs_ : -1;
   if (loader_ == Loader::kWaitFirst && config_.loaderAnnounceMs > 0) {
-    return std::max(nowMs_, lastHandshakeMs_ + config_.loaderAnnounceMs);
+    next = std::max(nowMs_, lastHandshakeMs_ + config_.loaderAnnounceMs);
   }
-  return loader_ == Loader::kOff ? nextStatusMs_ : -1;
+  if (!delayed_.empty() && (next < 0 || delayed_.front().first < next)) {
+    next = delayed_.front().first;
+  }
+  return next;
 }
 
 void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
@@ -207,8 +225,11 @@ void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
     case Loader::kWaitFirst:
     case Loader::kWaitPacket:
       if (b == kTrigger && loader_ == Loader::kWaitFirst) {
-        // Answer the trigger, but not every repeat of it in a quick row.
-        if (!config_.faults.loaderSilent && nowMs_ - lastHandshakeMs_ >= kHandshakeRepeatMs) {
+        // Answer the trigger, but not every repeat of it in a quick row;
+        // a slow loader answers each one.
+        const bool repeat = config_.loaderAnswerDelayMs <= 0 &&
+                            nowMs_ - lastHandshakeMs_ < kHandshakeRepeatMs;
+        if (!config_.faults.loaderSilent && !repeat) {
           out.push_back(config_.faults.handshakeReply);
           lastHandshakeMs_ = nowMs_;
         }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "link/settings_image.h"
@@ -30,6 +32,10 @@ struct SimConfig {
   // While waiting for the first packet, send "C" unasked this often (ms), as
   // a plain XMODEM receiver does; 0 answers only the trigger.
   double loaderAnnounceMs = 0;
+  // A slow loader (or USB adapter): every answer of the loader reaches the
+  // line this long after the byte it answers, and every trigger is answered,
+  // repeats included. 0 answers at once and a quick row of triggers once.
+  double loaderAnswerDelayMs = 0;
   double statusPeriodMs = 100;
   SimFaults faults;
 };
@@ -77,6 +83,7 @@ class SimUnit {
   void TakeFrameByte(std::uint8_t b, double nowMs, std::vector<std::uint8_t>& out);
   void TakeFrame(double nowMs, std::vector<std::uint8_t>& out);
   void TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out);
+  void LoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out);
   void TakePacket(std::vector<std::uint8_t>& out);
   void Answer(std::uint8_t command, double nowMs, std::vector<std::uint8_t>& out);
   void EmitFrame(const std::vector<std::uint8_t>& body, std::vector<std::uint8_t>& out);
@@ -99,6 +106,7 @@ class SimUnit {
   std::vector<std::uint8_t> firmware_;
   std::vector<std::uint8_t> receiving_;
   double lastHandshakeMs_ = -1e9;
+  std::deque<std::pair<double, std::uint8_t>> delayed_;  // loader answers on their way
   double nowMs_ = 0;
 
   SimStats stats_;

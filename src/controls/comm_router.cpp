@@ -56,7 +56,12 @@ void CommRouter::customEvent(QEvent* event) {
 }
 
 void CommRouter::Deliver(unsigned message, unsigned wparam, long lparam) {
-  QObject* window = NotifyWindow();
+  QPointer<QObject> window = NotifyWindow();
+  if (message == WM_COMM_DEVICE_LOST && linkOwner_ && linkOwner_ != window) {
+    CommMessageEvent event(message, wparam, lparam);
+    ++delivered_;
+    QCoreApplication::sendEvent(linkOwner_, &event);
+  }
   if (!window) return;
   CommMessageEvent event(message, wparam, lparam);
   ++delivered_;

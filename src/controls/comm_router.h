@@ -35,6 +35,12 @@ class CommRouter : public QObject, public CommNotifySink {
   void SetNotifyWindow(QObject* window);
   QObject* NotifyWindow() const;
 
+  // The window that owns the link's state (the main window). The loss of
+  // the device reaches it whichever window holds the notifications, first,
+  // and then the notify window too when that is another one.
+  void SetLinkOwner(QObject* owner) { linkOwner_ = owner; }
+  QObject* LinkOwner() const { return linkOwner_.data(); }
+
   // Reader thread side.
   void Post(velm::NotifyWindow window, unsigned message, unsigned wparam, long lparam) override;
 
@@ -49,6 +55,7 @@ class CommRouter : public QObject, public CommNotifySink {
 
   CCommPort& port_;
   std::map<velm::NotifyWindow, QPointer<QObject>> windows_;
+  QPointer<QObject> linkOwner_;
   velm::NotifyWindow nextHandle_ = 1;
   std::size_t delivered_ = 0;
 };

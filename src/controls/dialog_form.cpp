@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
 
@@ -38,6 +39,9 @@ int TrackBarPosition(const QSlider* slider) {
 }
 
 void SetTrackBarPosition(QSlider* slider, int position) {
+  // Moved from code, not by the user: a slider reports even this as an
+  // action, which would run the handlers meant for the user's moves.
+  const QSignalBlocker quiet(slider);
   if (slider->orientation() == Qt::Horizontal) {
     slider->setSliderPosition(position);
   } else {

@@ -21,6 +21,8 @@ QFont TemplateQFont(TemplateFont font);
 
 // A track bar's position as the templates count it: from the top (or left)
 // end, so a vertical track bar shows its minimum position at the top.
+// Setting it from code reports nothing: the slider's signals are blocked
+// meanwhile, so only the user's own moves reach the handlers.
 int TrackBarPosition(const QSlider* slider);
 void SetTrackBarPosition(QSlider* slider, int position);
 

@@ -21,6 +21,8 @@ class ByteQueue {
   void Append(const std::uint8_t* bytes, std::size_t n);
   std::size_t Take(std::uint8_t* destination, std::size_t n);  // destination may be null
   std::uint32_t Count() const;
+  // The count for a caller that already holds Lock().
+  std::uint32_t UnlockedCount() const { return count_; }
   void Clear();
 
   // Room for at least n bytes at the tail, for reading straight into the

@@ -3,14 +3,31 @@
 
 namespace velm {
 
+void CCommPort::SetNotifySink(CommNotifySink* sink) {
+  std::lock_guard<std::mutex> guard(sinkLock_);
+  sink_ = sink;
+}
+
 void CCommPort::Notify(unsigned message, long lparam, bool /*post*/) {
   // Notifications are always posted: the sink queues them for the
-  // user-interface thread, which finds the window there.
+  // user-interface thread, which finds the window there. The sink is held
+  // for the post, so it cannot go away in the middle of one.
   const NotifyWindow window = notifyWindow_.load();
-  CommNotifySink* sink = sink_.load();
-  if (window != 0 && sink != nullptr) {
-    sink->Post(window, message, static_cast<unsigned>(portNumber_), lparam);
+  std::lock_guard<std::mutex> guard(sinkLock_);
+  if (window != 0 && sink_ != nullptr) {
+    sink_->Post(window, message, static_cast<unsigned>(portNumber_), lparam);
   }
+}
+
+void CCommPort::ClearReceiveQueue() {
+  std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
+  receiveQueue_.Clear();
+}
+
+void CCommPort::BoundReceiveQueue() {
+  const std::uint32_t count = receiveQueue_.UnlockedCount();
+  if (count <= kReceiveLimit) return;
+  droppedBytes_ += receiveQueue_.Take(nullptr, count - kReceiveLimit);
 }
 
 std::size_t CCommPort::ReadBuffered(std::uint8_t* destination, std::size_t n) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "link/byte_queue.h"
@@ -58,6 +59,8 @@ class CCommPort {
   int PortNumber() const { return portNumber_; }
   const std::string& DeviceName() const { return deviceName_; }
 
+  // Each step of opening keeps the error it met: LastError() is its errno
+  // (or the system's error code on Windows), 0 after a step that worked.
   virtual bool Open();
   bool SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
                std::uint8_t stopBits);
@@ -66,10 +69,12 @@ class CCommPort {
   bool StopThreads(unsigned timeoutMs);
   virtual void Close(unsigned timeoutMs);
   bool IsOpen() const;
+  int LastError() const { return lastError_; }
 
   void SetNotifyWindow(NotifyWindow window) { notifyWindow_.store(window); }
   NotifyWindow GetNotifyWindow() const { return notifyWindow_.load(); }
-  void SetNotifySink(CommNotifySink* sink) { sink_.store(sink); }
+  // Once this returns, no post to the earlier sink is under way or to come.
+  void SetNotifySink(CommNotifySink* sink);
   void SetNotifyThreshold(std::uint32_t threshold) { notifyThreshold_ = threshold; }
 
   // Writes go out without waiting; the port keeps its own copy of what the
@@ -81,6 +86,10 @@ class CCommPort {
   std::size_t ReadBuffered(std::uint8_t* destination, std::size_t n);
 
   ByteQueue& ReceiveQueue() { return receiveQueue_; }
+  // The receive queue never holds more than this: when nobody takes the
+  // bytes (a window that does not read the link), the oldest are dropped.
+  static constexpr std::uint32_t kReceiveLimit = 64 * 1024;
+  std::uint64_t DroppedBytes() const { return droppedBytes_.load(); }
 
   // Set once the reader found the device gone; cleared by the next Open.
   bool DeviceLost() const { return deviceLost_.load(); }
@@ -92,16 +101,28 @@ class CCommPort {
   virtual void Notify(unsigned message, long lparam, bool post);
   virtual void OnCommEvent(std::uint32_t events);
 
+ public:
+  struct Line;  // the open device and what its reader works on (POSIX)
+
  private:
   struct System;  // what the platform needs: handles, thread, wake-up
 
-  int ReaderBody();
-  void ReceiveIntoQueue();
+
+  void ClearReceiveQueue();
+  void BoundReceiveQueue();  // caller holds the queue's lock
   void MarkLost();
 #ifdef _WIN32
   static unsigned __stdcall ReaderEntry(void* port);
 #else
   static void* ReaderEntry(void* port);
+#endif
+
+#ifndef _WIN32
+  int ReaderBody(Line& line);
+  bool ReceiveIntoQueue(Line& line);  // false: the device is gone
+#else
+  int ReaderBody();
+  void ReceiveIntoQueue();
 #endif
 
   unsigned options_ = kRunReader | kOverlapped;
@@ -111,10 +132,13 @@ class CCommPort {
   ByteQueue transmitQueue_{1024};
   std::atomic<std::uint64_t> bytesWritten_{0};
   std::atomic<std::uint64_t> bytesRead_{0};
+  std::atomic<std::uint64_t> droppedBytes_{0};
+  int lastError_ = 0;
   std::atomic<bool> running_{false};
   std::atomic<bool> deviceLost_{false};
   std::atomic<NotifyWindow> notifyWindow_{0};
-  std::atomic<CommNotifySink*> sink_{nullptr};
+  std::mutex sinkLock_;  // held while a notification is posted
+  CommNotifySink* sink_ = nullptr;
   std::uint32_t notifyThreshold_ = 0;
   std::unique_ptr<System> sys_;
 };

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -49,22 +50,24 @@ speed_t SpeedFor(std::uint32_t baud) {
 
 }  // namespace
 
-struct CCommPort::System {
+// One open device and the reader that polls it. The port and its reader
+// thread share it, so that a reader which outlives a close (it did not end
+// within the timeout) still owns the descriptors it polls; it then closes
+// them itself as it ends.
+struct CCommPort::Line {
   int fd = -1;
   int wake = -1;  // eventfd that ends the reader's poll()
-  pthread_t reader{};
-  bool hasReader = false;
+  std::atomic<bool> running{false};
 
   std::mutex endLock;
   std::condition_variable endSignal;
-  bool readerEnded = false;
+  bool ended = false;     // the reader is done with the port
+  bool orphaned = false;  // the port let go: the reader closes the line
 
   std::mutex txLock;
   std::vector<std::uint8_t> txPending;  // written but not yet taken by the driver
 
-  // Line timeouts for direct reads, in milliseconds.
-  int readInterval = 100;
-  int readTotal = 500;
+  ~Line() { CloseDescriptors(); }
 
   void Wake() const {
     if (wake < 0) return;
@@ -81,17 +84,56 @@ struct CCommPort::System {
     ssize_t w = ::write(fd, txPending.data(), txPending.size());
     if (w > 0) txPending.erase(txPending.begin(), txPending.begin() + w);
   }
+  void CloseDescriptors() {
+    if (fd >= 0) {
+      // The exclusive flag outlives this descriptor while another holds the
+      // line open (a simulated unit's own end): give it back.
+      ioctl(fd, TIOCNXCL);
+      ::close(fd);
+    }
+    if (wake >= 0) ::close(wake);
+    fd = wake = -1;
+  }
 };
 
-CCommPort::CCommPort() : sys_(std::make_unique<System>()) {
-  sys_->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-}
+struct CCommPort::System {
+  std::shared_ptr<Line> line;  // the open device; none while closed
+  pthread_t reader{};
+  bool hasReader = false;
+  // Readers that outlived a close; the port waits for them before it goes.
+  std::vector<std::shared_ptr<Line>> orphans;
+
+  // Line timeouts for direct reads, in milliseconds.
+  int readInterval = 100;
+  int readTotal = 500;
+
+  void PruneOrphans() {
+    std::erase_if(orphans, [](const std::shared_ptr<Line>& l) {
+      std::lock_guard<std::mutex> guard(l->endLock);
+      return l->ended;
+    });
+  }
+};
+
+namespace {
+
+struct ReaderStart {
+  CCommPort* port;
+  std::shared_ptr<CCommPort::Line> line;
+};
+
+}  // namespace
+
+CCommPort::CCommPort() : sys_(std::make_unique<System>()) {}
 
 CCommPort::~CCommPort() {
   Close(500);
-  if (sys_->wake >= 0) ::close(sys_->wake);
-  std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
-  receiveQueue_.Clear();
+  // A reader that was late to stop still uses this object: wait it out.
+  for (const std::shared_ptr<Line>& l : sys_->orphans) {
+    std::unique_lock<std::mutex> lock(l->endLock);
+    l->endSignal.wait(lock, [&] { return l->ended; });
+  }
+  ClearReceiveQueue();
 }
 
 void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
@@ -99,18 +141,40 @@ void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
   deviceName_ = deviceName;
 }
 
-bool CCommPort::IsOpen() const { return sys_->fd >= 0; }
+bool CCommPort::IsOpen() const { return sys_->line != nullptr; }
 
 bool CCommPort::HasReader() const { return sys_->hasReader; }
 
 bool CCommPort::Open() {
   if (IsOpen()) Close(500);
-  if (deviceName_.empty()) return false;
-  int fd = ::open(deviceName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  // No sharing, as with an exclusive open elsewhere.
-  ioctl(fd, TIOCEXCL);
-  sys_->fd = fd;
+  lastError_ = 0;
+  sys_->PruneOrphans();
+  // Nothing of an earlier session may feed this one.
+  ClearReceiveQueue();
+  if (deviceName_.empty()) {
+    lastError_ = ENOENT;
+    return false;
+  }
+  const int fd = ::open(deviceName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    lastError_ = errno;
+    return false;
+  }
+  // No sharing, as with an exclusive open elsewhere: a second opener gets
+  // EBUSY. Something that is no terminal fails here with ENOTTY.
+  if (ioctl(fd, TIOCEXCL) != 0) {
+    lastError_ = errno;
+    ::close(fd);
+    return false;
+  }
+  auto line = std::make_shared<Line>();
+  line->fd = fd;
+  line->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (line->wake < 0) {
+    lastError_ = errno;
+    return false;  // the line closes its descriptor
+  }
+  sys_->line = std::move(line);
   deviceLost_ = false;
   return true;
 }
@@ -118,10 +182,17 @@ bool CCommPort::Open() {
 bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
                         std::uint8_t stopBits) {
   if (!IsOpen()) return false;
+  const int fd = sys_->line->fd;
   termios tio{};
-  if (tcgetattr(sys_->fd, &tio) != 0) return false;
+  if (tcgetattr(fd, &tio) != 0) {
+    lastError_ = errno;
+    return false;
+  }
   const speed_t speed = SpeedFor(baud);
-  if (speed == 0) return false;
+  if (speed == 0) {
+    lastError_ = EINVAL;
+    return false;
+  }
   cfmakeraw(&tio);
   cfsetispeed(&tio, speed);
   cfsetospeed(&tio, speed);
@@ -150,28 +221,45 @@ bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t by
   // line answers EAGAIN; a read of 0 bytes then means the device is gone.
   tio.c_cc[VMIN] = 1;
   tio.c_cc[VTIME] = 0;
-  return tcsetattr(sys_->fd, TCSANOW, &tio) == 0;
+  if (tcsetattr(fd, TCSANOW, &tio) != 0) {
+    lastError_ = errno;
+    return false;
+  }
+  return true;
 }
 
 bool CCommPort::Setup() {
   if (!IsOpen()) return false;
   sys_->readInterval = 100;
   sys_->readTotal = 500;
+  Line& line = *sys_->line;
   {
-    std::lock_guard<std::mutex> guard(sys_->txLock);
-    sys_->txPending.clear();
+    std::lock_guard<std::mutex> guard(line.txLock);
+    line.txPending.clear();
   }
-  return tcflush(sys_->fd, TCIOFLUSH) == 0;
+  if (tcflush(line.fd, TCIOFLUSH) != 0) {
+    lastError_ = errno;
+    return false;
+  }
+  return true;
 }
 
-void* CCommPort::ReaderEntry(void* port) {
-  auto* self = static_cast<CCommPort*>(port);
-  self->ReaderBody();
+void* CCommPort::ReaderEntry(void* arg) {
+  std::unique_ptr<ReaderStart> start(static_cast<ReaderStart*>(arg));
+  Line& line = *start->line;
+  start->port->ReaderBody(line);
   {
-    std::lock_guard<std::mutex> guard(self->sys_->endLock);
-    self->sys_->readerEnded = true;
+    std::lock_guard<std::mutex> guard(line.endLock);
+    line.ended = true;
+    // Given up by the port: the line is this thread's to close.
+    if (line.orphaned) {
+      std::lock_guard<std::mutex> tx(line.txLock);
+      line.CloseDescriptors();
+    }
+    // Notified under the lock: a port waiting in its destructor may free
+    // everything the moment it sees `ended`.
+    line.endSignal.notify_all();
   }
-  self->sys_->endSignal.notify_all();
   return nullptr;
 }
 
@@ -180,10 +268,21 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
   running_ = true;
   if (extraOptions != 0) options_ |= extraOptions;
   if (!(options_ & kRunReader)) return true;
-  sys_->DrainWake();
-  sys_->readerEnded = false;
-  if (pthread_create(&sys_->reader, nullptr, &CCommPort::ReaderEntry, this) != 0) {
+  if (!IsOpen()) {
     running_ = false;
+    return false;
+  }
+  const std::shared_ptr<Line>& line = sys_->line;
+  line->DrainWake();
+  line->ended = false;
+  line->running = true;
+  auto* start = new ReaderStart{this, line};
+  const int rc = pthread_create(&sys_->reader, nullptr, &CCommPort::ReaderEntry, start);
+  if (rc != 0) {
+    delete start;
+    line->running = false;
+    running_ = false;
+    lastError_ = rc;
     return false;
   }
   sys_->hasReader = true;
@@ -193,18 +292,25 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
 bool CCommPort::StopThreads(unsigned timeoutMs) {
   if (!sys_->hasReader) return false;
   running_ = false;
-  sys_->Wake();
-  bool ended;
-  {
-    std::unique_lock<std::mutex> lock(sys_->endLock);
-    ended = sys_->endSignal.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                     [this] { return sys_->readerEnded; });
-  }
+  const std::shared_ptr<Line> line = sys_->line;
+  line->running = false;
+  line->Wake();
   sys_->hasReader = false;
-  if (!ended) {
-    // A thread cannot be killed safely here; let it run out on its own.
-    pthread_detach(sys_->reader);
-    return false;
+  {
+    std::unique_lock<std::mutex> lock(line->endLock);
+    const bool ended = line->endSignal.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                                [&] { return line->ended; });
+    if (!ended) {
+      // A thread cannot be killed safely here. It keeps the line it polls
+      // and closes it when it ends; the port is closed from now on and waits
+      // for it only when it is destroyed.
+      line->orphaned = true;
+      lock.unlock();
+      pthread_detach(sys_->reader);
+      sys_->orphans.push_back(line);
+      sys_->line.reset();
+      return false;
+    }
   }
   pthread_join(sys_->reader, nullptr);
   return true;
@@ -213,23 +319,22 @@ bool CCommPort::StopThreads(unsigned timeoutMs) {
 void CCommPort::Close(unsigned timeoutMs) {
   if (!IsOpen()) return;
   StopThreads(timeoutMs);
-  if (options_ & (kFlushOnClose | kDrainOnClose)) tcdrain(sys_->fd);
+  const std::shared_ptr<Line> line = std::move(sys_->line);
+  if (!line) return;  // a late reader took the line with it
+  if (options_ & (kFlushOnClose | kDrainOnClose)) tcdrain(line->fd);
   // Discarding what is still queued also keeps close() from waiting for a
   // slow line to drain.
-  tcflush(sys_->fd, TCIOFLUSH);
-  {
-    std::lock_guard<std::mutex> guard(sys_->txLock);
-    sys_->txPending.clear();
-    ::close(sys_->fd);
-    sys_->fd = -1;
-  }
+  tcflush(line->fd, TCIOFLUSH);
+  std::lock_guard<std::mutex> guard(line->txLock);
+  line->txPending.clear();
+  line->CloseDescriptors();
 }
 
 int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   if (!IsOpen() || n == 0 || bytes == nullptr) return 0;
-  System& s = *sys_;
+  Line& s = *sys_->line;
   std::lock_guard<std::mutex> guard(s.txLock);
-  if (!s.hasReader) s.FlushPending();
+  if (!sys_->hasReader) s.FlushPending();
   std::size_t done = 0;
   if (s.txPending.empty()) {
     ssize_t w = ::write(s.fd, bytes, n);
@@ -250,6 +355,7 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
 
 std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
   if (!IsOpen() || destination == nullptr || n == 0) return 0;
+  const int fd = sys_->line->fd;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(sys_->readTotal);
   std::size_t got = 0;
@@ -259,11 +365,11 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
     if (left <= 0) break;
     int wait = static_cast<int>(left);
     if (got > 0 && wait > sys_->readInterval) wait = sys_->readInterval;
-    pollfd pfd{sys_->fd, POLLIN, 0};
+    pollfd pfd{fd, POLLIN, 0};
     int r = poll(&pfd, 1, wait);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
-    ssize_t k = ::read(sys_->fd, destination + got, n - got);
+    ssize_t k = ::read(fd, destination + got, n - got);
     if (k <= 0) {
       if (k < 0 && (errno == EAGAIN || errno == EINTR)) continue;
       break;
@@ -274,53 +380,56 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
   return got;
 }
 
-void CCommPort::ReceiveIntoQueue() {
-  System& s = *sys_;
+bool CCommPort::ReceiveIntoQueue(Line& line) {
   int waiting = 0;
-  if (ioctl(s.fd, FIONREAD, &waiting) != 0) waiting = -1;
+  if (ioctl(line.fd, FIONREAD, &waiting) != 0) waiting = -1;
   if (!(options_ & kReceiveQueue)) {
     if (waiting >= static_cast<int>(notifyThreshold_)) Notify(WM_COMM_RXCHAR, 0, true);
-    return;
+    return true;
   }
   if (waiting != 0) {
     // Ask for more than is waiting, so a burst still arriving comes along.
-    const std::size_t want = static_cast<std::size_t>(2 * waiting + 64);
+    const std::size_t want = static_cast<std::size_t>(2 * (waiting > 0 ? waiting : 0) + 64);
     ssize_t r;
     int error = 0;
     {
       std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
+      // A reader that is being stopped no longer feeds the queue: the port
+      // may already be open again with a new one.
+      if (!line.running) return true;
       std::uint8_t* into = receiveQueue_.Reserve(want);
-      r = ::read(s.fd, into, want);
+      r = ::read(line.fd, into, want);
       if (r < 0) error = errno;
       receiveQueue_.Commit(r > 0 ? static_cast<std::size_t>(r) : 0);
+      BoundReceiveQueue();
     }
     if (r > 0) {
       bytesRead_ += static_cast<std::uint64_t>(r);
     } else if (r == 0 || (error != EAGAIN && error != EINTR)) {
-      MarkLost();
-      return;
+      if (line.running) MarkLost();
+      return false;
     }
   }
-  if (receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+  if (line.running && receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+  return true;
 }
 
 void CCommPort::OnCommEvent(std::uint32_t events) {
-  if (events & kEvRxChar) ReceiveIntoQueue();
-  // Modem-line events are not watched on this platform.
+  // Modem-line events are not watched on this platform; received bytes are
+  // taken by the reader from its own line.
+  (void)events;
 }
 
-int CCommPort::ReaderBody() {
-  System& s = *sys_;
+int CCommPort::ReaderBody(Line& s) {
   if (s.fd < 0) return 1;
-  while (running_ && s.fd >= 0) {
+  while (s.running) {
     // Bytes already waiting belong to a burst still arriving: give it 10 ms
     // to complete, then read it whole.
     int waiting = 0;
     if (ioctl(s.fd, FIONREAD, &waiting) == 0 && waiting > 0) {
       SleepMs(10);
-      if (!running_) break;
-      OnCommEvent(kEvRxChar);
-      if (deviceLost_) break;
+      if (!s.running) break;
+      if (!ReceiveIntoQueue(s)) break;
       continue;
     }
 
@@ -335,11 +444,11 @@ int CCommPort::ReaderBody() {
       continue;
     }
     if (fds[1].revents & POLLIN) s.DrainWake();
-    if (!running_) break;
+    if (!s.running) break;
 
     const short ev = fds[0].revents;
     if (ev & POLLNVAL) {
-      MarkLost();
+      if (s.running) MarkLost();
       break;
     }
     if (ev & POLLOUT) {
@@ -348,11 +457,10 @@ int CCommPort::ReaderBody() {
     }
     if (ev & (POLLIN | POLLHUP | POLLERR)) {
       const std::uint64_t before = bytesRead_;
-      OnCommEvent(kEvRxChar);
-      if (deviceLost_) break;
+      if (!ReceiveIntoQueue(s)) break;
       // A hang-up that brings no bytes is final: stop rather than spin.
       if ((ev & (POLLHUP | POLLERR)) && bytesRead_ == before) {
-        MarkLost();
+        if (s.running) MarkLost();
         break;
       }
     }

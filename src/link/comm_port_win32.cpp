@@ -60,8 +60,7 @@ CCommPort::~CCommPort() {
                    sys_->waitOv.hEvent}) {
     if (h) CloseHandle(h);
   }
-  std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
-  receiveQueue_.Clear();
+  ClearReceiveQueue();
 }
 
 void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
@@ -81,10 +80,14 @@ bool CCommPort::HasReader() const { return sys_->reader != nullptr; }
 
 bool CCommPort::Open() {
   if (IsOpen()) Close(500);
+  lastError_ = 0;
+  // Nothing of an earlier session may feed this one.
+  ClearReceiveQueue();
   DWORD flags = FILE_ATTRIBUTE_NORMAL;
   if (options_ & kOverlapped) flags |= FILE_FLAG_OVERLAPPED;
   sys_->handle = CreateFileA(deviceName_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                              OPEN_EXISTING, flags, nullptr);
+  if (!IsOpen()) lastError_ = static_cast<int>(GetLastError());
   deviceLost_ = false;
   return IsOpen();
 }
@@ -242,6 +245,7 @@ void CCommPort::ReceiveIntoQueue() {
     std::size_t got = Read(buffer.data(), want);
     std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
     receiveQueue_.Append(buffer.data(), got);
+    BoundReceiveQueue();
   }
   if (receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
 }

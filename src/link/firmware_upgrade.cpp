@@ -100,6 +100,15 @@ UpgradeResult FirmwareUpgrade::OnAnswer(const std::uint8_t* bytes, std::size_t n
     if (first != kReady) return Finish(UpgradeResult::kHandshakeFailed);
     return SendNext(nowMs);
   }
+  if (packetNumber_ == 1 && first == kReady) {
+    // A loader slower than the trigger's period answers the repeats too:
+    // those "C"s arrive before the first packet's answer, and are ignored
+    // as ordinary XMODEM senders ignore them. The wait goes on unchanged.
+    std::size_t skip = 0;
+    while (skip < n && bytes[skip] == kReady) ++skip;
+    if (skip == n) return UpgradeResult::kRunning;
+    return OnAnswer(bytes + skip, n - skip, nowMs);
+  }
   if (first == kAck && second != kCan) {
     offset_ += kBlockSize;
     StepProgress();

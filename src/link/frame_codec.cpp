@@ -19,7 +19,7 @@ std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsIm
   tx[1] = kFrameHeader1;
 
   std::size_t n = kQueryLength;
-  const bool payloadKind = kind == 10 || kind == 30;
+  const bool payloadKind = IsFrameKind(kind);
   if (payloadKind && command == kCmdSettings) {
     n = kSettingsLength;
     for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -50,11 +50,12 @@ std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsIm
   return n;
 }
 
-int SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
-              LinkVariables& link, CCommPort& port) {
+bool SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+               LinkVariables& link, CCommPort& port) {
   BuildFrame(kind, command, image, link);
-  if (port.IsOpen()) port.Write(link.TransmitBuffer.data(), link.TransmitBuffer.size());
-  return 1;
+  if (!port.IsOpen()) return false;
+  const auto n = link.TransmitBuffer.size();
+  return port.Write(link.TransmitBuffer.data(), n) == static_cast<int>(n);
 }
 
 bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& link) {
@@ -98,22 +99,36 @@ bool BodyPasses(const std::uint8_t* body, std::size_t length) {
   return check == body[length - 1] && body[length - 2] == length;
 }
 
-void DecodeFrame(LinkVariables& link, SettingsImage& image) {
-  const std::uint8_t* body = link.LastFrameBody.data();
-  const std::size_t length = link.LastFrameLength;
-  if (!BodyPasses(body, length)) return;
-  if (body[0] != 10 && body[0] != 30) return;
-  if (body[2] == link.TxCounter) link.ReplyPending = false;
-  if (body[1] == kCmdSettings) {
-    // A short settings body carries no settings worth taking.
-    if (length < 3 + kImageSize + 2) return;
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-      image[i] = static_cast<std::int8_t>(body[3 + i]);
-    }
-  } else if (body[1] == kCmdStatus) {
-    if (length < 16) return;
+UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length) {
+  UnitFrame frame;
+  if (!BodyPasses(body, length) || !IsFrameKind(body[0])) return frame;
+  frame.command = body[1];
+  frame.counterEcho = length > 2 ? body[2] : 0;
+  frame.kind = UnitFrame::Kind::kOther;
+  // A settings body too short to hold the image, or a status body too short
+  // to hold the condition, carries nothing worth taking.
+  if (frame.command == kCmdSettings && length >= 3 + kImageSize + 2) {
+    frame.kind = UnitFrame::Kind::kSettings;
+  } else if (frame.command == kCmdStatus && length >= 16) {
+    frame.kind = UnitFrame::Kind::kStatus;
+  }
+  return frame;
+}
+
+void ApplyUnitFrame(const UnitFrame& frame, const std::uint8_t* body, SettingsImage& image) {
+  if (frame.kind == UnitFrame::Kind::kSettings) {
+    for (std::size_t i = 0; i < kImageSize; ++i) image[i] = static_cast<std::int8_t>(body[3 + i]);
+  } else if (frame.kind == UnitFrame::Kind::kStatus) {
     image[Condition] = static_cast<std::int8_t>(body[13]);
   }
+}
+
+void DecodeFrame(LinkVariables& link, SettingsImage& image) {
+  const std::uint8_t* body = link.LastFrameBody.data();
+  const UnitFrame frame = ReadUnitFrame(body, link.LastFrameLength);
+  if (frame.kind == UnitFrame::Kind::kRejected) return;
+  if (frame.counterEcho == link.TxCounter) link.ReplyPending = false;
+  ApplyUnitFrame(frame, body, image);
 }
 
 std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel) {

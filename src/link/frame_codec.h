@@ -29,6 +29,17 @@ enum FrameCommand : std::uint8_t {
   kCmdControl = 50,
 };
 
+// Kinds of frame: SendFrame builds a settings or control frame only for these
+// kinds, and the unit's frames are acted on only when their type is one of
+// them.
+enum FrameKind : std::uint8_t {
+  kKindQuery = 10,
+  kKindSettings = 30,
+};
+inline constexpr bool IsFrameKind(std::uint8_t kind) {
+  return kind == kKindQuery || kind == kKindSettings;
+}
+
 // What the unit is asked to send back; carried in every frame.
 enum LinkModeValue : std::uint8_t {
   kModeQuiet = 0,
@@ -59,9 +70,10 @@ struct LinkVariables {
 std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
                        LinkVariables& link);
 
-// Builds the frame and writes all 90 bytes when the port is open. Returns 1.
-int SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
-              LinkVariables& link, CCommPort& port);
+// Builds the frame and writes all 90 bytes when the port is open. Returns
+// whether the bytes went to an open port (the frame is built either way).
+bool SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
+               LinkVariables& link, CCommPort& port);
 
 // Finds the first complete frame in the block; its body goes to LastFrameBody.
 bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& link);
@@ -69,6 +81,24 @@ bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& l
 // The check every frame body from the unit has to pass: the length byte and
 // the exclusive-or of everything before the check byte.
 bool BodyPasses(const std::uint8_t* body, std::size_t length);
+
+// A frame body from the unit, checked and read once for every receiver.
+struct UnitFrame {
+  enum class Kind {
+    kRejected,  // failed the check, or of a type that is not acted on
+    kSettings,  // command 30 with the whole image
+    kStatus,    // command 40 long enough to hold the condition
+    kOther,     // acknowledgement, other commands, short bodies
+  };
+  Kind kind = Kind::kRejected;
+  std::uint8_t command = 0;
+  std::uint8_t counterEcho = 0;
+};
+UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length);
+
+// What the frame carries into the image: all 78 bytes of a settings frame,
+// the condition of a status frame; nothing for the others.
+void ApplyUnitFrame(const UnitFrame& frame, const std::uint8_t* body, SettingsImage& image);
 
 // Acts on LastFrameBody: counter echo, settings, condition.
 void DecodeFrame(LinkVariables& link, SettingsImage& image);

@@ -8,48 +8,48 @@ namespace velm {
 LinkConnection::LinkConnection(Unit& unit, LinkObserver& observer)
     : unit_(unit), observer_(observer) {}
 
-bool LinkConnection::Connect(int portNumber, const std::string& device) {
+PortOpenResult LinkConnection::Connect(int portNumber, const std::string& device) {
   stage_ = LinkStage::kWaitingForSettings;
   CCommPort& port = unit_.port;
-  if (port.IsOpen()) {
-    queue_.Clear();
-    port.Close(500);
-  }
-  assembler_.Reset();
+  if (port.IsOpen()) port.Close(500);
   unit_.link.TxCounter = 0;
-  OpenPort(portNumber, device);
+  PortOpenResult result = OpenPort(portNumber, device);
   unit_.link.LinkMode = kModeSettings;
   unit_.SendFrame(0, kCmdQuery);
-  return port.IsOpen();
+  return result;
 }
 
-bool LinkConnection::OpenPort(int portNumber, const std::string& device) {
+PortOpenResult LinkConnection::OpenPort(int portNumber, const std::string& device) {
   CCommPort& port = unit_.port;
   portNumber_ = portNumber;
-  if (portNumber >= 1 && portNumber <= 1024 && !device.empty()) {
-    port.SetDevice(portNumber, device);
-    if (port.Open()) {
-      // 9600 baud, no parity, 8 data bits, one stop bit.
-      if (!port.SetLine(9600, 0, 8, 0) || !port.Setup() || !port.StartThreads(0)) {
-        port.Close(500);
+  queue_.Clear();
+  assembler_.Reset();
+  PortOpenResult result;
+  result.device = device;
+  if (portNumber < 1 || portNumber > 1024 || device.empty()) return result;
+  port.SetDevice(portNumber, device);
+  result.step = PortStep::kOpen;
+  if (port.Open()) {
+    // 9600 baud, no parity, 8 data bits, one stop bit.
+    result.step = PortStep::kLine;
+    if (port.SetLine(9600, 0, 8, 0)) {
+      result.step = PortStep::kSetup;
+      if (port.Setup()) {
+        result.step = PortStep::kReader;
+        if (port.StartThreads(0)) result.step = PortStep::kOpened;
       }
     }
   }
-  return port.IsOpen();
-}
-
-void LinkConnection::DrainPort() {
-  CCommPort& port = unit_.port;
-  std::uint8_t buffer[1023];
-  do {
-    const std::size_t k = port.ReadBuffered(buffer, sizeof buffer);
-    queue_.Append(buffer, k);
-  } while ((port.Options() & CCommPort::kReceiveQueue) && port.ReceiveQueue().Count() != 0);
+  if (!result.ok()) {
+    result.error = port.LastError();
+    port.Close(500);
+  }
+  return result;
 }
 
 void LinkConnection::OnReceive(unsigned portNumber) {
   if (static_cast<int>(portNumber) != portNumber_) return;
-  DrainPort();
+  DrainPort(unit_.port, queue_);
   if (queue_.Count() < kGate) return;
   std::vector<std::uint8_t> bytes(queue_.Count());
   queue_.Take(bytes.data(), bytes.size());
@@ -73,14 +73,11 @@ void LinkConnection::Assemble(const std::uint8_t* bytes, std::size_t n) {
 }
 
 void LinkConnection::Dispatch(const std::uint8_t* body, std::size_t length) {
-  if (!BodyPasses(body, length) || (body[0] != 10 && body[0] != 30)) return;
-  switch (body[1]) {
-    case kCmdSettings:
-      // A settings body too short to hold the image is not taken.
-      if (length < 3 + kImageSize + 2) return;
-      for (std::size_t i = 0; i < kImageSize; ++i) {
-        unit_.image[i] = static_cast<std::int8_t>(body[3 + i]);
-      }
+  // The main window never reads or clears ReplyPending.
+  const UnitFrame frame = ReadUnitFrame(body, length);
+  ApplyUnitFrame(frame, body, unit_.image);
+  switch (frame.kind) {
+    case UnitFrame::Kind::kSettings:
       observer_.OnSettingsReceived();
       if (stage_ == LinkStage::kWaitingForSettings) {
         stage_ = LinkStage::kWaitingForStatus;
@@ -90,9 +87,7 @@ void LinkConnection::Dispatch(const std::uint8_t* body, std::size_t length) {
         unit_.SendFrame(0, kCmdQuery);
       }
       break;
-    case kCmdStatus:
-      if (length < 16) return;
-      unit_.image[Condition] = static_cast<std::int8_t>(body[13]);
+    case UnitFrame::Kind::kStatus:
       observer_.OnFirmwareVersion(FormatVersion(StatusFirmwareVersion(body, length)));
       if (stage_ == LinkStage::kWaitingForStatus) {
         unit_.link.LinkMode = kModeQuiet;
@@ -101,8 +96,9 @@ void LinkConnection::Dispatch(const std::uint8_t* body, std::size_t length) {
         observer_.OnConnected();
       }
       break;
-    default:
-      break;  // acknowledgements and anything else
+    case UnitFrame::Kind::kRejected:
+    case UnitFrame::Kind::kOther:
+      break;  // failed checks, other types, acknowledgements and the rest
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "link/byte_queue.h"
 #include "link/frame_assembler.h"
+#include "link/link_receiver.h"
 #include "link/unit.h"
 
 namespace velm {
@@ -29,23 +30,43 @@ class LinkObserver {
 
 enum class LinkStage { kWaitingForSettings = 0, kWaitingForStatus = 1, kConnected = 2 };
 
+// How opening the port went, for the window to word: the step that failed
+// and the error it met.
+enum class PortStep {
+  kOpened,  // the port is open and its reader runs
+  kNoPort,  // no port chosen (the list is empty)
+  kOpen,    // the device could not be opened (or not for this process alone)
+  kLine,    // the line could not be set to 9600 8N1
+  kSetup,   // the device's buffers could not be set up
+  kReader,  // the reader thread could not be started
+};
+
+struct PortOpenResult {
+  PortStep step = PortStep::kNoPort;
+  int error = 0;       // errno (the system's code on Windows); 0 when none
+  std::string device;  // the path or name that was tried
+  bool ok() const { return step == PortStep::kOpened; }
+};
+
 class LinkConnection {
  public:
-  static constexpr std::size_t kGate = 90;  // bytes queued before assembling
+  static constexpr std::size_t kGate = kReceiveGate;  // bytes queued before assembling
 
   LinkConnection(Unit& unit, LinkObserver& observer);
 
   // Connect: the port is closed if open, the assembler and counter reset,
   // the port opened on `device` (when portNumber is 1-1024) and the unit
-  // asked for its settings. Returns whether the port is open afterwards.
-  bool Connect(int portNumber, const std::string& device);
+  // asked for its settings. Says how opening the port went.
+  PortOpenResult Connect(int portNumber, const std::string& device);
   // Opens the port as connecting does, without asking the unit anything
-  // (the firmware upgrade). Returns whether the port is open.
-  bool OpenPort(int portNumber, const std::string& device);
+  // (the firmware upgrade). The receive queue and the assembler start
+  // empty, so nothing of an earlier session feeds this one.
+  PortOpenResult OpenPort(int portNumber, const std::string& device);
 
   // A receive notification with the given port number.
   void OnReceive(unsigned portNumber);
-  // The port reported the device gone.
+  // The port reported the device gone (whichever window held the
+  // notifications then).
   void OnDeviceLost(unsigned portNumber);
 
   // Assembling and dispatching bytes already taken from the port.
@@ -61,8 +82,6 @@ class LinkConnection {
   static std::string FormatVersion(std::uint16_t hundredths);
 
  private:
-  void DrainPort();
-
   Unit& unit_;
   LinkObserver& observer_;
   LinkStage stage_ = LinkStage::kWaitingForSettings;

@@ -1,75 +1,86 @@
 #include "link/settings_image.h"
 
-#include <cstring>
-
 namespace velm {
 namespace {
 
 using R = SettingsRecord;
+constexpr const char* kS1 = "section1";
+constexpr const char* kS2 = "section2";
+constexpr const char* kS3 = "section3";
 
-// Order within each section is the order the record lists its keys.
-constexpr RecordField kFields[] = {
-    {"section1", "DefaulParameters", &R::DefaulParameters, -1, false},
-    {"section1", "PitchAgility", &R::PitchAgility, PitchAgility, false},
-    {"section1", "PitchGain", &R::PitchGain, PitchGain, true},
-    {"section1", "RollAgility", &R::RollAgility, RollAgility, false},
-    {"section1", "RollGain", &R::RollGain, RollGain, true},
-    {"section1", "YawAgility", &R::YawAgility, YawAgility, false},
-    {"section1", "YawRight", &R::YawRight, YawRight, false},
-    {"section1", "YawGain", &R::YawGain, YawGain, true},
+// Columns: section, key, record field, image byte, copied to the image,
+// written to files, main panel slot. The agility bytes are written to the
+// image from the SpinSpeed keys, not from the section1 keys.
+constexpr SettingsField kFields[] = {
+    {kS1, "DefaulParameters", &R::DefaulParameters, -1, false, false, -1},
+    {kS1, "PitchAgility", &R::PitchAgility, PitchAgility, false, true, 0},
+    {kS1, "PitchGain", &R::PitchGain, PitchGain, true, true, 1},
+    {kS1, "RollAgility", &R::RollAgility, RollAgility, false, true, 2},
+    {kS1, "RollGain", &R::RollGain, RollGain, true, true, 3},
+    {kS1, "YawAgility", &R::YawAgility, YawAgility, false, true, 4},
+    {kS1, "YawRight", &R::YawRight, YawRight, false, true, 5},
+    {kS1, "YawGain", &R::YawGain, YawGain, true, true, 6},
 
-    {"section2", "FixMode", &R::FixMode, FixMode, true},
-    {"section2", "ServoType", &R::ServoType, ServoType, true},
-    {"section2", "SwashPlateType", &R::SwashPlateType, SwashPlateType, true},
-    {"section2", "ServoDirCH1", &R::ServoDirCH1, ServoDirCH1, true},
-    {"section2", "ServoDirCH2", &R::ServoDirCH2, ServoDirCH2, true},
-    {"section2", "ServoDirCH3", &R::ServoDirCH3, ServoDirCH3, true},
-    {"section2", "ServoDirCH4", &R::ServoDirCH4, ServoDirCH4, true},
-    {"section2", "ServoAdjustCH1", &R::ServoAdjustCH1, ServoAdjustCH1, true},
-    {"section2", "ServoAdjustCH2", &R::ServoAdjustCH2, ServoAdjustCH2, true},
-    {"section2", "ServoAdjustCH3", &R::ServoAdjustCH3, ServoAdjustCH3, true},
-    {"section2", "AileronLimit", &R::AileronLimit, AileronLimit, true},
-    {"section2", "ElevatorLimit", &R::ElevatorLimit, ElevatorLimit, true},
-    {"section2", "TotalCoefficient", &R::TotalCoefficient, TotalCoefficient, true},
-    {"section2", "PitchDir", &R::PitchDir, PitchDir, true},
-    {"section2", "RollDir", &R::RollDir, RollDir, true},
-    {"section2", "YawDir", &R::YawDir, YawDir, true},
-    {"section2", "TailPoint", &R::TailPoint, TailPoint, true},
-    {"section2", "TailLimitA", &R::TailLimitA, TailLimitA, true},
-    {"section2", "TailLimitB", &R::TailLimitB, TailLimitB, true},
-    {"section2", "OptimizationDir", &R::OptimizationDir, OptimizationDir, true},
+    {kS2, "FixMode", &R::FixMode, FixMode, true, true, -1},
+    {kS2, "ServoType", &R::ServoType, ServoType, true, true, -1},
+    {kS2, "SwashPlateType", &R::SwashPlateType, SwashPlateType, true, true, -1},
+    {kS2, "ServoDirCH1", &R::ServoDirCH1, ServoDirCH1, true, true, -1},
+    {kS2, "ServoDirCH2", &R::ServoDirCH2, ServoDirCH2, true, true, -1},
+    {kS2, "ServoDirCH3", &R::ServoDirCH3, ServoDirCH3, true, true, -1},
+    {kS2, "ServoDirCH4", &R::ServoDirCH4, ServoDirCH4, true, true, -1},
+    {kS2, "ServoAdjustCH1", &R::ServoAdjustCH1, ServoAdjustCH1, true, true, -1},
+    {kS2, "ServoAdjustCH2", &R::ServoAdjustCH2, ServoAdjustCH2, true, true, -1},
+    {kS2, "ServoAdjustCH3", &R::ServoAdjustCH3, ServoAdjustCH3, true, true, -1},
+    {kS2, "AileronLimit", &R::AileronLimit, AileronLimit, true, true, -1},
+    {kS2, "ElevatorLimit", &R::ElevatorLimit, ElevatorLimit, true, true, -1},
+    {kS2, "TotalCoefficient", &R::TotalCoefficient, TotalCoefficient, true, true, -1},
+    {kS2, "PitchDir", &R::PitchDir, PitchDir, true, true, -1},
+    {kS2, "RollDir", &R::RollDir, RollDir, true, true, -1},
+    {kS2, "YawDir", &R::YawDir, YawDir, true, true, -1},
+    {kS2, "TailPoint", &R::TailPoint, TailPoint, true, true, -1},
+    {kS2, "TailLimitA", &R::TailLimitA, TailLimitA, true, true, -1},
+    {kS2, "TailLimitB", &R::TailLimitB, TailLimitB, true, true, -1},
+    {kS2, "OptimizationDir", &R::OptimizationDir, OptimizationDir, true, true, -1},
 
-    {"section3", "Acc1", &R::Acc1, Acc1, true},
-    {"section3", "Acc2", &R::Acc2, Acc2, true},
-    {"section3", "Acc3", &R::Acc3, Acc3, true},
-    {"section3", "Acc4", &R::Acc4, Acc4, true},
-    {"section3", "Acc5", &R::Acc5, Acc5, true},
-    {"section3", "Acc6", &R::Acc6, Acc6, true},
-    {"section3", "DeadBand1", &R::DeadBand1, DeadBand1, true},
-    {"section3", "DeadBand2", &R::DeadBand2, DeadBand2, true},
-    {"section3", "DeadBand3", &R::DeadBand3, DeadBand3, true},
-    {"section3", "DeadBand4", &R::DeadBand4, DeadBand4, true},
-    {"section3", "PitchGainD", &R::PitchGainD, PitchGainD, true},
-    {"section3", "PitchGainI", &R::PitchGainI, PitchGainI, true},
-    {"section3", "PitchGainP", &R::PitchGainP, PitchGainP, true},
-    {"section3", "RollGainD", &R::RollGainD, RollGainD, true},
-    {"section3", "RollGainI", &R::RollGainI, RollGainI, true},
-    {"section3", "RollGainP", &R::RollGainP, RollGainP, true},
-    {"section3", "SpinSpeed1", &R::SpinSpeed1, PitchAgility, true},
-    {"section3", "SpinSpeed2", &R::SpinSpeed2, RollAgility, true},
-    {"section3", "SpinSpeed3", &R::SpinSpeed3, YawAgility, true},
-    {"section3", "SpinSpeed4", &R::SpinSpeed4, YawRight, true},
-    {"section3", "TailCompsate1", &R::TailCompsate1, TailCompsate1, true},
-    {"section3", "TailCompsate2", &R::TailCompsate2, TailCompsate2, true},
-    {"section3", "TailGainD", &R::TailGainD, TailGainD, true},
-    {"section3", "TailGainI", &R::TailGainI, TailGainI, true},
-    {"section3", "TailGainP", &R::TailGainP, TailGainP, true},
-    {"section3", "receiver type", &R::ReceiverType, ReceiverType, false},
+    {kS3, "Acc1", &R::Acc1, Acc1, true, true, -1},
+    {kS3, "Acc2", &R::Acc2, Acc2, true, true, -1},
+    {kS3, "Acc3", &R::Acc3, Acc3, true, true, -1},
+    {kS3, "Acc4", &R::Acc4, Acc4, true, true, -1},
+    {kS3, "Acc5", &R::Acc5, Acc5, true, true, -1},
+    {kS3, "Acc6", &R::Acc6, Acc6, true, true, -1},
+    {kS3, "DeadBand1", &R::DeadBand1, DeadBand1, true, true, -1},
+    {kS3, "DeadBand2", &R::DeadBand2, DeadBand2, true, true, -1},
+    {kS3, "DeadBand3", &R::DeadBand3, DeadBand3, true, true, -1},
+    {kS3, "DeadBand4", &R::DeadBand4, DeadBand4, true, true, -1},
+    {kS3, "PitchGainD", &R::PitchGainD, PitchGainD, true, true, -1},
+    {kS3, "PitchGainI", &R::PitchGainI, PitchGainI, true, true, -1},
+    {kS3, "PitchGainP", &R::PitchGainP, PitchGainP, true, true, -1},
+    {kS3, "RollGainD", &R::RollGainD, RollGainD, true, true, -1},
+    {kS3, "RollGainI", &R::RollGainI, RollGainI, true, true, -1},
+    {kS3, "RollGainP", &R::RollGainP, RollGainP, true, true, -1},
+    {kS3, "SpinSpeed1", &R::SpinSpeed1, PitchAgility, true, true, -1},
+    {kS3, "SpinSpeed2", &R::SpinSpeed2, RollAgility, true, true, -1},
+    {kS3, "SpinSpeed3", &R::SpinSpeed3, YawAgility, true, true, -1},
+    {kS3, "SpinSpeed4", &R::SpinSpeed4, YawRight, true, true, -1},
+    {kS3, "TailCompsate1", &R::TailCompsate1, TailCompsate1, true, true, -1},
+    {kS3, "TailCompsate2", &R::TailCompsate2, TailCompsate2, true, true, -1},
+    {kS3, "TailGainD", &R::TailGainD, TailGainD, true, true, -1},
+    {kS3, "TailGainI", &R::TailGainI, TailGainI, true, true, -1},
+    {kS3, "TailGainP", &R::TailGainP, TailGainP, true, true, -1},
+    {kS3, "receiver type", &R::ReceiverType, ReceiverType, false, false, -1},
+    {kS3, "HardCoef", nullptr, HardCoef, false, true, -1},
+    {kS3, "RPMTotalGain", nullptr, RPMTotalGain, false, true, -1},
+    {kS3, "RPMGainP", nullptr, RPMGainP, false, true, -1},
+    {kS3, "RPMGainI", nullptr, RPMGainI, false, true, -1},
+    {kS3, "RPMGainD", nullptr, RPMGainD, false, true, -1},
+    {kS3, "RPMCompensate1", nullptr, RPMCompensate1, false, true, -1},
+    {kS3, "RPMCompensate2", nullptr, RPMCompensate2, false, true, -1},
 
-    {nullptr, nullptr, &R::AuxFunction, AuxFunction, false},
-    {nullptr, nullptr, &R::Condition, Condition, false},
-    {nullptr, nullptr, &R::CollectiveCompZero, CollectiveCompZero, false},
+    {nullptr, nullptr, &R::AuxFunction, AuxFunction, false, false, -1},
+    {nullptr, nullptr, &R::Condition, Condition, false, false, -1},
+    {nullptr, nullptr, &R::CollectiveCompZero, CollectiveCompZero, false, false, -1},
 };
+
 
 // kKept marks the bytes the factory reset leaves alone.
 constexpr int kKept = -1000;
@@ -86,17 +97,35 @@ constexpr int kFactory[kImageSize] = {
 
 }  // namespace
 
-const RecordField* RecordFields(std::size_t* count) {
-  if (count) *count = sizeof(kFields) / sizeof(kFields[0]);
-  return kFields;
-}
+std::span<const SettingsField> SettingsFields() { return kFields; }
 
-const RecordField* FindRecordField(const char* key) {
-  if (!key) return nullptr;
-  for (const RecordField& f : kFields) {
-    if (f.key && std::strcmp(f.key, key) == 0) return &f;
+const SettingsField* FindSettingsField(std::string_view key) {
+  for (const SettingsField& f : kFields) {
+    if (f.key && key == f.key) return &f;
   }
   return nullptr;
+}
+
+const SettingsField* FieldOfMember(std::int8_t SettingsRecord::*member) {
+  for (const SettingsField& f : kFields) {
+    if (member && f.member == member) return &f;
+  }
+  return nullptr;
+}
+
+const SettingsField& PanelField(std::size_t slot) {
+  for (const SettingsField& f : kFields) {
+    if (f.panelSlot == static_cast<int>(slot)) return f;
+  }
+  return kFields[0];  // not reached for slots 0-6
+}
+
+void CopyImageToRecordFields(const SettingsImage& image, SettingsRecord& record,
+                             std::span<std::int8_t SettingsRecord::* const> members) {
+  for (auto member : members) {
+    const SettingsField* f = FieldOfMember(member);
+    if (f && f->imageByte >= 0) record.*member = image[static_cast<std::size_t>(f->imageByte)];
+  }
 }
 
 void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record) {
@@ -107,13 +136,13 @@ void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record) {
 }
 
 void CopyImageToRecord(const SettingsImage& image, SettingsRecord& record) {
-  for (const RecordField& f : kFields) {
-    if (f.imageByte >= 0) record.*f.member = image[static_cast<std::size_t>(f.imageByte)];
+  for (const SettingsField& f : kFields) {
+    if (f.member && f.imageByte >= 0) record.*f.member = image[static_cast<std::size_t>(f.imageByte)];
   }
 }
 
 void CopyRecordToImage(const SettingsRecord& record, SettingsImage& image) {
-  for (const RecordField& f : kFields) {
+  for (const SettingsField& f : kFields) {
     if (f.toImage) image[static_cast<std::size_t>(f.imageByte)] = record.*f.member;
   }
 }

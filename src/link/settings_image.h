@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace velm {
 
@@ -170,20 +172,37 @@ struct SettingsRecord {
   bool operator==(const SettingsRecord&) const = default;
 };
 
-// One record field: where it sits in the settings file and in the image.
-struct RecordField {
-  const char* section;  // nullptr for the fields without a key
-  const char* key;      // nullptr for the fields without a key
-  std::int8_t SettingsRecord::*member;
-  int imageByte;      // -1 when no image byte mirrors the field
-  bool toImage;       // written by CopyRecordToImage
+// One setting as the tool keeps it: its settings-file key, its record field
+// and its image byte. The one table of these drives the copy rules, the
+// settings file and the main panel.
+struct SettingsField {
+  const char* section;                  // nullptr for the fields without a key
+  const char* key;                      // nullptr for the fields without a key
+  std::int8_t SettingsRecord::*member;  // nullptr for an image byte without a record field
+  int imageByte;                        // -1 when no image byte mirrors the field
+  bool toImage;                         // written by CopyRecordToImage
+  bool written;                         // written into settings files (all keys are read)
+  int panelSlot;                        // the main panel value it is, or -1
 };
 
-// Every record field, grouped by section as the settings file groups them.
-const RecordField* RecordFields(std::size_t* count);
+// The seven main panel values, in the order of the preset baseline.
+inline constexpr std::size_t kPanelKeyCount = 7;
+
+// Every field in the order a settings file is read: section1 (DefaulParameters
+// first), section2, section3 with "receiver type" after TailGainP and the
+// image-only keys after it, then the three fields without a key.
+std::span<const SettingsField> SettingsFields();
 
 // Looks a field up by its settings-file key (exact spelling); nullptr if none.
-const RecordField* FindRecordField(const char* key);
+const SettingsField* FindSettingsField(std::string_view key);
+// The field of a record member; nullptr if the member has none.
+const SettingsField* FieldOfMember(std::int8_t SettingsRecord::*member);
+// The field of main panel value `slot` (0-6).
+const SettingsField& PanelField(std::size_t slot);
+
+// Sets the given record fields from their image bytes.
+void CopyImageToRecordFields(const SettingsImage& image, SettingsRecord& record,
+                             std::span<std::int8_t SettingsRecord::* const> members);
 
 // Factory settings into the image (bytes 21, 31 and 76 kept), and the
 // record's TotalCoefficient to 70.

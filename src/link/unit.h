@@ -18,7 +18,7 @@ struct Unit {
   LinkVariables link;
   CCommPort port;
 
-  int SendFrame(std::uint8_t kind, std::uint8_t command) {
+  bool SendFrame(std::uint8_t kind, std::uint8_t command) {
     return velm::SendFrame(kind, command, image, link, port);
   }
   bool ExtractFrame(const std::uint8_t* block, std::size_t count) {

@@ -12,6 +12,7 @@
 #include "controls/comm_router.h"
 #include "controls/drop_down_combo.h"
 #include "controls/info_tip.h"
+#include "controls/link_drain.h"
 #include "controls/main_frame.h"
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
@@ -112,6 +113,9 @@ void CDorvanView::OnInitialUpdate() {
     b->SetImage(static_cast<unsigned>(Presets()[p].pictureId), "PNG");
   }
   context_.router().SetNotifyWindow(this);
+  // The link's state is this window's, whichever window holds the
+  // notifications when the cable is pulled.
+  context_.router().SetLinkOwner(this);
   InstallTips();
   FillPortList();
 }
@@ -188,6 +192,7 @@ void CDorvanView::RunDialog(const char* title) {
   auto* ok = new QPushButton(QStringLiteral("确定"));
   layout->addWidget(ok);
   connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  new LinkDrain(context_.unit().port, &dialog);
   context_.router().SetNotifyWindow(&dialog);
   dialog.exec();
   context_.router().SetNotifyWindow(this);

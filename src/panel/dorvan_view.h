@@ -51,6 +51,10 @@ class CDorvanView : public QWidget,
   // Shows the seven values from the image (after a settings frame).
   void RefreshPanel();
 
+  // How long a slider moved by keys or the wheel waits for the next step
+  // before its value is sent.
+  static constexpr int kSliderSettleMs = 300;
+
   // Parts of the form, for the shell and for tests.
   const DialogForm& Form() const { return form_; }
   PanelModel& Panel() { return panel_; }
@@ -87,10 +91,17 @@ class CDorvanView : public QWidget,
  private:
   static constexpr int kConnectTimer = 1;
   static constexpr int kUpgradeTimer = 2;
+  static constexpr int kSliderSendTimer = 3;
 
   // Panel
   void OnSliderAction(std::size_t i);
   void OnSliderReleased(std::size_t i);
+  // A slider moved without a mouse drag (keys, wheel, middle button): its
+  // value goes to the unit once the movement settles, or at once when the
+  // slider loses the focus.
+  void ScheduleSliderSend(std::size_t i);
+  void SendPendingSliders();
+  void CancelSliderSends();
   void CommitEdit(std::size_t i);
   void OnPreset(std::size_t preset);
   void OnResetMain();
@@ -115,6 +126,7 @@ class CDorvanView : public QWidget,
   void OnFirmwareStart();
   void OnUpgradeAnswer();
   void EndUpgrade(UpgradeResult result);
+  void EndUpgrade(const QString& message);
   QString ChooseSettingsFile(bool save);
   void OpenSettingsFile();
   void SaveSettingsFile();
@@ -143,6 +155,7 @@ class CDorvanView : public QWidget,
   QImage redLamp_;
   QImage greenLamp_;
   std::array<bool, kPanelValueCount> sliderPressed_{};
+  std::array<bool, kPanelValueCount> sliderPending_{};
 };
 
 }  // namespace velm

@@ -1,13 +1,15 @@
 // The main form's firmware upgrade: choosing the file and running the
 // transfer while the rest of the window stays usable.
-#include <QFile>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
 #include "controls/window_timers.h"
 #include "link/port_list.h"
+#include "link/regular_file.h"
 #include "panel/dorvan_view.h"
+#include "panel/error_texts.h"
 #include "panel/main_form_template.h"
 
 namespace velm {
@@ -28,18 +30,28 @@ void CDorvanView::OnFirmwareStart() {
   form_.Item(kIdFirmwareStart)->setEnabled(false);
   link_.Queue().Clear();
 
-  QFile file(firmwarePath_);
-  if (firmwarePath_.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    EndUpgrade(UpgradeResult::kNoFile);
+  // The whole image is read, and checked, before anything goes out: a file
+  // that is empty, too large, no regular file or not readable whole is
+  // refused with nothing sent. Reading never blocks on a FIFO or a device.
+  std::string bytes;
+  const FileReadResult read = firmwarePath_.isEmpty()
+                                  ? FileReadResult{FileRead::Missing, 0}
+                                  : ReadRegularFile(firmwarePath_.toLocal8Bit().toStdString(),
+                                                    kFirmwareFileLimit, bytes);
+  const QString refusal = FirmwareFileText(read, bytes.size(), firmwarePath_);
+  if (!refusal.isEmpty()) {
+    EndUpgrade(refusal);
     return;
   }
-  const QByteArray bytes = file.readAll();
-  file.close();
 
-  CCommPort& port = context_.unit().port;
-  if (!port.IsOpen()) {
+  if (!context_.unit().port.IsOpen()) {
     const int portNumber = PortNumberOf(ports_, portSelection_);
-    link_.OpenPort(portNumber, DeviceForPort(ports_, portNumber));
+    const PortOpenResult opened = link_.OpenPort(portNumber, DeviceForPort(ports_, portNumber));
+    if (!opened.ok()) {
+      // Said at once, instead of knocking at a closed port for a minute.
+      EndUpgrade(PortOpenText(opened) + QCoreApplication::translate("CDorvanView", "固件没有升级。"));
+      return;
+    }
   }
   upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
                  static_cast<double>(clock_.elapsed()));
@@ -59,8 +71,12 @@ void CDorvanView::OnUpgradeAnswer() {
 }
 
 void CDorvanView::EndUpgrade(UpgradeResult result) {
+  EndUpgrade(QString::fromUtf8(UpgradeMessage(result)));
+}
+
+void CDorvanView::EndUpgrade(const QString& message) {
   timers_->KillTimer(kUpgradeTimer);
-  context_.messages().Message(this, QString::fromUtf8(UpgradeMessage(result)));
+  context_.messages().Message(this, message);
   form_.Item(kIdFirmwareStart)->setEnabled(true);
 }
 

@@ -11,6 +11,7 @@
 #include "controls/window_timers.h"
 #include "link/port_list.h"
 #include "panel/dorvan_view.h"
+#include "panel/error_texts.h"
 #include "panel/main_form_template.h"
 
 namespace velm {
@@ -68,10 +69,18 @@ void CDorvanView::OnConnect() {
   const int portNumber = PortNumberOf(ports_, portSelection_);
   const std::string device = DeviceForPort(ports_, portNumber);
   timers_->SetTimer(kConnectTimer, kConnectTimerPeriodMs);
-  link_.Connect(portNumber, device);
+  // A port that cannot be opened says why in the status line, where the
+  // pilot looks for the link state; the button still comes back after
+  // about four seconds.
+  const PortOpenResult opened = link_.Connect(portNumber, device);
+  if (!opened.ok()) frame_->SetStatusText(PortOpenText(opened));
 }
 
 void CDorvanView::OnTimer(int id) {
+  if (id == kSliderSendTimer) {
+    SendPendingSliders();
+    return;
+  }
   if (id == kUpgradeTimer) {
     const UpgradeResult r = upgrade_.OnTick(static_cast<double>(clock_.elapsed()));
     if (r != UpgradeResult::kRunning) EndUpgrade(r);

@@ -7,13 +7,15 @@
 #include "controls/app_context.h"
 #include "controls/data_exchange.h"
 #include "controls/png_button.h"
+#include "controls/window_timers.h"
 #include "panel/dorvan_view.h"
 
 namespace velm {
 
 void CDorvanView::ShowSliders() {
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
-    // Setting the position programmatically reports no user action.
+    // Setting the position from here reports no user action (the track bar
+    // layer blocks the slider's signals meanwhile).
     SetTrackBarPosition(Slider(i), panel_.SliderPosition(i));
   }
 }
@@ -30,9 +32,39 @@ void CDorvanView::OnSliderAction(std::size_t i) {
   // gives way. The values shown are all in range, so reading them back
   // changes nothing.
   ShowEdits();
+  // A drag (or a click on the channel) is sent when the mouse button is let
+  // go; any other move would otherwise show a value the unit never got.
+  if (!sliderPressed_[i]) ScheduleSliderSend(i);
 }
 
-void CDorvanView::OnSliderReleased(std::size_t i) { panel_.Release(i); }
+void CDorvanView::OnSliderReleased(std::size_t i) {
+  // The release sends this slider's value; one moved by keys just before
+  // goes along in the same frame.
+  sliderPending_[i] = true;
+  SendPendingSliders();
+}
+
+void CDorvanView::ScheduleSliderSend(std::size_t i) {
+  sliderPending_[i] = true;
+  timers_->SetTimer(kSliderSendTimer, kSliderSettleMs);
+}
+
+void CDorvanView::SendPendingSliders() {
+  timers_->KillTimer(kSliderSendTimer);
+  std::vector<std::size_t> pending;
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (sliderPending_[i]) pending.push_back(i);
+    sliderPending_[i] = false;
+  }
+  if (!pending.empty()) panel_.Release(pending);
+}
+
+void CDorvanView::CancelSliderSends() {
+  // The values shown are being replaced from elsewhere: nothing of the
+  // earlier movement is left to send.
+  timers_->KillTimer(kSliderSendTimer);
+  sliderPending_.fill(false);
+}
 
 void CDorvanView::CommitEdit(std::size_t i) {
   // Read every box in the fixed order; the first failure stops the reading
@@ -65,6 +97,7 @@ bool CDorvanView::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     if (watched == Slider(i)) {
+      if (type == QEvent::FocusOut && sliderPending_[i]) SendPendingSliders();
       // The slider is "let go" when the mouse button that it captured is
       // released: after a drag or a click on its channel.
       if (type == QEvent::MouseButtonPress &&
@@ -83,6 +116,7 @@ bool CDorvanView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDorvanView::OnPreset(std::size_t preset) {
+  CancelSliderSends();
   const PresetSpec& p = Presets()[preset];
   context_.messages().Message(this, QString::fromUtf8(p.message));
   for (std::size_t k = 0; k < kPresetCount; ++k) PresetButton(k)->SetSelected(k == preset ? 1 : 0);
@@ -92,24 +126,28 @@ void CDorvanView::OnPreset(std::size_t preset) {
 }
 
 void CDorvanView::OnResetMain() {
+  CancelSliderSends();
   panel_.ResetMainRotor();
   ShowSliders();
   ShowEdits();
 }
 
 void CDorvanView::OnResetTail() {
+  CancelSliderSends();
   panel_.ResetTailRotor();
   ShowSliders();
   ShowEdits();
 }
 
 void CDorvanView::OnResetAll() {
+  CancelSliderSends();
   panel_.ResetAll();
   ShowSliders();
   ShowEdits();
 }
 
 void CDorvanView::RefreshPanel() {
+  CancelSliderSends();
   panel_.Refresh();
   ShowSliders();
   ShowEdits();

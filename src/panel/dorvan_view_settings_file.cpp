@@ -1,9 +1,11 @@
 // The main form's settings-file commands: open, save and upload.
+#include <QCoreApplication>
 #include <QProgressBar>
 
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
 #include "panel/dorvan_view.h"
+#include "panel/error_texts.h"
 #include "settings_file/settings_file.h"
 #include "settings_file/settings_path.h"
 
@@ -33,9 +35,21 @@ void CDorvanView::OpenSettingsFile() {
   std::array<int, kPanelValueCount> values{};
   for (std::size_t i = 0; i < kPanelValueCount; ++i) values[i] = panel_.Value(i);
   Unit& unit = context_.unit();
+  // Read into copies: a file that cannot be read, or is none of ours,
+  // changes nothing at all.
+  SettingsRecord record = unit.record;
+  SettingsImage image = unit.image;
+  const SettingsFileResult r =
+      ReadSettingsFile(path.toLocal8Bit().toStdString(), record, image, values);
+  if (!r.ok()) {
+    context_.messages().Message(this, SettingsReadText(r, path));
+    return;
+  }
   // Nothing goes to the unit: the record and the panel take the file's
   // values, and only the governor and aggressiveness bytes of the image.
-  ReadSettingsFile(path.toLocal8Bit().toStdString(), unit.record, unit.image, values);
+  unit.record = record;
+  unit.image = image;
+  CancelSliderSends();
   for (std::size_t i = 0; i < kPanelValueCount; ++i) panel_.SetValue(i, values[i]);
   ShowSliders();
   ShowEdits();
@@ -47,21 +61,34 @@ void CDorvanView::SaveSettingsFile() {
   const std::string path = SettingsSavePath(chosen.toLocal8Bit().toStdString());
   std::array<int, kPanelValueCount> values{};
   for (std::size_t i = 0; i < kPanelValueCount; ++i) values[i] = panel_.Value(i);
-  if (!WriteSettingsFile(path, context_.unit().record, context_.unit().image, values)) {
+  const SettingsFileResult r =
+      WriteSettingsFile(path, context_.unit().record, context_.unit().image, values);
+  if (!r.ok()) {
     // The file on disk is as it was; the pilot has to know the settings are
     // not in it.
-    context_.messages().Message(
-        this, QStringLiteral("配置文件保存失败：%1").arg(QString::fromLocal8Bit(path.c_str())));
+    context_.messages().Message(this, SettingsSaveText(r, QString::fromLocal8Bit(path.c_str())));
   }
 }
 
 void CDorvanView::UploadSettingsFile() {
   Unit& unit = context_.unit();
+  // Without an open port nothing would reach the unit: say so rather than
+  // report an upload that did not happen.
+  if (!unit.port.IsOpen()) {
+    context_.messages().Message(
+        this, QCoreApplication::translate("CDorvanView",
+                                          "VELM尚未连接，配置文件没有上传：没有发送任何数据。"
+                                          "请先连接VELM。"));
+    return;
+  }
   frame_->SetProgressPosition(0);
   CopyRecordToImage(unit.record, unit.image);
   frame_->SetProgressPosition(100);
-  unit.SendFrame(30, kCmdSettings);
-  context_.messages().Message(this, QStringLiteral("配置文件上传完成！"));
+  const bool sent = unit.SendFrame(30, kCmdSettings);
+  context_.messages().Message(
+      this, sent ? QStringLiteral("配置文件上传完成！")
+                 : QCoreApplication::translate("CDorvanView",
+                                               "配置文件上传失败：数据没有写入端口。请重新连接后再试。"));
   frame_->SetProgressPosition(0);
 }
 

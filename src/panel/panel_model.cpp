@@ -8,15 +8,30 @@ namespace {
 using R = SettingsRecord;
 constexpr int K = kPresetKeep;
 
-const std::array<PanelValueSpec, kPanelValueCount> kValues = {{
-    {"PitchAgility", 1002, 1004, 15, 60, PitchAgility, &R::PitchAgility},
-    {"PitchGain", 1003, 1005, 10, 125, PitchGain, &R::PitchGain},
-    {"RollAgility", 1010, 1014, 15, 60, RollAgility, &R::RollAgility},
-    {"RollGain", 1013, 1015, 10, 125, RollGain, &R::RollGain},
-    {"YawAgility", 1011, 1016, 15, 60, YawAgility, &R::YawAgility},
-    {"YawRight", 1025, 1128, 15, 60, YawRight, &R::YawRight},
-    {"YawGain", 1012, 1017, 10, 125, YawGain, &R::YawGain},
-}};
+// Slider, edit box and range of each panel value; what it mirrors comes
+// from the settings table.
+struct PanelControls {
+  int sliderId;
+  int editId;
+  int minimum;
+  int maximum;
+};
+constexpr PanelControls kControls[kPanelValueCount] = {
+    {1002, 1004, 15, 60}, {1003, 1005, 10, 125}, {1010, 1014, 15, 60}, {1013, 1015, 10, 125},
+    {1011, 1016, 15, 60}, {1025, 1128, 15, 60},  {1012, 1017, 10, 125},
+};
+
+std::array<PanelValueSpec, kPanelValueCount> MakeValues() {
+  std::array<PanelValueSpec, kPanelValueCount> values{};
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    const SettingsField& f = PanelField(i);
+    const PanelControls& c = kControls[i];
+    values[i] = {f.key,     c.sliderId, c.editId, c.minimum, c.maximum,
+                 static_cast<std::size_t>(f.imageByte), f.member};
+  }
+  return values;
+}
+
 
 // Bytes 32-77 of each preset; byte 70 (TotalCoefficient) only for Extreme
 // 3D, byte 76 never.
@@ -38,33 +53,33 @@ const std::array<PresetSpec, kPresetCount> kPresets = {{
       55, 20, 80, 20, 40, 4, 40, 4, 45, 45, 60, 60, 20, 20, 20, 70, 0, 0, 0, 60, 40, K, 30}},
 }};
 
-// Record fields a preset copies from the image besides the seven values.
+// Record fields a preset copies from their image bytes besides the seven
+// values; the SpinSpeed keys take the agility bytes.
 constexpr std::int8_t R::*kPresetRecordFields[] = {
-    &R::TotalCoefficient, &R::TailGainP, &R::TailGainI, &R::TailGainD, &R::RollGainP,
-    &R::RollGainI,        &R::RollGainD, &R::PitchGainP, &R::PitchGainI, &R::PitchGainD,
-    &R::Acc1,             &R::Acc2,      &R::Acc3,      &R::Acc4,       &R::Acc5,
-    &R::Acc6,             &R::DeadBand1, &R::DeadBand2, &R::DeadBand3,  &R::DeadBand4,
-    &R::TailCompsate1,    &R::TailCompsate2};
-constexpr ImageByte kPresetRecordBytes[] = {
-    TotalCoefficient, TailGainP, TailGainI, TailGainD, RollGainP, RollGainI, RollGainD, PitchGainP,
-    PitchGainI,       PitchGainD, Acc1,     Acc2,      Acc3,      Acc4,      Acc5,      Acc6,
-    DeadBand1,        DeadBand2, DeadBand3, DeadBand4, TailCompsate1, TailCompsate2};
-static_assert(std::size(kPresetRecordFields) == std::size(kPresetRecordBytes));
+    &R::TotalCoefficient, &R::TailGainP,  &R::TailGainI,  &R::TailGainD,     &R::RollGainP,
+    &R::RollGainI,        &R::RollGainD,  &R::PitchGainP, &R::PitchGainI,    &R::PitchGainD,
+    &R::Acc1,             &R::Acc2,       &R::Acc3,       &R::Acc4,          &R::Acc5,
+    &R::Acc6,             &R::DeadBand1,  &R::DeadBand2,  &R::DeadBand3,     &R::DeadBand4,
+    &R::TailCompsate1,    &R::TailCompsate2, &R::SpinSpeed1, &R::SpinSpeed2, &R::SpinSpeed3,
+    &R::SpinSpeed4};
 
 }  // namespace
 
-const std::array<PanelValueSpec, kPanelValueCount>& PanelValues() { return kValues; }
+const std::array<PanelValueSpec, kPanelValueCount>& PanelValues() {
+  static const std::array<PanelValueSpec, kPanelValueCount> values = MakeValues();
+  return values;
+}
 
 int PanelIndexForSlider(int sliderId) {
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    if (kValues[i].sliderId == sliderId) return static_cast<int>(i);
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (PanelValues()[i].sliderId == sliderId) return static_cast<int>(i);
   }
   return -1;
 }
 
 int PanelIndexForEdit(int editId) {
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    if (kValues[i].editId == editId) return static_cast<int>(i);
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (PanelValues()[i].editId == editId) return static_cast<int>(i);
   }
   return -1;
 }
@@ -81,20 +96,24 @@ int PresetIndexForButton(int buttonId) {
 PanelModel::PanelModel(Unit& unit) : unit_(unit) {}
 
 int PanelModel::SliderPosition(std::size_t i) const {
-  return kValues[i].minimum + kValues[i].maximum - values_[i];
+  return PanelValues()[i].minimum + PanelValues()[i].maximum - values_[i];
 }
 
 int PanelModel::ValueForPosition(std::size_t i, int position) {
-  return kValues[i].minimum + kValues[i].maximum - position;
+  return PanelValues()[i].minimum + PanelValues()[i].maximum - position;
 }
 
-void PanelModel::Release(std::size_t i) {
-  unit_.image[kValues[i].imageByte] = static_cast<std::int8_t>(values_[i]);
+void PanelModel::Release(std::size_t i) { Release(std::vector<std::size_t>{i}); }
+
+void PanelModel::Release(const std::vector<std::size_t>& sliders) {
+  for (std::size_t i : sliders) {
+    unit_.image[PanelValues()[i].imageByte] = static_cast<std::int8_t>(values_[i]);
+  }
   unit_.SendFrame(30, kCmdSettings);
 }
 
 void PanelModel::Commit(std::size_t i) {
-  const PanelValueSpec& v = kValues[i];
+  const PanelValueSpec& v = PanelValues()[i];
   values_[i] = std::clamp(values_[i], v.minimum, v.maximum);
   unit_.image[v.imageByte] = static_cast<std::int8_t>(values_[i]);
   unit_.record.*v.recordField = static_cast<std::int8_t>(values_[i]);
@@ -107,26 +126,20 @@ void PanelModel::ApplyPreset(std::size_t preset) {
   for (std::size_t k = 0; k < p.gainBlock.size(); ++k) {
     if (p.gainBlock[k] != kPresetKeep) unit_.image[32 + k] = static_cast<std::int8_t>(p.gainBlock[k]);
   }
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    values_[i] = unit_.image[kValues[i].imageByte];
-    unit_.record.*kValues[i].recordField = static_cast<std::int8_t>(values_[i]);
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    values_[i] = unit_.image[PanelValues()[i].imageByte];
+    unit_.record.*PanelValues()[i].recordField = static_cast<std::int8_t>(values_[i]);
     baseline_[i] = static_cast<std::int8_t>(values_[i]);
   }
-  for (std::size_t k = 0; k < std::size(kPresetRecordFields); ++k) {
-    unit_.record.*kPresetRecordFields[k] = unit_.image[kPresetRecordBytes[k]];
-  }
-  unit_.record.SpinSpeed1 = unit_.image[PitchAgility];
-  unit_.record.SpinSpeed2 = unit_.image[RollAgility];
-  unit_.record.SpinSpeed3 = unit_.image[YawAgility];
-  unit_.record.SpinSpeed4 = unit_.image[YawRight];
+  CopyImageToRecordFields(unit_.image, unit_.record, kPresetRecordFields);
   unit_.SendFrame(30, kCmdSettings);
 }
 
 void PanelModel::ResetFromBaseline(std::size_t first, std::size_t count) {
   for (std::size_t i = first; i < first + count; ++i) {
     values_[i] = baseline_[i];
-    unit_.record.*kValues[i].recordField = baseline_[i];
-    unit_.image[kValues[i].imageByte] = baseline_[i];
+    unit_.record.*PanelValues()[i].recordField = baseline_[i];
+    unit_.image[PanelValues()[i].imageByte] = baseline_[i];
   }
   unit_.SendFrame(30, kCmdSettings);
 }
@@ -142,7 +155,7 @@ void PanelModel::ResetAll() {
 }
 
 void PanelModel::Refresh() {
-  for (std::size_t i = 0; i < kValues.size(); ++i) values_[i] = unit_.image[kValues[i].imageByte];
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) values_[i] = unit_.image[PanelValues()[i].imageByte];
   CopyImageToRecord(unit_.image, unit_.record);
 }
 

@@ -6,22 +6,24 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "link/unit.h"
 
 namespace velm {
 
 struct PanelValueSpec {
-  const char* name;
+  const char* name;  // its settings-file key
   int sliderId;
   int editId;
   int minimum;
   int maximum;
-  ImageByte imageByte;
+  // From the settings table: the image byte and record field it mirrors.
+  std::size_t imageByte;
   std::int8_t SettingsRecord::*recordField;
 };
 
-inline constexpr std::size_t kPanelValueCount = 7;
+inline constexpr std::size_t kPanelValueCount = kPanelKeyCount;
 
 // In the order PitchAgility, PitchGain, RollAgility, RollGain, YawAgility,
 // YawRight, YawGain (the order of the preset baseline).
@@ -62,6 +64,8 @@ class PanelModel {
 
   // A slider let go: its value into the image (not the record), and sent.
   void Release(std::size_t i);
+  // Several sliders at once, in one settings frame.
+  void Release(const std::vector<std::size_t>& sliders);
   // A typed value committed: clamped, into image and record, and sent.
   void Commit(std::size_t i);
   // Everything of a preset but the message box and the widgets.

@@ -6,56 +6,73 @@
 #include "settings_file/setting_value.h"
 
 namespace velm {
+namespace {
 
-bool ReadSettingsFile(const std::string& path, SettingsRecord& record, SettingsImage& image,
-                      std::array<int, kPanelKeyCount>& panelValues) {
-  IniDocument doc;
-  const bool read = LoadIniDocument(path, doc) == FileRead::Ok;
-  for (const SettingsKey& k : SettingsKeys()) {
-    const std::int8_t value = SettingFromText(doc.Get(k.section, k.key, "", kProfileBufferSize));
-    const std::size_t slot = static_cast<std::size_t>(k.slot);
-    switch (k.home) {
-      case KeyHome::Panel:
-        panelValues[slot] = value;
-        record.*k.member = value;
-        break;
-      case KeyHome::Record:
-        record.*k.member = value;
-        break;
-      case KeyHome::Image:
-        image[slot] = value;
-        break;
-    }
+SettingsFileResult FromRead(const FileReadResult& read) {
+  switch (read.status) {
+    case FileRead::Ok: return {SettingsFileStatus::Ok, 0};
+    case FileRead::Missing: return {SettingsFileStatus::Missing, read.error};
+    case FileRead::NotRegular: return {SettingsFileStatus::NotRegular, 0};
+    case FileRead::TooLarge: return {SettingsFileStatus::TooLarge, 0};
+    case FileRead::Failed: break;
   }
-  return read;
+  return {SettingsFileStatus::Unreadable, read.error};
 }
 
-bool WriteSettingsFile(const std::string& path, SettingsRecord& record, const SettingsImage& image,
-                       const std::array<int, kPanelKeyCount>& panelValues) {
-  // A file that is there but cannot be read is left alone rather than
-  // replaced by one without its other keys.
-  IniDocument doc;
-  const bool loaded = LoadIniDocument(path, doc) != FileRead::Failed;
-  bool ok = true;
-  for (const SettingsKey& k : SettingsKeys()) {
-    if (!k.written) continue;
-    const std::size_t slot = static_cast<std::size_t>(k.slot);
-    std::int8_t value = 0;
-    switch (k.home) {
-      case KeyHome::Panel:
-        record.*k.member = static_cast<std::int8_t>(panelValues[slot]);
-        value = record.*k.member;
-        break;
-      case KeyHome::Record:
-        value = record.*k.member;
-        break;
-      case KeyHome::Image:
-        value = image[slot];
-        break;
-    }
-    ok = doc.Set(k.section, k.key, SettingToText(value)) && ok;
+bool HoldsAnySetting(const IniDocument& doc) {
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.key && doc.Find(f.section, f.key)) return true;
   }
-  return loaded && ok && SaveIniDocument(path, doc);
+  return false;
+}
+
+}  // namespace
+
+SettingsFileResult ReadSettingsFile(const std::string& path, SettingsRecord& record,
+                                    SettingsImage& image,
+                                    std::array<int, kPanelKeyCount>& panelValues) {
+  IniDocument doc;
+  const SettingsFileResult read = FromRead(LoadIniDocument(path, doc));
+  if (!read.ok()) return read;
+  if (!HoldsAnySetting(doc)) return {SettingsFileStatus::NoSettings, 0};
+  for (const SettingsField& f : SettingsFields()) {
+    if (!f.key) continue;
+    const std::int8_t value = SettingFromText(doc.Get(f.section, f.key, "", kProfileBufferSize));
+    if (f.panelSlot >= 0) panelValues[static_cast<std::size_t>(f.panelSlot)] = value;
+    if (f.member) {
+      record.*f.member = value;
+    } else {
+      image[static_cast<std::size_t>(f.imageByte)] = value;
+    }
+  }
+  return {};
+}
+
+SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& record,
+                                     const SettingsImage& image,
+                                     const std::array<int, kPanelKeyCount>& panelValues) {
+  IniDocument doc;
+  bool plain = true;
+  const SettingsFileResult loaded = FromRead(LoadIniForEdit(path, doc, plain));
+  if (!loaded.ok()) return loaded;
+  if (!plain) return {SettingsFileStatus::NotText, 0};
+  for (const SettingsField& f : SettingsFields()) {
+    if (!f.key || !f.written) continue;
+    std::int8_t value = 0;
+    if (f.panelSlot >= 0) {
+      record.*f.member = static_cast<std::int8_t>(panelValues[static_cast<std::size_t>(f.panelSlot)]);
+    }
+    if (f.member) {
+      value = record.*f.member;
+    } else {
+      value = image[static_cast<std::size_t>(f.imageByte)];
+    }
+    // Names and values of the table always make a line.
+    doc.Set(f.section, f.key, SettingToText(value));
+  }
+  int error = 0;
+  if (!SaveIniDocument(path, doc, &error)) return {SettingsFileStatus::WriteFailed, error};
+  return {};
 }
 
 }  // namespace velm

@@ -73,69 +73,100 @@ std::FILE* CreateTemporary(const fs::path& folder, const fs::path& name, std::st
   return nullptr;
 }
 
+// A leftover of a replacement killed before its rename; a younger one may
+// belong to a save still running in another process.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+void RemoveLeftovers(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& entry : it) {
+    if (!IsReplacementTemporary(entry.path().filename().string())) continue;
+    // Never through a link, and never anything but a plain file.
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (ec || now - written < kLeftoverAge) continue;
+    fs::remove(entry.path(), ec);
+  }
+}
+
 bool FileSystemRename(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
+  if (ec) errno = ec.value();
   return !ec;
 }
 
 }  // namespace
 
-FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  if (path.empty()) return FileRead::Missing;
-  std::error_code ec;
-  const fs::file_type type = fs::status(path, ec).type();
-  if (type == fs::file_type::not_found) return FileRead::Missing;
-  if (type != fs::file_type::regular) return FileRead::Failed;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return FileRead::Failed;
-  char block[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (!ok) bytes.clear();
-  return ok ? FileRead::Ok : FileRead::Failed;
+bool IsReplacementTemporary(std::string_view name) {
+  // "." + the target's name + "." + eight hex digits + ".tmp"
+  constexpr std::string_view kEnd = ".tmp";
+  constexpr std::size_t kDigits = 8;
+  if (name.size() < 1 + 1 + 1 + kDigits + kEnd.size() || name.front() != '.') return false;
+  if (name.substr(name.size() - kEnd.size()) != kEnd) return false;
+  const std::string_view digits = name.substr(name.size() - kEnd.size() - kDigits, kDigits);
+  for (char c : digits) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return name[name.size() - kEnd.size() - kDigits - 1] == '.';
 }
 
-bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename) {
+bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename,
+                      int* error) {
+  if (error) *error = 0;
+  auto fail = [error](int code) {
+    if (error) *error = code;
+    return false;
+  };
   fs::path target;
-  if (path.empty() || !FollowLinks(path, target)) return false;
+  if (path.empty() || !FollowLinks(path, target)) return fail(ELOOP);
 
   std::error_code ec;
   const fs::file_status old = fs::status(target, ec);
   const bool exists = old.type() != fs::file_type::not_found;
   if (exists) {
-    if (old.type() != fs::file_type::regular) return false;
+    if (old.type() != fs::file_type::regular) return fail(EISDIR);
     // A file the user may not write is not replaced behind his back, even
     // though the folder would allow the rename. Opening to append changes
     // nothing.
     std::FILE* probe = std::fopen(target.string().c_str(), "ab");
-    if (!probe) return false;
+    if (!probe) return fail(errno);
     std::fclose(probe);
   }
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
+  RemoveLeftovers(folder);
   std::string tmp;
   std::FILE* f = CreateTemporary(folder, target.filename(), tmp);
-  if (!f) return false;
+  if (!f) return fail(errno);
 
+  // errno of the first step that fails; a short write counts as a full disk.
+  int code = 0;
+  auto failed = [&code](int failure) {
+    if (code == 0) code = failure ? failure : EIO;
+    return false;
+  };
   bool ok = true;
   if (exists) {
     // Before any byte is written, so the new text is never more exposed
     // than the old.
     fs::permissions(tmp, old.permissions() & fs::perms::all, fs::perm_options::replace, ec);
-    ok = !ec;
+    if (ec) ok = failed(ec.value());
   }
-  ok = ok && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
-  ok = ok && FlushToDisk(f);
-  ok = std::fclose(f) == 0 && ok;
-  ok = ok && (rename ? rename : FileSystemRename)(tmp, target.string());
+  errno = 0;
+  if (ok && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    ok = failed(errno ? errno : ENOSPC);
+  }
+  if (ok && !FlushToDisk(f)) ok = failed(errno);
+  if (std::fclose(f) != 0 && ok) ok = failed(errno);
+  if (ok && !(rename ? rename : FileSystemRename)(tmp, target.string())) ok = failed(errno);
   if (!ok) {
     fs::remove(tmp, ec);
-    return false;
+    return fail(code);
   }
   FlushFolder(folder);
   return true;

@@ -1,21 +1,12 @@
-// Whole-file reads, and replacements that never leave half a file behind:
-// the new bytes go to a temporary file in the same folder, are flushed to
-// the disk and only then renamed over the old file.
+// Replacements that never leave half a file behind: the new bytes go to a
+// temporary file in the same folder, are flushed to the disk and only then
+// renamed over the old file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace velm {
-
-enum class FileRead {
-  Ok,
-  Missing,  // nothing at the path (or at the end of its symbolic links)
-  Failed,   // something there that cannot be read as a regular file
-};
-
-// The file's bytes; empty unless Ok.
-FileRead ReadWholeFile(const std::string& path, std::string& bytes);
 
 // The last step of a replacement: the complete temporary file over the
 // target. Tests put a failing one in its place to play a crash just before.
@@ -26,7 +17,17 @@ using RenameStep = bool (*)(const std::string& from, const std::string& to);
 // its permission bits. Fails, leaving the old file as it was and no
 // temporary file behind, when the folder cannot take a new file, the disk is
 // full, the old file cannot be written or is no regular file, or the rename
-// fails. rename: nullptr for the file system's own.
-bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename = nullptr);
+// fails. rename: nullptr for the file system's own. On failure `error`, when
+// given, gets the errno of the step that failed (0 when there is none).
+//
+// Temporary files that an earlier replacement in the same folder left behind
+// (the process was killed before its rename) are removed first: only names
+// of this function's own pattern, and only when they are older than a
+// minute, so that a save running in another process keeps its file.
+bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename = nullptr,
+                      int* error = nullptr);
+
+// Whether a name is one of the temporary files ReplaceWholeFile makes.
+bool IsReplacementTemporary(std::string_view name);
 
 }  // namespace velm

@@ -1,9 +1,13 @@
 // Replacing the firmware from the real main window, against the simulated
 // unit's loader over a pseudo-terminal.
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
+#include "panel/error_texts.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 
@@ -80,15 +84,82 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:2/总数据包数:2");
 }
 
-TEST_F(FirmwareE2E, AnEmptyFileSendsOnlyTheEnd) {
+TEST_F(FirmwareE2E, AFileThatIsNoFirmwareIsRefusedWithNothingSent) {
   Start();
-  Choose(0);
-  EXPECT_EQ(Upgrade(), "固件更新完成！");
-  const Bytes line = ReceivedEndingWith(0x04);
-  ASSERT_FALSE(line.empty());
-  EXPECT_EQ(line.back(), 0x04);
-  EXPECT_EQ(std::count(line.begin(), line.end(), 0x01), 0);
+  const QString empty = dir.filePath("empty.bin");
+  const QString huge = dir.filePath("huge.bin");
+  const QString fifo = dir.filePath("fifo.bin");
+  const QString zero = dir.filePath("zero.bin");
+  const QString folder = dir.filePath("folder.bin");
+  auto write = [](const QString& path, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(size));
+  };
+  write(empty, 0);
+  write(huge, static_cast<qint64>(kFirmwareFileLimit) + 1);
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bin"));
+  struct Case {
+    QString path;
+    const char* says;
+  };
+  const Case cases[] = {
+      {empty, "是空的"},        // would leave the unit without firmware
+      {huge, "太大"},           // refused before it is read
+      {fifo, "不是普通文件"},   // no writer: must not hang the window
+      {zero, "不是普通文件"},   // endless, behind a link
+      {folder, "不是普通文件"},
+      {dir.filePath("gone.bin"), "请先打开升级文件！"},
+  };
+  for (const Case& c : cases) {
+    messages->fileAnswers.push_back(c.path);
+    Button(kIdFirmwareOpen)->click();
+    const QString said = Upgrade(3000);
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
+    EXPECT_FALSE(view->Upgrade().Running());
+  }
+  Pump(100);
+  EXPECT_TRUE(runner.Received().empty());  // not even the trigger went out
   EXPECT_TRUE(Firmware().empty());
+}
+
+TEST_F(FirmwareE2E, APortThatCannotBeOpenedIsSaidAtOnce) {
+  ASSERT_TRUE(dir.isValid());
+  Open({"/dev/velm-no-such-port"});
+  Choose(300);
+  QElapsedTimer timer;
+  timer.start();
+  const QString said = Upgrade(3000);
+  EXPECT_LT(timer.elapsed(), 1000);  // not after a minute of knocking
+  EXPECT_TRUE(said.contains("/dev/velm-no-such-port")) << said.toStdString();
+  EXPECT_TRUE(said.contains("设备不存在")) << said.toStdString();
+  EXPECT_FALSE(view->Upgrade().Running());
+}
+
+TEST_F(FirmwareE2E, ALoaderSlowerThanTheTriggerStillTakesTheFirmware) {
+  // Every trigger is answered, each "C" some time after its "d"; on a
+  // paced line the later ones arrive while the first packet is on its way.
+  for (const int delayMs : {60, 120, 500}) {
+    SCOPED_TRACE(delayMs);
+    sim::RunnerConfig config;
+    config.paceBaud = 9600;
+    config.unit.loaderAnswerDelayMs = delayMs;
+    Start(config);
+    const Bytes file = Choose(500);
+    EXPECT_EQ(Upgrade(20000), "固件更新完成！");
+    Bytes padded = file;
+    padded.resize(512, 0x1A);
+    EXPECT_TRUE(WaitUntil([&] { return Firmware() == padded; }, 5000));
+    // Several triggers went out before the first answer, and each was
+    // answered: the extra "C"s met the first packet.
+    const Bytes line = runner.Received();
+    const auto firstPacket = std::find(line.begin(), line.end(), 0x01);
+    EXPECT_GE(std::count(line.begin(), firstPacket, 'd'), 2);
+    TearDown();
+    runner.Stop();
+  }
 }
 
 TEST_F(FirmwareE2E, TheLoadersRefusalsEndItWithTheirMessages) {

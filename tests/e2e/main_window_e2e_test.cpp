@@ -1,5 +1,8 @@
 // The real main window against the simulated unit over a pseudo-terminal.
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QSlider>
 
@@ -97,6 +100,67 @@ TEST_F(MainWindowE2E, ASilentUnitNeverTurnsTheLampsGreen) {
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
   EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 15000));
+}
+
+TEST_F(MainWindowE2E, APortThatCannotBeOpenedSaysWhyInTheStatusLine) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("notes.txt");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  struct Case {
+    std::string device;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"/dev/velm-no-such-port", "设备不存在"},
+      {file.toStdString(), "不是串口设备"},
+  };
+  for (const Case& c : cases) {
+    Open({c.device});
+    PressConnect();
+    EXPECT_TRUE(frame->StatusText().contains(QString::fromStdString(c.device)))
+        << frame->StatusText().toStdString();
+    EXPECT_TRUE(frame->StatusText().contains(QString::fromUtf8(c.says)))
+        << frame->StatusText().toStdString();
+    EXPECT_FALSE(view->LampsGreen());
+    EXPECT_FALSE(Button(kIdConnect)->isEnabled());  // back after about four seconds
+    EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
+    TearDown();
+  }
+}
+
+TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
+  StartUnit();
+  Open({runner.Path()});
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  // The unit streams its status while the dialog holds the link.
+  Unit& unit = context->unit();
+  unit.link.LinkMode = kModeStatus;
+  unit.SendFrame(0, kCmdQuery);
+
+  bool redWhileOpen = false;
+  bool drained = false;
+  QTimer::singleShot(50, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    // A second of status frames goes nowhere but must not pile up.
+    Pump(1000);
+    drained = unit.port.ReceiveQueue().Count() < 2 * kWireFrameSize &&
+              unit.port.DroppedBytes() == 0;
+    runner.HangUp();
+    redWhileOpen = WaitUntil([&] { return !view->LampsGreen(); }, 5000);
+    dialog->close();
+  });
+  Button(kIdWizard)->click();  // modal until the timer closes it
+  EXPECT_TRUE(drained);
+  EXPECT_TRUE(redWhileOpen);
+  EXPECT_FALSE(view->LampsGreen());
+  EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+  EXPECT_FALSE(unit.port.IsOpen());
+  EXPECT_TRUE(Button(kIdConnect)->isEnabled());
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 #include "link/comm_port.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/pty_pair.h"
 
 namespace velm {
@@ -124,12 +134,173 @@ TEST_F(CommPortTest, WritesGoOutAndAreRefusedWhenClosed) {
   EXPECT_EQ(port.ReadBuffered(buf, 4), 0u);
 }
 
-TEST_F(CommPortTest, OpeningAMissingDeviceFails) {
+TEST_F(CommPortTest, OpeningAMissingDeviceFailsWithItsError) {
   port.SetDevice(7, "/dev/velm-no-such-port");
   EXPECT_FALSE(port.Open());
+  EXPECT_EQ(port.LastError(), ENOENT);
   EXPECT_FALSE(port.IsOpen());
   EXPECT_FALSE(port.SetLine(9600, 0, 8, 0));
   EXPECT_FALSE(port.Setup());
+  port.SetDevice(7, pty.path());
+  EXPECT_TRUE(port.Open());
+  EXPECT_EQ(port.LastError(), 0);
+}
+
+// Opens `path` as the tool does, in a child that runs as an ordinary user
+// (permission bits and the exclusive flag do not bind root), and answers
+// with the error: 0 when the open worked, -1 when the child could not drop
+// root.
+int OpenAsOrdinaryUser(const std::string& path) {
+  return test::InChild([&] {
+    if (!test::DropRoot()) return 255;
+    CCommPort port;
+    port.SetDevice(1, path);
+    return port.Open() ? 0 : (port.LastError() & 0x7F);
+  });
+}
+
+TEST_F(CommPortTest, NoPermissionAndABusyPortSayWhy) {
+  // The far end of a second line, held open like a unit's own end, so the
+  // line stays while the tool closes and opens it.
+  int master = -1, slave = -1;
+  char name[128] = {};
+  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+  const std::string path = name;
+  ASSERT_EQ(chmod(name, 0666), 0);
+  if (OpenAsOrdinaryUser(path) == 255) {
+    ::close(master);
+    ::close(slave);
+    GTEST_SKIP() << "cannot drop root in a child here, so permissions cannot be tried";
+  }
+  EXPECT_EQ(OpenAsOrdinaryUser(path), 0);
+
+  // Another program holds the port: the tool is told it is busy.
+  port.SetDevice(1, path);
+  ASSERT_TRUE(port.Open());
+  EXPECT_EQ(OpenAsOrdinaryUser(path), EBUSY);
+  // Closed again, the port is free for the next opener, though the line
+  // itself stays (its far end is still held).
+  port.Close(500);
+  EXPECT_EQ(OpenAsOrdinaryUser(path), 0);
+
+  ASSERT_EQ(chmod(name, 0600), 0);
+  EXPECT_EQ(OpenAsOrdinaryUser(path), EACCES);
+  ::close(master);
+  ::close(slave);
+}
+
+TEST_F(CommPortTest, AReopenedPortStartsWithAnEmptyQueue) {
+  OpenAndStart();
+  pty.Write({0x7F, 0x2F, 1, 2, 3});  // half a frame, never taken
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  port.Close(500);
+  test::PtyPair again;
+  port.SetDevice(3, again.path());
+  OpenAndStart();
+  EXPECT_EQ(port.ReceiveQueue().Count(), 0u);
+  again.Write({9});
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 2));
+  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{9});
+}
+
+TEST_F(CommPortTest, AQueueNobodyTakesKeepsTheNewestBytesUpToItsLimit) {
+  port.SetNotifyWindow(0);  // as under a window that does not read the link
+  OpenAndStart();
+  const std::size_t total = 3 * CCommPort::kReceiveLimit + 1234;
+  std::vector<std::uint8_t> flood(total);
+  for (std::size_t i = 0; i < total; ++i) flood[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
+  pty.Write(flood);
+  const auto deadline = Clock::now() + 5s;
+  while (port.BytesRead() < total && Clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  ASSERT_EQ(port.BytesRead(), total);
+  EXPECT_EQ(port.ReceiveQueue().Count(), CCommPort::kReceiveLimit);
+  EXPECT_EQ(port.DroppedBytes(), total - CCommPort::kReceiveLimit);
+  const std::vector<std::uint8_t> kept = Drain();
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), flood.end() - CCommPort::kReceiveLimit));
+}
+
+// A sink whose posts wait until they are let through.
+class HeldSink : public CommNotifySink {
+ public:
+  void Post(NotifyWindow, unsigned, unsigned, long) override {
+    std::unique_lock<std::mutex> lock(lock_);
+    ++posting_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return !held_; });
+    --posting_;
+    ++posted_;
+  }
+  void Release() {
+    std::lock_guard<std::mutex> guard(lock_);
+    held_ = false;
+    changed_.notify_all();
+  }
+  bool WaitPosting() {
+    std::unique_lock<std::mutex> lock(lock_);
+    return changed_.wait_for(lock, 2s, [&] { return posting_ > 0; });
+  }
+  int Posted() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return posted_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool held_ = true;
+  int posting_ = 0;
+  int posted_ = 0;
+};
+
+TEST_F(CommPortTest, ASinkIsNeverLeftWithAPostUnderWay) {
+  HeldSink held;
+  port.SetNotifySink(&held);
+  OpenAndStart();
+  pty.Write({1});
+  ASSERT_TRUE(held.WaitPosting());
+  // Taking the sink away waits for the post in its hands.
+  std::atomic<bool> cleared{false};
+  std::thread clear([&] {
+    port.SetNotifySink(nullptr);
+    cleared = true;
+  });
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(cleared);
+  held.Release();
+  clear.join();
+  EXPECT_EQ(held.Posted(), 1);
+  port.Close(500);
+}
+
+TEST_F(CommPortTest, AReaderLateToStopKeepsItsLineAndFeedsNoLaterSession) {
+  HeldSink held;
+  port.SetNotifySink(&held);
+  OpenAndStart();
+  pty.Write({1});
+  ASSERT_TRUE(held.WaitPosting());  // the reader is stuck in a post
+
+  const auto start = Clock::now();
+  port.Close(100);
+  EXPECT_LT(Clock::now() - start, 400ms);
+  EXPECT_FALSE(port.IsOpen());
+  // The line is still the late reader's: its far end sees no hang-up yet.
+  pollfd p{pty.master(), POLLIN, 0};
+  EXPECT_EQ(poll(&p, 1, 50), 0);
+
+  // A new session on another line meanwhile.
+  test::PtyPair again;
+  port.SetDevice(4, again.path());
+  OpenAndStart();
+  pty.Write({2, 2, 2});  // for the late reader, which must not take them now
+
+  held.Release();
+  // The late reader ends and closes its line itself.
+  ASSERT_EQ(poll(&p, 1, 2000), 1);
+  EXPECT_TRUE(p.revents & POLLHUP);
+  port.SetNotifySink(&sink);
+  again.Write({7});
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{7});
 }
 
 TEST_F(CommPortTest, HangUpIsReportedOnceAndTheReaderStops) {

@@ -92,7 +92,9 @@ TEST(SendFrame, CounterCountsUpAndWraps) {
   LinkVariables link;
   link.TxCounter = 254;
   CCommPort closed;
-  EXPECT_EQ(SendFrame(0, 10, image, link, closed), 1);
+  // Built all the same, but reported as not gone anywhere.
+  EXPECT_FALSE(SendFrame(0, 10, image, link, closed));
+  EXPECT_TRUE(link.ReplyPending);
   EXPECT_EQ(link.TransmitBuffer[3], 255);
   SendFrame(0, 10, image, link, closed);
   EXPECT_EQ(link.TxCounter, 0);

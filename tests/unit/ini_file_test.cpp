@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "settings_file/ini_document.h"
 #include "settings_file/private_profile.h"
@@ -26,22 +28,8 @@ using test::WriteBytes;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-
-
-
-// Runs body in a child process and gives back its exit code, so that a test
-// can change what a process may do (its user, its limits) without keeping
-// the change.
-template <typename Body>
-int InChild(Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-constexpr int kChildSetupFailed = 2;
+using test::InChild;
+using test::kChildSetupFailed;
 
 TEST(IniDocument, LooksValuesUpTheWayTheProfileCallDoes) {
   struct Case {
@@ -264,10 +252,7 @@ TEST(WholeFile, NoWriteWhereTheUserMayNotWrite) {
 
     // Root may write anywhere; the child drops to an ordinary user first.
     const int answer = InChild([&] {
-      if (geteuid() == 0 &&
-          (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-        return kChildSetupFailed;
-      }
+      if (!test::DropRoot()) return kChildSetupFailed;
       return WriteProfileString("s", "k", "2", path) ? 1 : 0;
     });
     if (answer == kChildSetupFailed) GTEST_SKIP() << "cannot drop root in a child";
@@ -282,13 +267,71 @@ TEST(WholeFile, NoWriteWhereTheUserMayNotWrite) {
 TEST(WholeFile, SomethingElseAtThePathIsNeitherReadNorReplaced) {
   TempFolder dir;
   fs::create_directory(dir / "folder.ini");
-  std::string bytes;
-  EXPECT_EQ(ReadWholeFile(dir / "folder.ini", bytes), FileRead::Failed);
-  EXPECT_EQ(ReadWholeFile(dir / "none.ini", bytes), FileRead::Missing);
+  IniDocument doc;
+  EXPECT_EQ(LoadIniDocument(dir / "folder.ini", doc).status, FileRead::NotRegular);
+  EXPECT_EQ(LoadIniDocument(dir / "none.ini", doc).status, FileRead::Missing);
   EXPECT_FALSE(WriteProfileString("s", "k", "1", dir / "folder.ini"));
   EXPECT_TRUE(fs::is_directory(dir / "folder.ini"));
   EXPECT_FALSE(WriteProfileString("s", "k", "1", dir / "no/such/folder.ini"));
   EXPECT_EQ(dir.Names(), std::set<std::string>{"folder.ini"});
+}
+
+TEST(WholeFile, NoEditGarblesAFileOfWideText) {
+  TempFolder dir;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"utf16le.ini", "\xFF\xFE[\0s\0]\0"s, false},
+      {"utf16be.ini", "\xFE\xFF\0[\0s\0]"s, false},
+      {"nomark.ini", "[\0s\0]\0\r\0\n\0k\0=\0001\0"s, false},
+      {"one-nul.ini", "[s]\r\nk=1\r\nz=\0x\r\n"s, true},
+      {"utf8.ini", "\xEF\xBB\xBF[s]\r\nk=\xE4\xB8\xAD\r\n"s, true},
+      {"gbk.ini", "[s]\r\nk=\xD6\xD0\r\n"s, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir / c.name;
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(IsEightBitText(c.bytes), c.plain) << c.name;
+    EXPECT_EQ(WriteProfileString("s", "k", "2", path), c.plain) << c.name;
+    if (!c.plain) {
+      EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+    }
+  }
+}
+
+TEST(WholeFile, LeftoversOfAKilledSaveGoWithTheNextSave) {
+  TempFolder dir;
+  const std::string path = dir / "heli.ini";
+  // What a save killed before its rename leaves: an hour old, and one that a
+  // save in another process is writing right now.
+  const std::string old = dir / ".heli.ini.0badcafe.tmp";
+  const std::string other = dir / ".450.ini.1234abcd.tmp";
+  const std::string fresh = dir / ".heli.ini.9876fedc.tmp";
+  for (const std::string& p : {old, other, fresh}) WriteBytes(p, "[section1]\r\n");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(old, hourAgo);
+  fs::last_write_time(other, hourAgo);
+  // Names like it but not of the pattern, and a link, stay whatever their age.
+  const std::string mine = dir / ".notes.tmp";
+  const std::string upper = dir / ".heli.ini.0BADCAFE.tmp";
+  const std::string link = dir / ".link.ini.00000000.tmp";
+  for (const std::string& p : {mine, upper}) {
+    WriteBytes(p, "keep");
+    fs::last_write_time(p, hourAgo);
+  }
+  fs::create_symlink(mine, link);
+
+  ASSERT_TRUE(WriteProfileString("section1", "PitchGain", "40", path));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"heli.ini", ".heli.ini.9876fedc.tmp", ".notes.tmp",
+                                                ".heli.ini.0BADCAFE.tmp",
+                                                ".link.ini.00000000.tmp"}));
+  EXPECT_TRUE(IsReplacementTemporary(".heli.ini.0badcafe.tmp"));
+  EXPECT_FALSE(IsReplacementTemporary(".heli.ini.0badcafe.tmpx"));
+  EXPECT_FALSE(IsReplacementTemporary("heli.ini.0badcafe.tmp"));
+  EXPECT_FALSE(IsReplacementTemporary("..0badcafe.tmp"));
 }
 
 }  // namespace

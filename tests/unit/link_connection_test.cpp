@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "link/port_list.h"
 #include "support/pty_pair.h"
+#include "support/temp_folder.h"
 #include "support/unit_frames.h"
 
 namespace velm {
@@ -81,7 +83,7 @@ class LinkConnectionTest : public ::testing::Test {
 };
 
 TEST_F(LinkConnectionTest, ConnectSequenceReachesStageTwo) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
 
   // Settings arrive in two batches; nothing happens before 90 bytes are queued.
@@ -121,7 +123,7 @@ TEST_F(LinkConnectionTest, ConnectSequenceReachesStageTwo) {
 }
 
 TEST_F(LinkConnectionTest, StatusBeforeSettingsDoesNotConnect) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   NextQuery();
   Send(Status(123, 2), 1);
   EXPECT_EQ(observer.version, "V1.23");
@@ -131,7 +133,7 @@ TEST_F(LinkConnectionTest, StatusBeforeSettingsDoesNotConnect) {
 }
 
 TEST_F(LinkConnectionTest, OtherPortNumbersAndBadFramesAreIgnored) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   NextQuery();
   Bytes bad = Settings(90);
   bad[60] ^= 0x01;
@@ -150,17 +152,68 @@ TEST_F(LinkConnectionTest, OtherPortNumbersAndBadFramesAreIgnored) {
 }
 
 TEST_F(LinkConnectionTest, NoPortSendsNothingAndStaysAtStageZero) {
-  EXPECT_FALSE(conn.Connect(0, ""));
+  EXPECT_EQ(conn.Connect(0, "").step, PortStep::kNoPort);
   EXPECT_FALSE(unit.port.IsOpen());
   EXPECT_EQ(unit.link.TxCounter, 1);
   EXPECT_EQ(unit.link.LinkMode, 30);
   EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
   EXPECT_EQ(unit.port.BytesWritten(), 0u);
-  EXPECT_FALSE(conn.Connect(2, "/dev/velm-missing"));
+  const PortOpenResult missing = conn.Connect(2, "/dev/velm-missing");
+  EXPECT_EQ(missing.step, PortStep::kOpen);
+  EXPECT_EQ(missing.error, ENOENT);
+  EXPECT_EQ(missing.device, "/dev/velm-missing");
+}
+
+TEST_F(LinkConnectionTest, APortThatCannotBeOpenedSaysWhichStepAndWhy) {
+  test::TempFolder dir;
+  test::WriteBytes(dir / "file", "not a port");
+  test::PtyPair vanished;
+  const std::string gone = vanished.path();
+  vanished.HangUp();  // the device node goes with it
+  struct Case {
+    const char* what;
+    std::string device;
+    int error;
+  };
+  const Case cases[] = {
+      {"missing", "/dev/velm-missing", ENOENT},
+      {"vanished", gone, ENOENT},
+      {"regular file", dir / "file", ENOTTY},
+      {"folder", dir.path().string(), EISDIR},
+  };
+  for (const Case& c : cases) {
+    const PortOpenResult r = conn.Connect(1, c.device);
+    EXPECT_EQ(r.step, PortStep::kOpen) << c.what;
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_FALSE(unit.port.IsOpen()) << c.what;
+    EXPECT_EQ(unit.port.BytesWritten(), 0u) << c.what;
+  }
+}
+
+TEST_F(LinkConnectionTest, NothingOfTheLastSessionFeedsTheNextConnect) {
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+  NextQuery();
+  // Half a frame arrives and waits in the port's queue when the pilot
+  // presses connect again.
+  const Bytes settings = Settings(90);
+  pty.Write(Bytes(settings.begin(), settings.begin() + 40));
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  handled = sink.Count(WM_COMM_RXCHAR);
+  ASSERT_GT(unit.port.ReceiveQueue().Count(), 0u);
+
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+  EXPECT_EQ(unit.port.ReceiveQueue().Count(), 0u);
+  EXPECT_EQ(conn.Queue().Count(), 0u);
+  EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
+  // The unit's answer to the new query is taken on the first try.
+  Send(Settings(91), handled + 1);
+  EXPECT_EQ(observer.settings, 1);
+  EXPECT_EQ(unit.image[YawGain], 91);
+  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForStatus);
 }
 
 TEST_F(LinkConnectionTest, ReconnectStartsOverAndHangUpDisconnects) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()));
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   NextQuery();
   Send(Settings(90), 1);
   NextQuery();
@@ -169,7 +222,7 @@ TEST_F(LinkConnectionTest, ReconnectStartsOverAndHangUpDisconnects) {
   ASSERT_TRUE(conn.Connected());
   NextQuery();
 
-  ASSERT_TRUE(conn.Connect(1, pty.path()));  // closes and reopens
+  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());  // closes and reopens
   EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
 

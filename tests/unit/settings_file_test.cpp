@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <set>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,8 @@
 #include <vector>
 
 #include "panel/panel_model.h"
+#include "settings_file/private_profile.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "settings_file/setting_value.h"
 #include "settings_file/settings_path.h"
@@ -25,9 +30,6 @@ using test::TempFolder;
 using test::WriteBytes;
 
 namespace fs = std::filesystem;
-
-
-
 
 bool IsReaderOnly(const char* key) {
   return std::strcmp(key, "DefaulParameters") == 0 || std::strcmp(key, "receiver type") == 0;
@@ -45,34 +47,23 @@ const char* const kWriterOrder =
     "RPMGainP RPMGainI RPMGainD RPMCompensate1 RPMCompensate2";
 
 // The keys whose values are image bytes without a record field.
-struct ImageKey {
-  const char* key;
-  ImageByte byte;
-};
-constexpr ImageKey kImageOnly[] = {
-    {"HardCoef", HardCoef},
-    {"RPMTotalGain", RPMTotalGain},
-    {"RPMGainP", RPMGainP},
-    {"RPMGainI", RPMGainI},
-    {"RPMGainD", RPMGainD},
-    {"RPMCompensate1", RPMCompensate1},
-    {"RPMCompensate2", RPMCompensate2},
-};
-
 bool IsImageOnly(std::size_t byte) {
-  return std::any_of(std::begin(kImageOnly), std::end(kImageOnly),
-                     [&](const ImageKey& k) { return k.byte == byte; });
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.key && !f.member && f.imageByte == static_cast<int>(byte)) return true;
+  }
+  return false;
 }
 
 TEST(SettingsKeys, Section1KeysAreThePanelValuesInTheirOrder) {
   std::size_t panel = 0;
-  for (const SettingsKey& k : SettingsKeys()) {
-    if (k.home != KeyHome::Panel) continue;
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.panelSlot < 0) continue;
     ASSERT_LT(panel, kPanelValueCount);
-    EXPECT_STREQ(k.section, "section1");
-    EXPECT_STREQ(k.key, PanelValues()[panel].name);
-    EXPECT_EQ(k.slot, static_cast<int>(panel));
-    EXPECT_EQ(k.member, PanelValues()[panel].recordField);
+    EXPECT_STREQ(f.section, "section1");
+    EXPECT_STREQ(f.key, PanelValues()[panel].name);
+    EXPECT_EQ(f.panelSlot, static_cast<int>(panel));
+    EXPECT_EQ(f.member, PanelValues()[panel].recordField);
+    EXPECT_EQ(f.imageByte, static_cast<int>(PanelValues()[panel].imageByte));
     ++panel;
   }
   EXPECT_EQ(panel, kPanelValueCount);
@@ -115,10 +106,11 @@ TEST(SettingsFile, WritesEveryKeyInOrderAndReadsItBack) {
   // Distinct values, negative ones among them, in every record field and
   // image byte.
   SettingsRecord record;
-  std::size_t count = 0;
-  const RecordField* fields = RecordFields(&count);
-  for (std::size_t i = 0; i < count; ++i) {
-    record.*fields[i].member = static_cast<std::int8_t>(3 * static_cast<int>(i) - 100);
+  const auto fields = SettingsFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].member) {
+      record.*fields[i].member = static_cast<std::int8_t>(3 * static_cast<int>(i) - 100);
+    }
   }
   record.ServoDirCH1 = -1;
   SettingsImage image;
@@ -126,7 +118,7 @@ TEST(SettingsFile, WritesEveryKeyInOrderAndReadsItBack) {
     image[i] = static_cast<std::int8_t>(100 - 3 * int(i));
   const std::array<int, 7> panel = {35, 100, 36, -1, 37, 38, 127};
 
-  ASSERT_TRUE(WriteSettingsFile(path, record, image, panel));
+  ASSERT_TRUE(WriteSettingsFile(path, record, image, panel).ok());
   EXPECT_EQ(record.PitchAgility, 35);  // the panel's values went into the record
   EXPECT_EQ(record.RollGain, -1);
 
@@ -139,9 +131,8 @@ TEST(SettingsFile, WritesEveryKeyInOrderAndReadsItBack) {
       continue;
     }
     int value = 1000;
-    if (const RecordField* f = FindRecordField(word.c_str())) value = record.*f->member;
-    for (const ImageKey& k : kImageOnly) {
-      if (word == k.key) value = image[k.byte];
+    if (const SettingsField* f = FindSettingsField(word)) {
+      value = f->member ? record.*f->member : image[static_cast<std::size_t>(f->imageByte)];
     }
     expected += word + "=" + std::to_string(value) + "\r\n";
   }
@@ -155,10 +146,11 @@ TEST(SettingsFile, WritesEveryKeyInOrderAndReadsItBack) {
   SettingsImage backImage;
   backImage.bytes.fill(0x55);
   std::array<int, 7> backPanel{};
-  ASSERT_TRUE(ReadSettingsFile(path, back, backImage, backPanel));
+  ASSERT_TRUE(ReadSettingsFile(path, back, backImage, backPanel).ok());
   EXPECT_EQ(backPanel, panel);
-  for (std::size_t i = 0; i < count; ++i) {
-    const RecordField& f = fields[i];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const SettingsField& f = fields[i];
+    if (!f.member) continue;
     if (!f.key) {
       EXPECT_EQ(back.*f.member, f.member == &SettingsRecord::AuxFunction ? 9 : 0) << i;
     } else if (IsReaderOnly(f.key)) {
@@ -191,7 +183,7 @@ TEST(SettingsFile, ReadsValuesLikeAtoiKeepingTheLowByte) {
   SettingsRecord record;
   SettingsImage image;
   std::array<int, 7> panel{};
-  ASSERT_TRUE(ReadSettingsFile(path, record, image, panel));
+  ASSERT_TRUE(ReadSettingsFile(path, record, image, panel).ok());
   EXPECT_EQ(panel[1], 44);
   EXPECT_EQ(record.PitchGain, 44);
   EXPECT_EQ(panel[0], -1);
@@ -205,40 +197,84 @@ TEST(SettingsFile, ReadsValuesLikeAtoiKeepingTheLowByte) {
   EXPECT_EQ(image[ReceiverType], 0);  // the image takes only the seven image-only keys
 }
 
-TEST(SettingsFile, MissingFileOrSectionReadsAsZero) {
+TEST(SettingsFile, AMissingSectionOrKeyReadsAsZero) {
   TempFolder dir;
   const std::string partial = dir / "partial.ini";
   WriteBytes(partial, "[section1]\r\nPitchGain=40\r\n[section2]\r\nTailLimitA=70\r\n");
+  SettingsRecord record;  // start values, several of them not 0
+  record.Condition = 2;
+  SettingsImage image;
+  image.bytes.fill(0x33);
+  std::array<int, 7> panel = {1, 2, 3, 4, 5, 6, 7};
+  ASSERT_TRUE(ReadSettingsFile(partial, record, image, panel).ok());
+
+  SettingsRecord expected{};
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.key && f.member) expected.*f.member = 0;
+  }
+  expected.Condition = 2;
+  expected.PitchGain = 40;
+  expected.TailLimitA = 70;
+  EXPECT_EQ(record, expected);
+  EXPECT_EQ(panel, (std::array<int, 7>{0, 40, 0, 0, 0, 0, 0}));
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    EXPECT_EQ(image[i], IsImageOnly(i) ? 0 : 0x33) << "byte " << i;
+  }
+}
+
+TEST(SettingsFile, WhatIsNoSettingsFileChangesNothing) {
+  TempFolder dir;
+  WriteBytes(dir / "other.ini", "[Desktop Entry]\r\nName=Radio\r\nPitchGain=40\r\n");
+  WriteBytes(dir / "notes.txt", "PitchGain=40, remember to check the tail\n");
+  WriteBytes(dir / "empty.ini", "");
+  // Far above any settings file: its size alone refuses it, unread.
+  WriteBytes(dir / "huge.ini", "[section1]\nPitchGain=40\n" + std::string(kProfileFileLimit, '\n'));
+  fs::create_directory(dir / "folder.ini");
+  ASSERT_EQ(mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
   struct Case {
-    std::string path;
-    bool read;
-    int pitchGain;
-    int tailLimitA;
+    const char* name;
+    SettingsFileStatus status;
   };
-  const Case cases[] = {{dir / "missing.ini", false, 0, 0}, {partial, true, 40, 70}};
+  const Case cases[] = {
+      {"other.ini", SettingsFileStatus::NoSettings}, {"notes.txt", SettingsFileStatus::NoSettings},
+      {"empty.ini", SettingsFileStatus::NoSettings}, {"huge.ini", SettingsFileStatus::TooLarge},
+      {"folder.ini", SettingsFileStatus::NotRegular}, {"fifo.ini", SettingsFileStatus::NotRegular},
+      {"missing.ini", SettingsFileStatus::Missing},
+  };
   for (const Case& c : cases) {
-    SettingsRecord record;  // start values, several of them not 0
-    record.Condition = 2;
+    SettingsRecord record;
+    record.PitchGain = 77;
     SettingsImage image;
     image.bytes.fill(0x33);
     std::array<int, 7> panel = {1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(ReadSettingsFile(c.path, record, image, panel), c.read) << c.path;
-
-    SettingsRecord expected{};
-    std::size_t count = 0;
-    const RecordField* fields = RecordFields(&count);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (fields[i].key) expected.*fields[i].member = 0;
-    }
-    expected.Condition = 2;
-    expected.PitchGain = static_cast<std::int8_t>(c.pitchGain);
-    expected.TailLimitA = static_cast<std::int8_t>(c.tailLimitA);
-    EXPECT_EQ(record, expected) << c.path;
-    EXPECT_EQ(panel, (std::array<int, 7>{0, c.pitchGain, 0, 0, 0, 0, 0})) << c.path;
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-      EXPECT_EQ(image[i], IsImageOnly(i) ? 0 : 0x33) << c.path << " byte " << i;
-    }
+    const SettingsRecord recordBefore = record;
+    const SettingsImage imageBefore = image;
+    const auto panelBefore = panel;
+    // A FIFO with no writer must not hang the read.
+    EXPECT_EQ(ReadSettingsFile(dir / c.name, record, image, panel).status, c.status) << c.name;
+    EXPECT_EQ(record, recordBefore) << c.name;
+    EXPECT_EQ(image, imageBefore) << c.name;
+    EXPECT_EQ(panel, panelBefore) << c.name;
   }
+}
+
+TEST(SettingsFile, AnUnreadableFileChangesNothing) {
+  TempFolder dir;
+  const std::string path = dir / "locked.ini";
+  WriteBytes(path, "[section1]\r\nPitchGain=40\r\n");
+  fs::permissions(path, fs::perms::none);
+  // Root reads anything; the child drops to an ordinary user first.
+  const int answer = test::InChild([&] {
+    if (!test::DropRoot()) return test::kChildSetupFailed;
+    SettingsRecord record;
+    SettingsImage image;
+    std::array<int, 7> panel{};
+    const SettingsFileResult r = ReadSettingsFile(path, record, image, panel);
+    const bool untouched = record == SettingsRecord{} && panel == std::array<int, 7>{};
+    return r.status == SettingsFileStatus::Unreadable && r.error == EACCES && untouched ? 0 : 1;
+  });
+  if (answer == test::kChildSetupFailed) GTEST_SKIP() << "cannot drop root in a child here";
+  EXPECT_EQ(answer, 0);
 }
 
 TEST(SettingsFile, SavingKeepsWhatItDoesNotName) {
@@ -255,7 +291,7 @@ TEST(SettingsFile, SavingKeepsWhatItDoesNotName) {
   SettingsRecord record;
   SettingsImage image;
   const std::array<int, 7> panel = {35, 40, 35, 40, 35, 35, 100};
-  ASSERT_TRUE(WriteSettingsFile(path, record, image, panel));
+  ASSERT_TRUE(WriteSettingsFile(path, record, image, panel).ok());
   const std::string text = ReadBytes(path);
   EXPECT_EQ(text.rfind("; \xC5\xE4\xD6\xC3 of my 450\r\n"
                        "[section1]\r\n"
@@ -270,16 +306,39 @@ TEST(SettingsFile, SavingKeepsWhatItDoesNotName) {
       << text;
 }
 
-TEST(SettingsFile, AFailedSaveSaysSoAndLeavesWhatIsThere) {
+TEST(SettingsFile, AFailedSaveSaysWhyAndLeavesWhatIsThere) {
   TempFolder dir;
   fs::create_directory(dir / "taken.ini");
+  // Notepad's "Unicode": UTF-16 with its byte-order mark.
+  const std::string utf16("\xFF\xFE[\0s\0]\0\r\0\n\0", 12);
+  WriteBytes(dir / "unicode.ini", utf16);
+  WriteBytes(dir / "huge.ini", std::string(kProfileFileLimit + 1, ';'));
+  struct Case {
+    const char* name;
+    SettingsFileStatus status;
+  };
+  const Case cases[] = {
+      {"taken.ini", SettingsFileStatus::NotRegular},
+      {"unicode.ini", SettingsFileStatus::NotText},
+      {"huge.ini", SettingsFileStatus::TooLarge},
+      {"gone/heli.ini", SettingsFileStatus::WriteFailed},
+  };
   SettingsRecord record;
   SettingsImage image;
   const std::array<int, 7> panel{};
-  EXPECT_FALSE(WriteSettingsFile(dir / "taken.ini", record, image, panel));
+  for (const Case& c : cases) {
+    const std::string path = dir / c.name;
+    const std::string before = fs::is_regular_file(path) ? ReadBytes(path) : std::string();
+    const SettingsFileResult r = WriteSettingsFile(path, record, image, panel);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    if (fs::is_regular_file(path)) {
+      EXPECT_EQ(ReadBytes(path), before) << c.name;
+    }
+  }
+  EXPECT_EQ(WriteSettingsFile(dir / "gone/heli.ini", record, image, panel).error, ENOENT);
   EXPECT_TRUE(fs::is_directory(dir / "taken.ini"));
-  EXPECT_FALSE(WriteSettingsFile(dir / "gone/heli.ini", record, image, panel));
   EXPECT_FALSE(fs::exists(dir / "gone"));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"taken.ini", "unicode.ini", "huge.ini"}));
 }
 
 TEST(SettingsPath, TooShortPathsAndTheIniExtension) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+#include <algorithm>
 #include <string>
 
 #include "link/frame_codec.h"
@@ -93,9 +95,9 @@ TEST(SettingsImage, RoundTripThroughTheRecordLeavesTheImageAlone) {
 
 TEST(SettingsImage, CopyRecordToImageWritesExactlyItsBytes) {
   SettingsRecord r;
-  std::size_t count = 0;
-  const RecordField* fields = RecordFields(&count);
-  for (std::size_t i = 0; i < count; ++i) r.*fields[i].member = 50;
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.member) r.*f.member = 50;
+  }
   r.PitchAgility = 20;  // SpinSpeed1 wins for byte 65
   r.SpinSpeed1 = 44;
   r.ReceiverType = 5;
@@ -119,22 +121,37 @@ TEST(SettingsImage, CopyRecordToImageWritesExactlyItsBytes) {
 }
 
 TEST(SettingsImage, EveryKeyIsListedOnceAndFoundByName) {
-  std::size_t count = 0;
-  const RecordField* fields = RecordFields(&count);
   std::set<std::string> keys;
+  std::vector<std::int8_t SettingsRecord::*> members;
   int keyless = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!fields[i].key) {
+  int imageOnly = 0;
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.member) {
+      EXPECT_EQ(std::count(members.begin(), members.end(), f.member), 0);
+      members.push_back(f.member);
+    }
+    if (!f.key) {
       ++keyless;
+      EXPECT_EQ(FieldOfMember(f.member), &f);
       continue;
     }
-    EXPECT_TRUE(keys.insert(fields[i].key).second) << fields[i].key;
-    EXPECT_EQ(FindRecordField(fields[i].key), &fields[i]);
+    if (!f.member) {
+      ++imageOnly;
+      EXPECT_GE(f.imageByte, 0) << f.key;
+      EXPECT_FALSE(f.toImage) << f.key;
+    }
+    EXPECT_TRUE(keys.insert(f.key).second) << f.key;
+    EXPECT_EQ(FindSettingsField(f.key), &f);
   }
   EXPECT_EQ(keyless, 3);
-  EXPECT_EQ(keys.size(), 8u + 20u + 26u);
-  EXPECT_NE(FindRecordField("receiver type"), nullptr);
-  EXPECT_EQ(FindRecordField("ReceiverType"), nullptr);
+  EXPECT_EQ(imageOnly, 7);
+  EXPECT_EQ(keys.size(), 8u + 20u + 26u + 7u);
+  EXPECT_NE(FindSettingsField("receiver type"), nullptr);
+  EXPECT_EQ(FindSettingsField("ReceiverType"), nullptr);
+  // The main panel's seven values, in the order of the preset baseline.
+  const char* panel[] = {"PitchAgility", "PitchGain", "RollAgility", "RollGain",
+                         "YawAgility",   "YawRight",  "YawGain"};
+  for (std::size_t i = 0; i < kPanelKeyCount; ++i) EXPECT_STREQ(PanelField(i).key, panel[i]);
 }
 
 }  // namespace

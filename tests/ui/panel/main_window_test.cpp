@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
@@ -37,6 +38,11 @@ class PanelTest : public MainWindowFixture {
     }
     return frames;
   }
+  // The frames sent once every slider movement has settled.
+  std::vector<Bytes> SettledFrames() {
+    Pump(CDorvanView::kSliderSettleMs + 100);
+    return Frames();
+  }
   static int SettingsByte(const Bytes& frame, ImageByte at) {
     return frame[80] == kCmdSettings ? static_cast<std::int8_t>(frame[2 + at]) : -1000;
   }
@@ -51,7 +57,7 @@ class PanelTest : public MainWindowFixture {
   PtyPair pty;
 };
 
-TEST_F(PanelTest, SliderEndsShowTheRangeAndSendNothing) {
+TEST_F(PanelTest, SliderEndsShowTheRange) {
   QSlider* pitch = view->Slider(kPitchAgility);
   pitch->triggerAction(QAbstractSlider::SliderToMaximum);  // top
   EXPECT_EQ(view->Panel().Value(kPitchAgility), 60);
@@ -63,11 +69,10 @@ TEST_F(PanelTest, SliderEndsShowTheRangeAndSendNothing) {
   view->Slider(kYawGain)->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_EQ(EditText(kYawGain), "125");
   EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 10);
-  EXPECT_TRUE(Frames().empty());
-  EXPECT_EQ(context->unit().image[YawGain], 0);  // not written before a release
+  EXPECT_EQ(context->unit().image[YawGain], 0);  // not written before the move settles
 }
 
-TEST_F(PanelTest, ADragSendsOneFrameOnReleaseAndKeysSendNone) {
+TEST_F(PanelTest, ADragSendsOneFrameOnRelease) {
   QSlider* roll = view->Slider(kRollGain);
   const QPoint from = HandleCentre(roll);
   QTest::mousePress(roll, Qt::LeftButton, Qt::NoModifier, from);
@@ -77,17 +82,57 @@ TEST_F(PanelTest, ADragSendsOneFrameOnReleaseAndKeysSendNone) {
   EXPECT_GT(dragged, 10);
   EXPECT_EQ(EditText(kRollGain), QString::number(dragged));
   QTest::mouseRelease(roll, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 60));
-  const auto frames = Frames();
+  const auto frames = SettledFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(SettingsByte(frames[0], RollGain), dragged);
   EXPECT_EQ(context->unit().record.RollGain, 0);  // a release writes the image only
+}
 
+TEST_F(PanelTest, KeysAndTheWheelSendOneFrameOnceTheMoveSettles) {
+  QSlider* roll = view->Slider(kRollGain);
   roll->setFocus();
+  // A row of key presses: what the window shows, the unit gets, once.
   QTest::keyClick(roll, Qt::Key_Up);
   QTest::keyClick(roll, Qt::Key_PageUp);
-  EXPECT_NE(view->Panel().Value(kRollGain), dragged);
-  EXPECT_EQ(EditText(kRollGain), QString::number(view->Panel().Value(kRollGain)));
-  EXPECT_TRUE(Frames().empty());
+  QTest::keyClick(roll, Qt::Key_Up);
+  EXPECT_EQ(view->Panel().Value(kRollGain), 10 + 1 + 15 + 1);
+  EXPECT_EQ(EditText(kRollGain), "27");
+  auto frames = SettledFrames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], RollGain), 27);
+  EXPECT_EQ(context->unit().image[RollGain], 27);
+
+  // Two notches of the wheel over another slider, without the focus.
+  QSlider* yaw = view->Slider(kYawGain);
+  for (int notch = 0; notch < 2; ++notch) {
+    QWheelEvent wheel(HandleCentre(yaw), yaw->mapToGlobal(HandleCentre(yaw)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(yaw, &wheel);
+  }
+  const int wheeled = view->Panel().Value(kYawGain);
+  EXPECT_NE(wheeled, 10);
+  frames = SettledFrames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], YawGain), wheeled);
+  EXPECT_EQ(SettingsByte(frames[0], RollGain), 27);
+
+  // Leaving the slider sends at once, before the pause is over.
+  roll->setFocus();
+  QTest::keyClick(roll, Qt::Key_Down);
+  view->Edit(kPitchGain)->setFocus();
+  frames = Frames(50);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(SettingsByte(frames[0], RollGain), 26);
+  EXPECT_TRUE(SettledFrames().empty());
+}
+
+TEST_F(PanelTest, SlidersSetByTheWindowSendNothing) {
+  // A preset, a reset and the unit's settings move every slider; none of
+  // those moves is taken for the pilot's.
+  Button(kIdResetAll)->click();
+  ASSERT_EQ(Frames().size(), 1u);  // the reset's own frame
+  EXPECT_TRUE(SettledFrames().empty());
+  EXPECT_EQ(EditText(kYawGain), "100");
 }
 
 TEST_F(PanelTest, TypedValuesAreCheckedClampedStoredAndSent) {

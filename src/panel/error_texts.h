@@ -1,0 +1,33 @@
+// What the main window tells the pilot when the link or a file fails: the
+// core says what went wrong as codes, these word it.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "link/link_connection.h"
+#include "link/regular_file.h"
+#include "settings_file/settings_file.h"
+
+namespace velm {
+
+// The largest firmware file the upgrade takes; the unit's firmware is a
+// small fraction of it.
+inline constexpr std::size_t kFirmwareFileLimit = 4u << 20;
+
+// A system error number in a few words.
+QString ErrorText(int error);
+
+// Why the port could not be opened, with the device, for the status line.
+// Empty when it was opened, and "VELM尚未连接！" when no port was chosen.
+QString PortOpenText(const PortOpenResult& result);
+
+// Why a firmware file is refused before anything is sent; empty for a file
+// that can be sent. An empty file is refused.
+QString FirmwareFileText(const FileReadResult& result, std::size_t size, const QString& path);
+
+// Why a settings file was not read or not saved; empty when it was.
+QString SettingsReadText(const SettingsFileResult& result, const QString& path);
+QString SettingsSaveText(const SettingsFileResult& result, const QString& path);
+
+}  // namespace velm
