@@ -89,6 +89,7 @@ TEST_F(SettingsFileWindow, AFileWithoutSection3ReadsZerosThere) {
   Unit& unit = context->unit();
   unit.image[RPMGainI] = 55;
   unit.record.Acc1 = 9;
+  view->Slider(1)->triggerAction(QAbstractSlider::SliderToMaximum);
   Command(kCmdOpenSettings, Path("part.ini"));
   EXPECT_TRUE(messages->messages.empty());
   EXPECT_EQ(view->Panel().Value(0), 44);  // 300 keeps its low 8 bits
