@@ -14,6 +14,7 @@
 #include "controls/drop_down_combo.h"
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
+#include "controls/track_bar.h"
 
 namespace velm {
 
@@ -94,7 +95,7 @@ QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
       return new DropDownComboBox(host);
     case ControlKind::kTrackBarVert:
     case ControlKind::kTrackBarHorz: {
-      auto* slider = new QSlider(
+      auto* slider = new CTrackBar(
           spec.kind == ControlKind::kTrackBarVert ? Qt::Vertical : Qt::Horizontal, host);
       // A vertical track bar's positions run from the top down; Qt's
       // vertical slider counts from the bottom up. TrackBarPosition and

@@ -272,6 +272,40 @@ TEST_F(ShellTest, FixedWindowWithStatusLineAndProgressBar) {
   EXPECT_FALSE(view->LampsGreen());
 }
 
+// Whether the slider's picture has a tick mark in row y, left of its groove.
+bool TickInRow(const QImage& picture, int y, int grooveLeft) {
+  const QRgb ground = picture.pixel(1, picture.height() / 2 + 3);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int x = 0; x < grooveLeft; ++x) {
+      const QRgb p = picture.pixel(x, y + dy);
+      if (std::abs(qGray(p) - qGray(ground)) > 30) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(ShellTest, GainTickMarksStandBesideTheirScale) {
+  Open({});
+  // The scale beside a gain slider reads 125, 110, 95 from its top: the
+  // marks are every 15 positions counted from the top, as beside the
+  // agility sliders.
+  QSlider* gain = view->Slider(kYawGain);
+  const QImage picture = gain->grab().toImage();
+  auto rowOf = [&](int value) {
+    const int kept = TrackBarPosition(gain);
+    SetTrackBarPosition(gain, 135 - value);
+    const int y = HandleCentre(gain).y();
+    SetTrackBarPosition(gain, kept);
+    return y;
+  };
+  const int grooveLeft = gain->width() / 2 - 4;
+  for (int value : {125, 110, 95}) {
+    EXPECT_TRUE(TickInRow(picture, rowOf(value), grooveLeft)) << value;
+  }
+  EXPECT_FALSE(TickInRow(picture, rowOf(118), grooveLeft));
+  EXPECT_FALSE(TickInRow(picture, rowOf(103), grooveLeft));
+}
+
 TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
   Open({});
   QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
