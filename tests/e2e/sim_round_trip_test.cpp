@@ -62,11 +62,11 @@ TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheImage) {
     expected = u.Image();
   });
 
+  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
-  test::RecordingSink sink;
   OpenPort(unit, runner.Path(), sink);
   unit.link.LinkMode = 30;
-  unit.SendFrame(0, 10);
+  EXPECT_TRUE(unit.SendFrame(0, 10));  // went to the open port
   EXPECT_TRUE(unit.link.ReplyPending);
 
   std::vector<std::uint8_t> pending;
@@ -93,8 +93,8 @@ TEST(SimRoundTrip, SplitAndNoisyAnswersStillArrive) {
   config.unit.faults.garbageBytes = 7;
   ASSERT_TRUE(runner.Start(config));
 
+  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
-  test::RecordingSink sink;
   OpenPort(unit, runner.Path(), sink);
   unit.link.LinkMode = 30;
   unit.SendFrame(0, 10);
@@ -109,8 +109,8 @@ TEST(SimRoundTrip, HangUpOfTheUnitIsSeenByThePort) {
   sim::RunnerConfig config;
   config.hangUpAfterFrames = 1;
   ASSERT_TRUE(runner.Start(config));
+  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
-  test::RecordingSink sink;
   OpenPort(unit, runner.Path(), sink);
   unit.SendFrame(0, 10);
   ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1, 3000));
@@ -138,8 +138,8 @@ TEST(VelmSim, AnswersARealQuery) {
   while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
   EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
 
+  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
-  test::RecordingSink sink;
   OpenPort(unit, path, sink);
   unit.link.LinkMode = 30;
   unit.SendFrame(0, 10);
