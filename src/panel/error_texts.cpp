@@ -57,12 +57,10 @@ QString PortOpenText(const PortOpenResult& r) {
   switch (r.error) {
     case EACCES:
     case EPERM:
-      return T("无法打开端口%1：没有访问权限。请把当前用户加入dialout组"
-               "（sudo adduser $USER dialout），然后注销并重新登录。")
+      return T("无法打开端口%1：没有权限。请执行 sudo adduser $USER dialout，然后重新登录。")
           .arg(device);
     case EBUSY:
-      return T("无法打开端口%1：端口正被其他程序使用，请先关闭该程序"
-               "（例如另一个调参软件或串口终端）。")
+      return T("无法打开端口%1：端口正被其他程序使用，请先关闭该程序（如串口终端）。")
           .arg(device);
     case ENOENT:
     case ENODEV:

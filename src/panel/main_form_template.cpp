@@ -119,10 +119,10 @@ const std::pair<int, const char*> kTips[] = {
 #else
      // Linux needs no driver; what stops a connection here is the cable, the
      // right port and the permission to open it.
-     "1.用USB数据线连接VELM和电脑，在'端口'列表中选择VELM的端口（通常是/dev/ttyUSB0或"
-     "/dev/ttyACM0；拔插数据线时列表中出现又消失的就是它）。\r\n"
-     "   当前用户必须属于dialout组才能打开串口：sudo adduser $USER dialout，然后注销并重新登录。\r\n"
-     "   连接失败时，窗口底部的状态栏会说明原因。\r\n"
+     "1.用USB数据线连接VELM和电脑，在'端口'列表中选择VELM的端口：\r\n"
+     "    通常是/dev/ttyUSB0或/dev/ttyACM0，即插上数据线后新出现的那一个。\r\n"
+     "    当前用户须属于dialout组才能打开串口：执行 sudo adduser $USER dialout，\r\n"
+     "    然后重新登录。连接失败时，状态栏会说明原因。\r\n"
 #endif
      "2.打开发射机，给VELM和接收机通电，VELM的3颗灯同时闪烁后红灯或蓝灯常亮，初始化和自检完成。\r\n"
      "3. 如果3颗灯保持全亮，表明VELM没有收到接收机信号或者接收机类型选择错误。\r\n"

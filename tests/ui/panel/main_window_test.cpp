@@ -1,6 +1,7 @@
 // The main form's panel on the offscreen platform, with the test playing the
 // unit at the far end of a pseudo-terminal and reading every frame sent.
 #include <QLabel>
+#include <algorithm>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -304,6 +305,22 @@ TEST_F(ShellTest, GainTickMarksStandBesideTheirScale) {
   }
   EXPECT_FALSE(TickInRow(picture, rowOf(118), grooveLeft));
   EXPECT_FALSE(TickInRow(picture, rowOf(103), grooveLeft));
+}
+
+TEST_F(ShellTest, TheConnectTipSaysWhatToCheckOnThisSystem) {
+  std::size_t count = 0;
+  const auto* tips = MainFormTips(&count);
+  const auto* end = tips + count;
+  const auto* connect =
+      std::find_if(tips, end, [](const auto& t) { return t.first == kIdConnect; });
+  ASSERT_NE(connect, end);
+  const QString text = QString::fromUtf8(connect->second);
+  EXPECT_TRUE(text.startsWith("VELM只有通过自检才能和电脑连接成功。"));
+  // No Windows driver folder here: the cable, the port list and dialout.
+  EXPECT_FALSE(text.contains("驱动"));
+  EXPECT_TRUE(text.contains("sudo adduser $USER dialout"));
+  EXPECT_TRUE(text.contains("/dev/ttyUSB0"));
+  EXPECT_TRUE(text.contains("5. 如果出现3和4的情况"));
 }
 
 TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
