@@ -101,11 +101,10 @@ class CCommPort {
   virtual void Notify(unsigned message, long lparam, bool post);
   virtual void OnCommEvent(std::uint32_t events);
 
- public:
-  struct Line;  // the open device and what its reader works on (POSIX)
-
  private:
-  struct System;  // what the platform needs: handles, thread, wake-up
+  struct System;       // what the platform needs: handles, thread, wake-up
+  struct Line;         // the open device and what its reader works on (POSIX)
+  struct ReaderStart;  // what a new reader thread is handed (POSIX)
 
 
   void ClearReceiveQueue();

@@ -115,14 +115,10 @@ struct CCommPort::System {
   }
 };
 
-namespace {
-
-struct ReaderStart {
+struct CCommPort::ReaderStart {
   CCommPort* port;
-  std::shared_ptr<CCommPort::Line> line;
+  std::shared_ptr<Line> line;
 };
-
-}  // namespace
 
 CCommPort::CCommPort() : sys_(std::make_unique<System>()) {}
 

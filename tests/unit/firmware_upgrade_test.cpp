@@ -99,6 +99,37 @@ TEST(FirmwareUpgrade, AnEmptyFileSendsOnlyTheEnd) {
   EXPECT_TRUE(line.status.empty());
 }
 
+TEST(FirmwareUpgrade, RepeatedReadySignsBeforeTheFirstAnswerAreIgnored) {
+  // A loader that answered two more triggers: their "C"s come before, or
+  // with, the first packet's acknowledgement.
+  Line line;
+  FirmwareUpgrade up(line);
+  up.Start(File(300), 0);
+  const std::uint8_t ready[] = {'C'};
+  ASSERT_EQ(up.OnAnswer(ready, 1, 1), UpgradeResult::kRunning);
+  ASSERT_EQ(up.PacketsSent(), 1);
+  EXPECT_EQ(up.OnAnswer(ready, 1, 2), UpgradeResult::kRunning);
+  EXPECT_EQ(up.PacketsSent(), 1);  // still waiting for the first answer
+  const std::uint8_t readyThenAck[] = {'C', 'C', 0x06};
+  EXPECT_EQ(up.OnAnswer(readyThenAck, 3, 3), UpgradeResult::kRunning);
+  EXPECT_EQ(up.PacketsSent(), 2);
+  // From then on a "C" is no answer to a packet.
+  EXPECT_EQ(up.OnAnswer(ready, 1, 4), UpgradeResult::kReceiveError);
+
+  // The waiting time is not extended by the ignored signs.
+  FirmwareUpgrade late(line, UpgradeLimits{50, 1000, 300});
+  late.Start(File(300), 0);
+  late.OnAnswer(ready, 1, 10);
+  EXPECT_EQ(late.OnAnswer(ready, 1, 200), UpgradeResult::kRunning);
+  EXPECT_EQ(late.OnTick(311), UpgradeResult::kTimeout);
+  // A refusal of the first packet is still one.
+  FirmwareUpgrade nak(line);
+  nak.Start(File(300), 0);
+  nak.OnAnswer(ready, 1, 1);
+  const std::uint8_t readyThenNak[] = {'C', 0x15};
+  EXPECT_EQ(nak.OnAnswer(readyThenNak, 2, 2), UpgradeResult::kReceiveError);
+}
+
 TEST(FirmwareUpgrade, BlockNumbersWrapAfter255) {
   Line line;
   FirmwareUpgrade up(line);
