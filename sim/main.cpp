@@ -37,6 +37,10 @@ void Usage(FILE* to) {
       "  --answer-delay MS    the loader answers every trigger, and every answer of the\n"
       "                       loader reaches the line MS ms late (a slow loader or adapter)\n"
       "  --no-loader          ignore the trigger byte between frames\n"
+      "  --channels A,B,C,D,E,F  hold the six raw channel words of the status frames\n"
+      "                       (aileron, elevator, rudder, collective, AUX, throttle;\n"
+      "                       3800 is the centre, +-1050 full stick); without it the\n"
+      "                       sticks sweep slowly\n"
       "  --firmware-out PATH  write each received firmware image to PATH\n"
       "Faults:\n"
       "  --bad-check N        every Nth frame sent has a wrong check byte\n"
@@ -106,6 +110,23 @@ int main(int argc, char** argv) {
       config.unit.loaderAnnounceMs = number("milliseconds");
     } else if (a == "--answer-delay") {
       config.unit.loaderAnswerDelayMs = number("milliseconds");
+    } else if (a == "--channels") {
+      const char* v = value("six raw words");
+      int words[6];
+      char tail = 0;
+      if (std::sscanf(v, "%d,%d,%d,%d,%d,%d%c", &words[0], &words[1], &words[2], &words[3],
+                      &words[4], &words[5], &tail) != 6) {
+        std::fprintf(stderr, "velm-sim: --channels: six numbers separated by commas: %s\n", v);
+        return 2;
+      }
+      for (int k = 0; k < 6; ++k) {
+        if (words[k] < -32768 || words[k] > 32767) {
+          std::fprintf(stderr, "velm-sim: --channels: %d is no 16-bit word\n", words[k]);
+          return 2;
+        }
+        config.unit.channels[k] = static_cast<std::int16_t>(words[k]);
+      }
+      config.unit.fixedChannels = true;
     } else if (a == "--no-loader") {
       config.unit.loaderOnTrigger = false;
     } else if (a == "--firmware-out") {
@@ -156,8 +177,14 @@ int main(int argc, char** argv) {
   signal(SIGINT, OnSignal);
   signal(SIGTERM, OnSignal);
   int uploads = 0;
+  int failsafes = 0;
   while (!g_quit && runner.Running()) {
     usleep(50000);
+    int stored = failsafes;
+    runner.With([&](velm::sim::SimUnit& u) { stored = u.Stats().failsafeStores; });
+    for (; failsafes < stored; ++failsafes) {
+      std::fprintf(stderr, "velm-sim: failsafe positions stored (request %d)\n", failsafes + 1);
+    }
     if (firmwareOut.empty()) continue;
     std::vector<std::uint8_t> image;
     int now = uploads;

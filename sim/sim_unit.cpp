@@ -119,7 +119,16 @@ void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
   }
 }
 
+void SimUnit::HoldChannels(const std::int16_t words[6]) {
+  config_.fixedChannels = true;
+  for (int i = 0; i < 6; ++i) config_.channels[i] = words[i];
+}
+
 void SimUnit::ChannelWords(double nowMs, std::int16_t words[6]) const {
+  if (config_.fixedChannels) {
+    for (int i = 0; i < 6; ++i) words[i] = config_.channels[i];
+    return;
+  }
   const double t = nowMs / 1000.0;
   constexpr double kPi = 3.14159265358979323846;
   constexpr double kPeriods[4] = {2.0, 2.6, 3.1, 3.7};

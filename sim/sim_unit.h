@@ -37,6 +37,11 @@ struct SimConfig {
   // repeats included. 0 answers at once and a quick row of triggers once.
   double loaderAnswerDelayMs = 0;
   double statusPeriodMs = 100;
+  // Fixed raw words for the six channels of the status frames (aileron,
+  // elevator, rudder, collective, AUX, throttle); without them the sticks
+  // sweep slowly.
+  bool fixedChannels = false;
+  std::int16_t channels[6] = {3800, 3800, 3800, 3800, 3800, 3800};
   SimFaults faults;
 };
 
@@ -76,6 +81,10 @@ class SimUnit {
   SimFaults& Faults() { return config_.faults; }
   // The six channel words the next status frame will carry.
   void ChannelWords(double nowMs, std::int16_t words[6]) const;
+  // From now on the status frames carry these words (a pilot holding the
+  // sticks still); SweepChannels() lets them move again.
+  void HoldChannels(const std::int16_t words[6]);
+  void SweepChannels() { config_.fixedChannels = false; }
 
  private:
   enum class Loader { kOff, kWaitFirst, kWaitPacket, kInPacket };

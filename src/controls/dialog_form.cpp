@@ -139,7 +139,9 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
   std::vector<QWidget*> frames;
   for (std::size_t i = 0; i < dialog.count; ++i) {
     const ControlSpec& spec = dialog.controls[i];
-    QWidget* w = Create(spec, host);
+    auto bound = factories_.find(spec.id);
+    QWidget* w = bound != factories_.end() && spec.id != -1 ? bound->second(host) : nullptr;
+    if (!w) w = Create(spec, host);
     QRect r = PixelRect(spec);
     if (spec.kind == ControlKind::kComboDropDown) {
       // The template's height includes the dropped list.
@@ -147,6 +149,8 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     }
     w->setGeometry(r);
     w->setObjectName(QStringLiteral("ctl%1").arg(spec.id));
+    const char* name = spec.accessibleName ? spec.accessibleName : spec.text;
+    if (name && *name) w->setAccessibleName(QString::fromUtf8(name));
     w->setProperty("ctlId", spec.id);
     if (spec.style & kStyleDisabled) w->setEnabled(false);
     if (spec.style & kStyleHidden) w->hide();

@@ -28,8 +28,15 @@ void SetTrackBarPosition(QSlider* slider, int position);
 
 class DialogForm {
  public:
+  // Makes control `id` of the next Build of class of the window's own
+  // choosing (a bar drawn over a static, a tab row that swallows clicks),
+  // the way data exchange binds a member to a template control.
+  using Factory = std::function<QWidget*(QWidget* host)>;
+  void Bind(int id, Factory factory) { factories_[id] = std::move(factory); }
+
   // Creates every control of the template as a child of `host` and sizes
-  // the host to the template.
+  // the host to the template. Every control gets an accessible name: its
+  // own from the template, else its text.
   void Build(QWidget* host, const DialogTemplate& dialog);
 
   QWidget* Item(int id) const;
@@ -47,6 +54,7 @@ class DialogForm {
   QWidget* Create(const ControlSpec& spec, QWidget* host);
 
   const DialogTemplate* template_ = nullptr;
+  std::map<int, Factory> factories_;
   std::map<int, QPointer<QWidget>> byId_;
   std::vector<QWidget*> all_;
 };

@@ -40,6 +40,9 @@ struct ControlSpec {
   const char* text;  // UTF-8
   int x, y, width, height;  // dialog units
   unsigned style = 0;
+  // What a screen reader calls the control when its text does not say it
+  // (a list, a bar or a picture button beside its own label), UTF-8.
+  const char* accessibleName = nullptr;
 };
 
 // The fonts templates use, each with the base units that convert its dialog

@@ -12,6 +12,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <linux/serial.h>
+#endif
+
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -163,6 +167,16 @@ bool CCommPort::Open() {
     ::close(fd);
     return false;
   }
+#ifdef __linux__
+  // USB serial adapters hold received bytes in the driver for up to 16 ms
+  // unless asked for low latency. A driver without the setting (a
+  // pseudo-terminal) refuses, which changes nothing.
+  serial_struct serial{};
+  if (ioctl(fd, TIOCGSERIAL, &serial) == 0 && !(serial.flags & ASYNC_LOW_LATENCY)) {
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ioctl(fd, TIOCSSERIAL, &serial);
+  }
+#endif
   auto line = std::make_shared<Line>();
   line->fd = fd;
   line->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);

@@ -13,18 +13,19 @@ void DrainPort(CCommPort& port, ByteQueue& queue) {
   } while ((port.Options() & CCommPort::kReceiveQueue) && port.ReceiveQueue().Count() != 0);
 }
 
-LinkReceiver::LinkReceiver(Unit& unit) : unit_(unit) {}
+LinkReceiver::LinkReceiver(Unit& unit, std::size_t blockSize)
+    : unit_(unit), queue_(blockSize) {}
 
-bool LinkReceiver::OnReceive(unsigned portNumber) {
-  if (static_cast<int>(portNumber) != unit_.port.PortNumber()) return false;
+LinkReceiver::Batch LinkReceiver::OnReceive(unsigned portNumber) {
+  if (static_cast<int>(portNumber) != unit_.port.PortNumber()) return Batch::kWaiting;
   DrainPort(unit_.port, queue_);
-  if (queue_.Count() < kReceiveGate) return false;
+  if (queue_.Count() < kReceiveGate) return Batch::kWaiting;
   std::vector<std::uint8_t> bytes(queue_.Count());
   queue_.Take(bytes.data(), bytes.size());
   queue_.Clear();
-  if (!unit_.ExtractFrame(bytes.data(), bytes.size())) return false;
+  if (!unit_.ExtractFrame(bytes.data(), bytes.size())) return Batch::kNoFrame;
   unit_.DecodeFrame();
-  return true;
+  return Batch::kFrame;
 }
 
 }  // namespace velm

@@ -20,19 +20,26 @@ void DrainPort(CCommPort& port, ByteQueue& queue);
 
 class LinkReceiver {
  public:
-  explicit LinkReceiver(Unit& unit);
+  enum class Batch {
+    kWaiting,  // another port's notification, or fewer than 90 bytes queued
+    kNoFrame,  // a batch was taken, but held no complete frame
+    kFrame,    // a batch was taken and its first frame decoded
+  };
+
+  // `blockSize` is the growth block of the window's queue.
+  explicit LinkReceiver(Unit& unit, std::size_t blockSize = 1024);
 
   // A receive notification with the given port number: the port is drained
-  // into this window's queue; once 90 bytes are there they are taken,
-  // ExtractFrame finds the first frame and DecodeFrame acts on it. Returns
-  // whether a frame was found.
-  bool OnReceive(unsigned portNumber);
+  // into this window's queue; once 90 bytes are there they are all taken,
+  // ExtractFrame finds the first frame and DecodeFrame acts on it; the rest
+  // of the batch is dropped.
+  Batch OnReceive(unsigned portNumber);
 
   ByteQueue& Queue() { return queue_; }
 
  private:
   Unit& unit_;
-  ByteQueue queue_{1024};
+  ByteQueue queue_;
 };
 
 }  // namespace velm

@@ -1,5 +1,7 @@
 #include "link/settings_image.h"
 
+#include <algorithm>
+
 namespace velm {
 namespace {
 
@@ -138,6 +140,15 @@ void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record) {
 void CopyImageToRecord(const SettingsImage& image, SettingsRecord& record) {
   for (const SettingsField& f : kFields) {
     if (f.member && f.imageByte >= 0) record.*f.member = image[static_cast<std::size_t>(f.imageByte)];
+  }
+}
+
+void CopyImageToRecordExcept(const SettingsImage& image, SettingsRecord& record,
+                             std::span<std::int8_t SettingsRecord::* const> kept) {
+  for (const SettingsField& f : kFields) {
+    if (!f.member || f.imageByte < 0) continue;
+    if (std::find(kept.begin(), kept.end(), f.member) != kept.end()) continue;
+    record.*f.member = image[static_cast<std::size_t>(f.imageByte)];
   }
 }
 

@@ -210,6 +210,9 @@ void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record);
 
 // Every record field from its image byte (DefaulParameters untouched).
 void CopyImageToRecord(const SettingsImage& image, SettingsRecord& record);
+// The same, leaving the given record fields as they are.
+void CopyImageToRecordExcept(const SettingsImage& image, SettingsRecord& record,
+                             std::span<std::int8_t SettingsRecord::* const> kept);
 
 // The record back into the image; the agility bytes come from the SpinSpeed
 // keys, and receiver type and the keyless fields stay as they are.

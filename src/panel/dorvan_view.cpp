@@ -18,6 +18,7 @@
 #include "controls/png_resource.h"
 #include "controls/window_timers.h"
 #include "panel/main_form_template.h"
+#include "wizard/setup_wizard_dlg.h"
 
 namespace velm {
 namespace {
@@ -71,7 +72,7 @@ void CDorvanView::WireControls() {
   button(kIdFirmwareOpen, &CDorvanView::OnFirmwareOpen);
   button(kIdFirmwareStart, &CDorvanView::OnFirmwareStart);
   if (auto* b = qobject_cast<QPushButton*>(form_.Item(kIdWizard))) {
-    connect(b, &QPushButton::clicked, this, [this] { RunDialog("调机界面"); });
+    connect(b, &QPushButton::clicked, this, &CDorvanView::RunWizard);
   }
   if (auto* b = qobject_cast<QPushButton*>(form_.Item(kIdAdvanced))) {
     connect(b, &QPushButton::clicked, this, [this] { RunDialog("高级"); });
@@ -181,6 +182,14 @@ void CDorvanView::paintEvent(QPaintEvent* event) {
 }
 
 void CDorvanView::InvalidateLamps() { update(QRect(QPoint(820, 15), QPoint(909, 44))); }
+
+void CDorvanView::RunWizard() {
+  // The wizard's pages take the link's notifications while it is open; the
+  // form takes them back when it closes.
+  CSetupWizardDlg wizard(context_, this);
+  wizard.exec();
+  context_.router().SetNotifyWindow(this);
+}
 
 void CDorvanView::RunDialog(const char* title) {
   // Until the dialog of its own exists, the button opens a plain one that

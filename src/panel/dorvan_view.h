@@ -122,6 +122,7 @@ class CDorvanView : public QWidget,
 
   // Dialogs and firmware
   void RunDialog(const char* title);
+  void RunWizard();
   void OnFirmwareOpen();
   void OnFirmwareStart();
   void OnUpgradeAnswer();

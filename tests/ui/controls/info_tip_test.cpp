@@ -13,7 +13,7 @@
 #include <QWindow>
 
 #include "qt_printers.h"
-#include "widget_grab.h"
+#include "support/widget_grab.h"
 
 namespace velm {
 namespace {

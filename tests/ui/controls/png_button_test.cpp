@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "qt_printers.h"
-#include "widget_grab.h"
+#include "support/widget_grab.h"
 
 namespace velm {
 namespace {

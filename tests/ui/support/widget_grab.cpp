@@ -1,4 +1,4 @@
-#include "widget_grab.h"
+#include "support/widget_grab.h"
 
 #include <QDir>
 

@@ -1,0 +1,98 @@
+#include "controls/channel_bar.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "controls/png_resource.h"
+
+namespace velm {
+namespace {
+
+int Trunc(float v) { return static_cast<int>(v); }
+float F(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+CChannelBarBase::CChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent)
+    : QWidget(parent), vertical_(vertical), background_(LoadPngResource(bitmapId, "BITMAP")) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CChannelBar::CChannelBar(QWidget* parent) : CChannelBarBase(true, 183, parent) {}
+
+CChannelHBar::CChannelHBar(QWidget* parent) : CChannelBarBase(false, 184, parent) {}
+
+void CChannelBarBase::SetRange(int a, int b) {
+  minimum_ = std::min(a, b);
+  maximum_ = std::max(a, b);
+}
+
+float CChannelBarBase::Fraction(int value) const {
+  return maximum_ != 0 ? static_cast<float>(value) / static_cast<float>(maximum_) : 0.0f;
+}
+
+QRect CChannelBarBase::FillRect(int value, QSize size) const {
+  const float r = Fraction(value);
+  const int w = size.width();
+  const int h = size.height();
+  QRect fill;
+  if (vertical_) {
+    const int half = (h + 1) / 2;
+    if (r > 0) fill = QRect(1, Trunc((1 - r) * F(half)), w - 2, Trunc(r * F(half) + 1));
+    if (r < 0) fill = QRect(1, half, w - 2, Trunc(-r * F(half) + 1));
+  } else {
+    const int half = (w + 1) / 2;
+    if (r > 0) fill = QRect(Trunc((1 - r) * F(half)), 1, Trunc(r * F(half) + 1), h - 2);
+    if (r < 0) fill = QRect(half, 1, Trunc(-r * F(half) - 1), h - 2);
+  }
+  return fill.isValid() ? fill : QRect();
+}
+
+QRect CChannelBarBase::Band(int value, int previous) const {
+  const QRect all = client_;
+  const int w = all.width();
+  const int h = all.height();
+  if (value == 0) return all;
+  if (value > 0) {
+    if (previous <= 0) return all;
+    // From the edge to where the shorter of the two positive fills starts.
+    const float shorter = Fraction(std::min(value, previous));
+    if (vertical_) return QRect(0, 0, w, Trunc((1 - shorter) * F((h + 1) / 2)));
+    return QRect(0, 0, Trunc((1 - shorter) * F((w + 1) / 2)), h);
+  }
+  // Negative: from the far end of the previous positive fill (or the centre),
+  // or from the end of the shorter negative fill, to the far edge.
+  const float r = previous >= 0 ? Fraction(previous) : Fraction(std::max(value, previous));
+  if (vertical_) {
+    const int from = Trunc(static_cast<float>(h / 2) - static_cast<float>(h) * r * 0.5f);
+    return QRect(0, from, w, h - from);
+  }
+  const int from = Trunc(static_cast<float>(w / 2) - static_cast<float>(w) * r * 0.5f) - 1;
+  return QRect(from, 0, w - from, h);
+}
+
+int CChannelBarBase::SetPos(int value) {
+  const int previous = value_;
+  value_ = value;
+  lastBand_ = Band(value, previous);
+  update(lastBand_);
+  if (value_ < minimum_ || value_ > maximum_) {
+    value_ = std::clamp(value_, minimum_, maximum_);
+    return 0;
+  }
+  return 1;
+}
+
+void CChannelBarBase::paintEvent(QPaintEvent*) {
+  client_ = rect();
+  QPainter painter(this);
+  if (!background_.isNull()) {
+    painter.drawImage(client_, background_);
+  } else {
+    painter.fillRect(client_, Qt::white);
+  }
+  const QRect fill = FillRect(value_, client_.size());
+  if (!fill.isEmpty()) painter.fillRect(fill, QColor(value_ > 0 ? kPositive : kNegative));
+}
+
+}  // namespace velm

@@ -1,0 +1,61 @@
+// Bars that show one signed value growing from a centre line: CChannelBar
+// upward (positive) and downward (negative), CChannelHBar to the left
+// (positive) and to the right (negative). They take no input; the owner
+// sets a range once and pushes values.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+namespace velm {
+
+class CChannelBarBase : public QWidget {
+ public:
+  void SetRange(int a, int b);
+  // Stores the value, repaints the band that can have changed, then clamps
+  // the value to the range. 1 when it was inside the range, 0 when clamped.
+  int SetPos(int value);
+
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+  int Value() const { return value_; }
+
+  // The solid fill for `value` on a control of `size`; empty when none.
+  QRect FillRect(int value, QSize size) const;
+  // The band SetPos repaints going from `previous` to `value`, worked out on
+  // the client rectangle of the last paint.
+  QRect Band(int value, int previous) const;
+  // What the last SetPos repainted, for tests.
+  QRect LastBand() const { return lastBand_; }
+
+  static constexpr QRgb kPositive = qRgb(255, 0, 255);
+  static constexpr QRgb kNegative = qRgb(0, 0, 255);
+
+ protected:
+  CChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent);
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  float Fraction(int value) const;
+
+  const bool vertical_;
+  QImage background_;
+  int minimum_ = -100;
+  int maximum_ = 100;
+  int value_ = 0;
+  QRect client_;  // as measured at the last paint
+  QRect lastBand_;
+};
+
+class CChannelBar : public CChannelBarBase {
+ public:
+  explicit CChannelBar(QWidget* parent = nullptr);
+};
+
+class CChannelHBar : public CChannelBarBase {
+ public:
+  explicit CChannelHBar(QWidget* parent = nullptr);
+};
+
+}  // namespace velm

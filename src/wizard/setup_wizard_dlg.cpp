@@ -1,0 +1,172 @@
+#include "wizard/setup_wizard_dlg.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "controls/app_context.h"
+#include "controls/link_drain.h"
+#include "wizard/step1.h"
+#include "wizard/step10.h"
+#include "wizard/step11.h"
+#include "wizard/step12.h"
+#include "wizard/step13.h"
+#include "wizard/step14.h"
+#include "wizard/step2.h"
+#include "wizard/step3.h"
+#include "wizard/step4.h"
+#include "wizard/step6.h"
+#include "wizard/step7.h"
+#include "wizard/step8.h"
+#include "wizard/step9.h"
+#include "wizard/wizard_tab_ctrl.h"
+#include "wizard/wizard_templates.h"
+
+namespace velm {
+namespace {
+
+constexpr int kSkinDialog = 218;
+constexpr int kSkinTabs = 214;
+constexpr int kPageMonitor = 3;
+
+}  // namespace
+
+CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+  form_.Bind(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new CWizardTabCtrl(host); });
+  form_.Build(this, WizardTemplate());
+  auto button = [this](int id, void (CSetupWizardDlg::*handler)()) {
+    auto* b = form_.ItemAs<QPushButton>(id);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+  };
+  button(kIdWizardPrevious, &CSetupWizardDlg::OnPrevious);
+  button(kIdWizardNext, &CSetupWizardDlg::OnNext);
+  button(kIdWizardFinish, &CSetupWizardDlg::OnFinish)->setFocusPolicy(Qt::ClickFocus);
+  button(kIdWizardCancel, &CSetupWizardDlg::reject);
+  OnInitDialog();
+}
+
+CSetupWizardDlg::~CSetupWizardDlg() = default;
+
+CWizardTabCtrl* CSetupWizardDlg::Tabs() const {
+  return form_.ItemAs<CWizardTabCtrl>(kIdWizardTabs);
+}
+
+WizardPage* CSetupWizardDlg::Page(int n) const {
+  return n >= 1 && n <= static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(n - 1)]
+                                                         : nullptr;
+}
+
+void CSetupWizardDlg::OnInitDialog() {
+  context_.skin().SkinWindow(this, kSkinDialog);
+  CWizardTabCtrl* tabs = Tabs();
+  context_.skin().SkinWindow(tabs, kSkinTabs);
+  // The tabs go in first, so that the height of their row is known; the
+  // first one inserted is the selected one.
+  for (std::size_t i = 0; i < kWizardPageCount; ++i) {
+    tabs->InsertItem(static_cast<int>(i), QString::fromUtf8(WizardPages()[i].tab));
+  }
+  // The pages fill the display area below the tab row.
+  pageArea_ = tabs->DisplayRect().adjusted(2, 2, -2, -2).translated(tabs->pos());
+
+  // Every page exists from here on, and the timers of those that have one
+  // run while they are hidden.
+  AddPage(new CStep1(context_, this));
+  AddPage(new CStep2(context_, this));
+  AddPage(new CStep3(context_, this));
+  AddPage(new CStep4(context_, this));
+  AddPage(new CStep6(context_, this));
+  AddPage(new CStep7(context_, this));
+  AddPage(new CStep8(context_, this));
+  AddPage(new CStep9(context_, this));
+  AddPage(new CStep10(context_, this));
+  AddPage(new CStep11(context_, this));
+  AddPage(new CStep13(context_, this));
+  AddPage(new CStep12(context_, this));
+  AddPage(new CStep14(context_, this));
+  ShowPage(1);
+}
+
+void CSetupWizardDlg::AddPage(WizardPage* page) {
+  page->hide();
+  page->Create();
+  page->setGeometry(pageArea_);
+  pages_.push_back(page);
+  ++pageCount_;
+}
+
+void CSetupWizardDlg::ShowPage(int n) {
+  Unit& unit = context_.unit();
+  for (int k = 1; k <= pageCount_; ++k) {
+    WizardPage* page = Page(k);
+    if (k != n) {
+      page->hide();
+      continue;
+    }
+    page->show();
+    context_.router().SetNotifyWindow(page);
+    // The unit streams its live channels exactly while the signal monitor
+    // is in front: entering it asks for them, entering a neighbour stops them.
+    if (n == kPageMonitor) {
+      unit.link.LinkMode = kModeStatus;
+      unit.SendFrame(0, kCmdQuery);
+    } else if (n == kPageMonitor - 1 || n == kPageMonitor + 1) {
+      unit.link.LinkMode = kModeQuiet;
+      unit.SendFrame(0, kCmdQuery);
+    }
+  }
+  if (n >= pageCount_) {
+    current_ = pageCount_;
+    UpdateNavButtons(2);
+  } else if (n <= 1) {
+    current_ = 1;
+    UpdateNavButtons(0);
+  } else {
+    UpdateNavButtons(1);
+  }
+}
+
+void CSetupWizardDlg::UpdateNavButtons(int state) {
+  for (int id : {kIdWizardCancel, kIdWizardPrevious, kIdWizardNext, kIdWizardFinish}) {
+    form_.Item(id)->setEnabled(true);
+  }
+  if (state == 0) form_.Item(kIdWizardPrevious)->setEnabled(false);
+  if (state == 2) form_.Item(kIdWizardNext)->setEnabled(false);
+}
+
+void CSetupWizardDlg::OnPrevious() {
+  --current_;
+  ShowPage(current_);
+  Tabs()->SetCurSel(current_ - 1);
+}
+
+void CSetupWizardDlg::OnNext() {
+  ++current_;
+  ShowPage(current_);
+  Tabs()->SetCurSel(current_ - 1);
+}
+
+void CSetupWizardDlg::EndCheckAndQuiet() {
+  // Whether or not the pirouette page started a direction check, it ends
+  // here; then the unit is asked for nothing further.
+  Unit& unit = context_.unit();
+  unit.link.ControlByte3 = kControlOptimizeEnd;
+  unit.SendFrame(30, kCmdControl);
+  unit.link.LinkMode = kModeQuiet;
+  unit.SendFrame(0, kCmdQuery);
+}
+
+void CSetupWizardDlg::OnFinish() {
+  context_.messages().Message(
+      this, QCoreApplication::translate("CSetupWizardDlg", "调机向导完成！"));
+  EndCheckAndQuiet();
+  done(QDialog::Accepted);
+}
+
+void CSetupWizardDlg::reject() {
+  if (!isVisible() && result() != 0) return;  // already closed by Finish
+  EndCheckAndQuiet();
+  QDialog::reject();
+}
+
+}  // namespace velm

@@ -1,0 +1,64 @@
+// The setup wizard: thirteen pages shown one at a time over a row of tabs
+// that only says where the pilot is, with Previous, Next, Finish and Cancel.
+// The pages work on the unit directly; the wizard itself moves the link's
+// notifications to the page in front, asks the unit for its live channels
+// while the signal monitor is in front, and ends a running direction check
+// when it closes.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "controls/dialog_form.h"
+
+namespace velm {
+
+class AppContext;
+class CWizardTabCtrl;
+class WizardPage;
+
+class CSetupWizardDlg : public QDialog {
+ public:
+  CSetupWizardDlg(AppContext& context, QWidget* parent);
+  ~CSetupWizardDlg() override;
+
+  // The page's window is created, hidden, placed and numbered.
+  void AddPage(WizardPage* page);
+  // Shows page n, hands it the link's notifications, sets the link mode for
+  // pages 2, 3 and 4, and updates the buttons.
+  void ShowPage(int n);
+  // Enables the four buttons; 0 then disables Previous, 2 disables Next.
+  void UpdateNavButtons(int state);
+
+  int PageCount() const { return pageCount_; }
+  int CurrentPage() const { return current_; }
+  WizardPage* Page(int n) const;  // 1-based; null outside
+  WizardPage* CurrentPageWindow() const { return Page(current_); }
+  CWizardTabCtrl* Tabs() const;
+  const DialogForm& Form() const { return form_; }
+  QRect PageArea() const { return pageArea_; }
+
+  // Enter (the hidden default button) does nothing.
+  void accept() override {}
+  // Cancel, Escape and the close box: the direction check ends, the unit is
+  // told to be quiet, and the wizard closes.
+  void reject() override;
+
+ private:
+  void OnInitDialog();
+  void OnPrevious();
+  void OnNext();
+  void OnFinish();
+  void EndCheckAndQuiet();
+
+  AppContext& context_;
+  DialogForm form_;
+  QRect pageArea_;
+  int pageCount_ = 0;
+  int current_ = 0;
+  std::vector<WizardPage*> pages_;  // in the order they were added; children of the dialog
+};
+
+}  // namespace velm

@@ -1,0 +1,127 @@
+#include "wizard/step3.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "controls/app_context.h"
+#include "controls/channel_bar.h"
+#include "link/frame_codec.h"
+
+namespace velm {
+namespace {
+
+constexpr int kIdFailsafe = 1162;
+constexpr int kSkinFailsafe = 208;
+constexpr int kBarLimit = 125;
+
+struct ChannelSpec {
+  int barId;
+  int textId;
+  int sign;  // what the bar receives: the value or its negation
+};
+
+// In the order of the status frame: aileron, elevator, rudder, collective,
+// tail gain (AUX), throttle.
+constexpr ChannelSpec kChannelSpecs[CStep3::kChannels] = {
+    {1040, 1053, -1}, {1039, 1163, -1}, {1041, 1056, -1},
+    {1043, 1050, +1}, {1042, 1059, -1}, {1183, 1184, +1},
+};
+
+// The texts are written in this order.
+constexpr CStep3::Channel kTextOrder[] = {CStep3::kElevator, CStep3::kCollective,
+                                          CStep3::kAileron,  CStep3::kRudder,
+                                          CStep3::kTailGain, CStep3::kThrottle};
+
+}  // namespace
+
+CStep3::CStep3(AppContext& context, QWidget* parent)
+    : WizardPage(context, 174, parent, 4096),
+      conditionLabels_(context.unit().record.AuxFunction) {
+  AddPicture(186, {370, 280});
+}
+
+int CStep3::ValueOfRaw(int raw) {
+  // 2/21 in double precision, truncated: 1050 raw units make 100. A value
+  // beyond a signed byte is held at its end rather than wrapped round.
+  const auto v = static_cast<long>((raw - kChannelCentre) * 0.09523809523809523);
+  return static_cast<int>(std::clamp(v, -128L, 127L));
+}
+
+void CStep3::OnBind(DialogForm& form) {
+  for (const ChannelSpec& c : kChannelSpecs) {
+    const bool vertical = c.barId == 1183 || c.barId == 1043 || c.barId == 1039;
+    form.Bind(c.barId, [vertical](QWidget* host) -> QWidget* {
+      if (vertical) return new CChannelBar(host);
+      return new CChannelHBar(host);
+    });
+  }
+}
+
+CChannelBarBase* CStep3::Bar(Channel channel) const {
+  return form_.ItemAs<CChannelBarBase>(kChannelSpecs[channel].barId);
+}
+
+QString CStep3::ValueText(Channel channel) const {
+  const auto* label = form_.ItemAs<QLabel>(kChannelSpecs[channel].textId);
+  return label ? label->text() : QString();
+}
+
+void CStep3::OnInitDialog() {
+  auto* failsafe = form_.ItemAs<QPushButton>(kIdFailsafe);
+  context_.skin().SkinWindow(failsafe, kSkinFailsafe);
+  connect(failsafe, &QPushButton::clicked, this, [this] { OnFailsafe(); });
+  for (int c = 0; c < kChannels; ++c) {
+    Bar(static_cast<Channel>(c))->SetRange(-kBarLimit, kBarLimit);
+    Bar(static_cast<Channel>(c))->SetPos(0);
+  }
+  SetConditionLabels();
+}
+
+void CStep3::SetConditionLabels() {
+  const bool conditions = conditionLabels_ != 0;
+  auto set = [this](int id, const char* text) {
+    if (auto* label = form_.ItemAs<QLabel>(id)) label->setText(QString::fromUtf8(text));
+  };
+  set(1063, conditions ? "条件" : "尾桨感度");
+  set(1060, conditions ? "条件1" : "非锁尾");
+  set(1058, conditions ? "条件2" : "锁尾");
+}
+
+void CStep3::OnFailsafe() {
+  Unit& unit = context_.unit();
+  unit.link.ControlByte2 = kControlStoreFailsafe;
+  unit.SendFrame(30, kCmdControl);
+  unit.link.ControlByte2 = 0;
+}
+
+void CStep3::OnRefresh() {
+  // The status frame the unit streams while this page is in front; the
+  // command is not looked at.
+  const LinkVariables& link = context_.unit().link;
+  std::array<int, kChannels> values{};
+  for (int c = 0; c < kChannels; ++c) {
+    values[static_cast<std::size_t>(c)] = ValueOfRaw(StatusChannelWord(
+        link.LastFrameBody.data(), link.LastFrameLength, static_cast<std::size_t>(c)));
+  }
+  // A value off the scale leaves its bar as it was; the number shows it.
+  for (int c = 0; c < kChannels; ++c) {
+    const int v = values[static_cast<std::size_t>(c)];
+    if (v < kBarLimit) Bar(static_cast<Channel>(c))->SetPos(kChannelSpecs[c].sign * v);
+  }
+  for (Channel c : kTextOrder) {
+    if (auto* label = form_.ItemAs<QLabel>(kChannelSpecs[c].textId)) {
+      label->setText(QString::number(values[c]));
+    }
+  }
+  SetConditionLabels();
+  // The refresh of every page, and the AUX function besides.
+  RefreshFromImage();
+  Unit& unit = context_.unit();
+  unit.record.AuxFunction = unit.image[AuxFunction];
+  conditionLabels_ = unit.record.AuxFunction;
+  SetConditionLabels();
+  if (shown_) shown_(values);
+}
+
+}  // namespace velm

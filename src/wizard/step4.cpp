@@ -1,0 +1,13 @@
+#include "wizard/step4.h"
+
+namespace velm {
+
+CStep4::CStep4(AppContext& context, QWidget* parent)
+    : ChoicePage(context, 175, parent, &SettingsRecord::FixMode, FixMode,
+                 {
+                     {1066, 187, 1, "请确认使用安装方式一！"},
+                     {1067, 188, 2, "请确认使用安装方式二！"},
+                     {1068, 189, 3, "请确认使用安装方式三！"},
+                 }) {}
+
+}  // namespace velm

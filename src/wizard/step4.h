@@ -1,0 +1,14 @@
+// Page 4, "安装方向": how the unit is mounted (FixMode 1, 2 or 3).
+#pragma once
+
+#include "wizard/choice_page.h"
+
+namespace velm {
+
+class CStep4 : public ChoicePage {
+ public:
+  CStep4(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "CStep4"; }
+};
+
+}  // namespace velm

@@ -1,0 +1,75 @@
+// What every page of the setup wizard shares: its template, the pictures it
+// draws at fixed places, the receive handler that reads the link while the
+// page is in front, and the refresh from the settings image.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+#include "controls/dialog_form.h"
+#include "link/link_receiver.h"
+
+namespace velm {
+
+class AppContext;
+class WindowTimers;
+
+class WizardPage : public QWidget {
+ public:
+  ~WizardPage() override;
+
+  // Creates the page's window: its controls from the template, its pictures,
+  // then its initialisation (skin, and what the page adds). Called by the
+  // host when it adds the page.
+  void Create();
+
+  virtual const char* ClassName() const = 0;
+  int TemplateId() const { return template_.id; }
+  const DialogForm& Form() const { return form_; }
+  LinkReceiver& Receiver() { return receiver_; }
+
+  // The settings image into the record, leaving the record's receiver type,
+  // AuxFunction and CollectiveCompZero alone, then the page's values into
+  // its controls.
+  void RefreshFromImage();
+
+ protected:
+  WizardPage(AppContext& context, int templateId, QWidget* parent,
+             std::size_t queueBlock = 1024);
+
+  // Before the template is built: bind controls of the page's own classes.
+  virtual void OnBind(DialogForm& form);
+  // After the skin: the page's own initialisation.
+  virtual void OnInitDialog();
+  // A batch was taken while no reply is pending: refresh from the image.
+  virtual void OnRefresh();
+  // The page's values into its controls.
+  virtual void UpdateControls();
+
+  // A picture drawn at `at` in the page's own size; loaded at creation.
+  void AddPicture(unsigned id, QPoint at);
+  // Which pictures to draw now (all by default).
+  virtual bool DrawsPicture(unsigned id) const;
+
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+  AppContext& context_;
+  DialogForm form_;
+  LinkReceiver receiver_;
+  WindowTimers* timers_ = nullptr;
+
+ private:
+  struct Picture {
+    unsigned id;
+    QPoint at;
+    QImage image;
+  };
+
+  const DialogTemplate& template_;
+  std::vector<Picture> pictures_;
+};
+
+}  // namespace velm

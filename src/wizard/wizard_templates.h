@@ -1,0 +1,43 @@
+// The setup wizard's dialog templates and the texts its pages show, as data.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "controls/dialog_template.h"
+
+namespace velm {
+
+// The host (template 171) and its controls.
+enum WizardId {
+  kIdWizardTabs = 1030,
+  kIdWizardCancel = 1026,
+  kIdWizardPrevious = 1028,
+  kIdWizardNext = 1029,
+  kIdWizardFinish = 1027,
+  kIdWizardOk = 1,
+};
+const DialogTemplate& WizardTemplate();
+
+// A page's template by its number (172, 173, ...); the pages still to come
+// have their size and no controls yet.
+const DialogTemplate& PageTemplate(int id);
+
+// The thirteen pages in their order: tab text, class name, template.
+struct WizardPageSpec {
+  const char* tab;
+  const char* className;
+  int templateId;
+};
+inline constexpr std::size_t kWizardPageCount = 13;
+const std::array<WizardPageSpec, kWizardPageCount>& WizardPages();
+
+// The receiver page: the list's nine rows, and the fourteen help lines with
+// the texts for a receiver row ("" for an empty line).
+inline constexpr std::size_t kReceiverRows = 9;
+const std::array<const char*, kReceiverRows>& ReceiverRows();
+inline constexpr std::size_t kReceiverHelpLines = 14;
+const std::array<int, kReceiverHelpLines>& ReceiverHelpIds();
+const std::array<const char*, kReceiverHelpLines>& ReceiverHelp(int row);
+
+}  // namespace velm

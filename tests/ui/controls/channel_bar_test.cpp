@@ -1,0 +1,2 @@
+// The channel bars.
+#include <gtest/gtest.h>

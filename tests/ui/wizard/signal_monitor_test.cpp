@@ -1,0 +1,2 @@
+// The signal monitor page fed by the simulated unit.
+#include <gtest/gtest.h>

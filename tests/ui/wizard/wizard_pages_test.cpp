@@ -1,0 +1,2 @@
+// The receiver, mounting and servo type pages.
+#include <gtest/gtest.h>
