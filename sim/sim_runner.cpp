@@ -1,5 +1,7 @@
 #include "sim/sim_runner.h"
 
+#include "link/frame_codec.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -51,6 +53,18 @@ struct SimRunner::State {
 
   std::deque<std::pair<double, std::uint8_t>> inbox;   // bytes and when the unit has them
   std::deque<std::pair<double, std::uint8_t>> outbox;  // bytes and when they reach the tool
+  // Status frames on their way: when their trailer and their last padding
+  // byte reach the tool, and their first channel word; and those that went
+  // out (guarded by lock).
+  struct OnTheWay {
+    double complete;
+    double written;
+    std::int16_t word;
+    bool completeSeen = false;
+    std::chrono::steady_clock::time_point completeAt{};
+  };
+  std::deque<OnTheWay> statusOnTheWay;
+  std::vector<SimRunner::StatusStamp> statusSent;
   double lastIn = 0;
   double lastOut = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -129,6 +143,12 @@ void SimRunner::With(const std::function<void(SimUnit&)>& f) {
   f(state_->unit);
 }
 
+std::vector<SimRunner::StatusStamp> SimRunner::StatusStamps() {
+  if (!state_) return {};
+  std::lock_guard<std::mutex> guard(state_->lock);
+  return state_->statusSent;
+}
+
 std::vector<std::uint8_t> SimRunner::Received() {
   if (!state_) return {};
   std::lock_guard<std::mutex> guard(state_->lock);
@@ -158,6 +178,20 @@ void SimRunner::Loop() {
       s.unit.Tick(now, answer);
     }
     if (!answer.empty()) {
+      // Status frames in this answer: where each starts, and its first
+      // channel word; its trailer ends byte 45, its padding byte 89.
+      std::vector<std::pair<std::size_t, std::int16_t>> statusStarts;
+      for (std::size_t i = 0; i + kWireFrameSize <= answer.size(); ++i) {
+        if (answer[i] == kFrameHeader0 && answer[i + 1] == kFrameHeader1 &&
+            answer[i + 3] == kCmdStatus) {
+          statusStarts.emplace_back(i, static_cast<std::int16_t>(static_cast<std::uint16_t>(
+                                           answer[i + 5] << 8 | answer[i + 6])));
+          i += kWireFrameSize - 1;
+        }
+      }
+      constexpr std::size_t kTrailerEnd = 45;
+      auto next = statusStarts.begin();
+      double completeAt = 0;
       const std::size_t half = answer.size() / 2;
       for (std::size_t i = 0; i < answer.size(); ++i) {
         double at = now;
@@ -168,6 +202,11 @@ void SimRunner::Loop() {
         }
         s.lastOut = at;
         s.outbox.emplace_back(at, answer[i]);
+        if (next != statusStarts.end() && i == next->first + kTrailerEnd) completeAt = at;
+        if (next != statusStarts.end() && i == next->first + kWireFrameSize - 1) {
+          s.statusOnTheWay.push_back({completeAt, at, next->second});
+          ++next;
+        }
       }
     }
 
@@ -180,6 +219,19 @@ void SimRunner::Loop() {
     }
     if (!chunk.empty()) {
       [[maybe_unused]] ssize_t w = ::write(s.line, chunk.data(), chunk.size());
+      const auto written = std::chrono::steady_clock::now();
+      std::lock_guard<std::mutex> guard(s.lock);
+      for (auto& f : s.statusOnTheWay) {
+        if (!f.completeSeen && f.complete <= now) {
+          f.completeSeen = true;
+          f.completeAt = written;
+        }
+      }
+      while (!s.statusOnTheWay.empty() && s.statusOnTheWay.front().written <= now) {
+        const auto& f = s.statusOnTheWay.front();
+        if (s.statusSent.size() < 100000) s.statusSent.push_back({f.completeAt, written, f.word});
+        s.statusOnTheWay.pop_front();
+      }
     }
 
     int framesTaken;

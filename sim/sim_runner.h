@@ -3,6 +3,7 @@
 // can pace both directions to the wire time of a real line.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,16 @@ class SimRunner {
   void With(const std::function<void(SimUnit&)>& f);
   // Everything the line carried, for tests: bytes in from the tool.
   std::vector<std::uint8_t> Received();
+
+  // For measuring how soon the tool shows a status frame: when its trailer
+  // went into the line (the frame is complete), when its last padding byte
+  // did (its 90 bytes are written), and its first channel word.
+  struct StatusStamp {
+    std::chrono::steady_clock::time_point complete;
+    std::chrono::steady_clock::time_point written;
+    std::int16_t firstWord;
+  };
+  std::vector<StatusStamp> StatusStamps();
 
  private:
   struct State;

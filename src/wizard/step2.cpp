@@ -61,10 +61,12 @@ void CStep2::FillHelp() {
   }
 }
 
-bool CStep2::DrawsPicture(unsigned id) const {
-  if (index_ == 0) return id == 182;
-  if (index_ == 1) return id == 261;
-  return id == 260;
+unsigned CStep2::ShownPicture() const {
+  if (index_ == 0) return 182;  // conventional receiver
+  if (index_ == 1) return 261;  // S-BUS
+  return 260;                   // every other row: satellites
 }
+
+bool CStep2::DrawsPicture(unsigned id) const { return id == ShownPicture(); }
 
 }  // namespace velm

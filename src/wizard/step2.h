@@ -19,6 +19,8 @@ class CStep2 : public WizardPage {
   static int RowOfCode(int code) { return CodeOfRow(code); }
 
   int ReceiverIndex() const { return index_; }
+  // The wiring picture drawn for the current row.
+  unsigned ShownPicture() const;
   QComboBox* List() const;
 
  protected:

@@ -1,5 +1,6 @@
 // The real main window against the simulated unit over a pseudo-terminal.
 #include <QComboBox>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -7,6 +8,10 @@
 #include <QSlider>
 
 #include "sim/sim_runner.h"
+#include "wizard/setup_wizard_dlg.h"
+#include "wizard/step3.h"
+#include "wizard/wizard_page.h"
+#include "wizard/wizard_templates.h"
 #include "support/main_window_fixture.h"
 
 namespace velm::test {
@@ -161,6 +166,76 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
   EXPECT_FALSE(unit.port.IsOpen());
   EXPECT_TRUE(Button(kIdConnect)->isEnabled());
+}
+
+// Runs `during` once the wizard opened by button 1001 is up, then closes it
+// with Cancel unless `during` closed it.
+void WithWizard(QPushButton* open, const std::function<void(CSetupWizardDlg&)>& during) {
+  QTimer::singleShot(50, [&] {
+    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(wizard, nullptr);
+    during(*wizard);
+    if (wizard->isVisible()) wizard->reject();
+  });
+  open->click();  // modal until closed
+}
+
+TEST_F(MainWindowE2E, TheWizardTakesTheLinkAndGivesItBack) {
+  StartUnit();
+  Open({runner.Path()});
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  int streamed = 0;
+  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+    auto next = [&] { wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click(); };
+    next();
+    next();  // the signal monitor: the unit streams its sticks
+    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+    WaitUntil([&] {
+      runner.With([&](sim::SimUnit& u) { streamed = u.Stats().framesSent; });
+      return monitor->ValueText(CStep3::kThrottle) != "0";
+    }, 5000);
+    next();
+    next();  // on to the servo type
+    EXPECT_EQ(wizard.CurrentPage(), 5);
+    EXPECT_EQ(context->router().NotifyWindow(), wizard.Page(5));
+  });
+  EXPECT_GT(streamed, 3);
+  EXPECT_EQ(context->router().NotifyWindow(), view);
+  // The unit was told to be quiet; the main window reads the link again.
+  int mode = -1;
+  ASSERT_TRUE(WaitUntil([&] {
+    runner.With([&](sim::SimUnit& u) { mode = u.LinkMode(); });
+    return mode == 0;
+  }));
+  EXPECT_TRUE(view->LampsGreen());
+  runner.With([](sim::SimUnit& u) { u.Image()[PitchAgility] = 41; });
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return EditText(0) == "41" && view->LampsGreen(); }));
+}
+
+TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
+  StartUnit();
+  Open({runner.Path()});
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  std::size_t queued = 0;
+  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+    wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
+    wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
+    Pump(500);
+    runner.HangUp();
+    EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }, 5000));
+    // Nothing spins or piles up while the wizard stays open on a dead line.
+    Pump(500);
+    queued = context->unit().port.ReceiveQueue().Count() +
+             wizard.Page(3)->Receiver().Queue().Count();
+  });
+  EXPECT_LT(queued, 2 * kWireFrameSize);
+  EXPECT_FALSE(view->LampsGreen());
+  EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+  EXPECT_FALSE(context->unit().port.IsOpen());
+  EXPECT_EQ(context->router().NotifyWindow(), view);
 }
 
 }  // namespace

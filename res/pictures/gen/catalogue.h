@@ -21,5 +21,6 @@ std::vector<NamedSet> Catalogue();
 // Per-window sets, one source file each.
 PictureSet MainWindowPictures();  // main_window_pictures.cpp
 PictureSet IconPictures();        // icon_pictures.cpp
+PictureSet WizardOnePictures();   // wizard_one_pictures.cpp
 
 }  // namespace velm::pictures

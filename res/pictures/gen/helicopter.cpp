@@ -99,4 +99,12 @@ void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_
   painter.restore();
 }
 
+HeliLook LookOn(const FaceTone& tone) {
+  QColor window = tone.shade;
+  window.setAlpha(200);
+  QColor disc = tone.ink;
+  disc.setAlpha(55);
+  return {tone.ink, window, disc};
+}
+
 }  // namespace velm::pictures

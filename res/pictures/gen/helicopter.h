@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include "button_strip.h"
+
 namespace velm::pictures {
 
 struct HeliLook {
@@ -18,5 +20,9 @@ struct HeliLook {
 // 180: inverted).
 void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_deg,
                 const HeliLook& look);
+
+// The helicopter in the colours of a button face: its ink, a tinted canopy
+// and a faint rotor disc.
+HeliLook LookOn(const FaceTone& tone);
 
 }  // namespace velm::pictures

@@ -18,14 +18,6 @@ namespace {
 // The pictogram area of a 150 x 90 face, above the label.
 const QPointF kSceneCentre(75, 32);
 
-HeliLook Look(const FaceTone& tone) {
-  QColor window = tone.shade;
-  window.setAlpha(200);
-  QColor disc = tone.ink;
-  disc.setAlpha(55);
-  return {tone.ink, window, disc};
-}
-
 QPen MotionPen(const FaceTone& tone, qreal width, int alpha = 210) {
   QColor c = tone.ink;
   c.setAlpha(alpha);
@@ -41,7 +33,7 @@ void BeginnerScene(QPainter& p, const FaceTone& tone) {
   p.drawEllipse(QPointF(75, 51), 24, 2.6);
   p.setPen(MotionPen(tone, 1.2, 120));
   p.drawLine(QPointF(34, 53.5), QPointF(116, 53.5));
-  Helicopter(p, QPointF(75, 30), 72, 0, Look(tone));
+  Helicopter(p, QPointF(75, 30), 72, 0, LookOn(tone));
 }
 
 // Precise forward flight.
@@ -50,20 +42,20 @@ void F3cScene(QPainter& p, const FaceTone& tone) {
   p.drawLine(QPointF(22, 24), QPointF(42, 24));
   p.drawLine(QPointF(14, 32), QPointF(40, 32));
   p.drawLine(QPointF(22, 40), QPointF(42, 40));
-  Helicopter(p, QPointF(84, 31), 70, 10, Look(tone));
+  Helicopter(p, QPointF(84, 31), 70, 10, LookOn(tone));
 }
 
 // Gentle climb into a loop.
 void Soft3dScene(QPainter& p, const FaceTone& tone) {
   ArcArrow(p, kSceneCentre, 25, 215, -120, MotionPen(tone, 2.2), 7);
-  Helicopter(p, kSceneCentre + QPointF(0, 2), 66, -35, Look(tone));
+  Helicopter(p, kSceneCentre + QPointF(0, 2), 66, -35, LookOn(tone));
 }
 
 // Inverted, flipping over.
 void HardCore3dScene(QPainter& p, const FaceTone& tone) {
   ArcArrow(p, kSceneCentre, 27, 110, 110, MotionPen(tone, 2.4), 7.5);
   ArcArrow(p, kSceneCentre, 27, 290, 110, MotionPen(tone, 2.4), 7.5);
-  Helicopter(p, kSceneCentre + QPointF(0, 2), 64, 180, Look(tone));
+  Helicopter(p, kSceneCentre + QPointF(0, 2), 64, 180, LookOn(tone));
 }
 
 // Tumbling through a tight loop with a counter-flip inside it.
@@ -76,7 +68,7 @@ void Extreme3dScene(QPainter& p, const FaceTone& tone) {
                           QLineF(128, 30, 140, 29)}) {
     p.drawLine(l);
   }
-  Helicopter(p, kSceneCentre + QPointF(0, 1), 60, 140, Look(tone));
+  Helicopter(p, kSceneCentre + QPointF(0, 1), 60, 140, LookOn(tone));
 }
 
 using SceneFn = void (*)(QPainter&, const FaceTone&);

@@ -10,7 +10,8 @@
 namespace velm::pictures {
 
 struct Picture {
-  QString kind;  // resource folder: "PNG" for pictures and strips, "ICON" for icons
+  QString kind;  // resource folder: "PNG" for pictures and strips, "ICON" for icons,
+                 // "BITMAP" for the opaque backgrounds drawn pixel by pixel
   QString name;  // file name without ".png": "170", "157_48"
   QSize size;    // exact pixel size of the result
   std::function<QImage()> render;

@@ -245,4 +245,9 @@ void DrawUnit(QPainter& p, QSizeF) {
   PinHeaders(p, g);
 }
 
+UnitLayout UnitDrawingLayout() {
+  const UnitGeometry g = Geometry();
+  return {g.top, g.front_left, kAlongLength};
+}
+
 }  // namespace velm::pictures

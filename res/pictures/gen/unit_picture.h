@@ -5,9 +5,20 @@
 
 #include <QPainter>
 #include <QSizeF>
+#include <QTransform>
 
 namespace velm::pictures {
 
 void DrawUnit(QPainter& p, QSizeF canvas);
+
+// Where the drawing puts the box, on its 150 x 101 canvas, for pictures that
+// plug cables into it: the top face's units (100 x 52) to the canvas, the
+// top left corner of the front face, and the step along the box's length.
+struct UnitLayout {
+  QTransform top;
+  QPointF frontLeft;
+  QPointF alongLength;
+};
+UnitLayout UnitDrawingLayout();
 
 }  // namespace velm::pictures

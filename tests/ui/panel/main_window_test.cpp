@@ -240,16 +240,20 @@ TEST_F(PanelTest, SettingsFromTheUnitRefreshThePanel) {
 
 TEST_F(PanelTest, DialogsTakeTheLinkAndGiveItBack) {
   for (int id : {kIdWizard, kIdAdvanced}) {
-    QObject* during = nullptr;
-    QWidget* dialog = nullptr;
+    bool opened = false;
+    bool holds = false;
     QTimer::singleShot(50, [&] {
-      dialog = QApplication::activeModalWidget();
-      during = context->router().NotifyWindow();
-      if (dialog) dialog->close();
+      QWidget* dialog = QApplication::activeModalWidget();
+      opened = dialog != nullptr;
+      if (!dialog) return;
+      // The dialog, or for the wizard the page in front, takes the link.
+      auto* holder = qobject_cast<QWidget*>(context->router().NotifyWindow());
+      holds = holder && (holder == dialog || dialog->isAncestorOf(holder));
+      dialog->close();
     });
     Button(id)->click();  // runs the dialog modally until the timer closes it
-    ASSERT_NE(dialog, nullptr) << id;
-    EXPECT_EQ(during, dialog) << id;
+    EXPECT_TRUE(opened) << id;
+    EXPECT_TRUE(holds) << id;
     EXPECT_EQ(context->router().NotifyWindow(), view) << id;
   }
 }

@@ -23,7 +23,27 @@ const Expected kPictures[] = {
     {241, {27, 28}, 1},    // red lamp
     {242, {28, 28}, 1},    // green lamp
     {243, {600, 90}, 4},   // preset strips
-    {244, {600, 90}, 4},  {245, {600, 90}, 4}, {246, {600, 90}, 4}, {247, {600, 90}, 4},
+    {244, {600, 90}, 4},
+    {245, {600, 90}, 4},
+    {246, {600, 90}, 4},
+    {247, {600, 90}, 4},
+    // Setup wizard, first pages.
+    {179, {393, 300}, 1},  // DX7 settings table
+    {180, {448, 300}, 1},  // 8FG settings table
+    {182, {800, 427}, 1},  // wiring, conventional receiver
+    {261, {686, 300}, 1},  // wiring, S.BUS receiver
+    {260, {552, 300}, 1},  // wiring, satellite receivers
+    {186, {161, 179}, 1},  // transmitter sticks
+    {187, {792, 133}, 4},  // mounting strips
+    {188, {792, 133}, 4},
+    {189, {792, 133}, 4},
+    {231, {1816, 35}, 4},  // servo-type strips
+    {232, {1816, 35}, 4},
+    {233, {1816, 35}, 4},
+    {234, {1816, 35}, 4},
+    {235, {1816, 35}, 4},
+    {236, {1816, 35}, 4},
+    {239, {869, 67}, 1},  // servo-type warning
 };
 
 QImage Frame(const QImage& image, int index, int frames) {
@@ -123,6 +143,48 @@ TEST(Pictures, StripFramesShowNormalHoverPressedAndSelected) {
 
     EXPECT_EQ(FirstInk(frames[2]), FirstInk(frames[0]) + QPoint(1, 1)) << "pressed moves 1,1";
     EXPECT_EQ(FirstInk(frames[1]), FirstInk(frames[0]));
+  }
+}
+
+// A picture drawn twice under two numbers means one of them shows the wrong thing.
+TEST(Pictures, NoTwoAreTheSame) {
+  std::vector<QImage> images;
+  for (const Expected& e : kPictures) images.push_back(velm::LoadPngResource(e.id, "PNG"));
+  for (size_t a = 0; a < images.size(); ++a) {
+    for (size_t b = a + 1; b < images.size(); ++b) {
+      EXPECT_NE(images[a], images[b]) << kPictures[a].id << " vs " << kPictures[b].id;
+    }
+  }
+}
+
+// The stick monitor's scales: opaque white inside a one-pixel black frame,
+// with one black line through the middle (row 80 across the vertical scale,
+// column 80 down the horizontal one), and nothing else.
+TEST(Pictures, MonitorScalesAreAFrameWithACentreLine) {
+  struct Scale {
+    unsigned id;
+    QSize size;
+    bool vertical;
+  };
+  const Scale scales[] = {{183, {17, 161}, true}, {184, {161, 17}, false}};
+  for (const Scale& s : scales) {
+    SCOPED_TRACE(testing::Message() << "bitmap " << s.id);
+    const QImage image =
+        velm::LoadPngResource(s.id, "BITMAP").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), s.size);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+        const bool centre = s.vertical ? y == 80 : x == 80;
+        const QRgb want = frame || centre ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        if (image.pixel(x, y) != want) {
+          if (++wrong <= 5)
+            ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << image.pixel(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

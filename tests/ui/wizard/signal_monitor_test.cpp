@@ -1,2 +1,160 @@
-// The signal monitor page fed by the simulated unit.
-#include <gtest/gtest.h>
+// The signal monitor page fed by the simulated unit over a pseudo-terminal:
+// values, bars, labels, the failsafe button, and frames that arrive while a
+// reply is pending.
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/channel_bar.h"
+#include "link/frame_codec.h"
+#include "sim/sim_runner.h"
+#include "support/widget_grab.h"
+#include "wizard/step3.h"
+#include "wizard_fixture.h"
+
+namespace velm::test {
+namespace {
+
+class SignalMonitor : public WizardFixture {
+ protected:
+  void Start() {
+    ASSERT_TRUE(runner.Start(sim::RunnerConfig{}));
+    Hold({3800, 3800, 3800, 3800, 3800, 3800});
+    OpenPort(runner.Path());
+    OpenWizard();
+    Next();
+    Next();  // the monitor asks the unit for its live channels
+    ASSERT_EQ(wizard->CurrentPage(), 3);
+  }
+  CStep3* Page() const { return dynamic_cast<CStep3*>(wizard->Page(3)); }
+  void Hold(std::array<int, 6> raw) {
+    std::int16_t words[6];
+    for (int i = 0; i < 6; ++i) words[i] = static_cast<std::int16_t>(raw[i]);
+    runner.With([&](sim::SimUnit& u) { u.HoldChannels(words); });
+  }
+  QString Label(int id) const { return Page()->Form().ItemAs<QLabel>(id)->text(); }
+  // Control frames the unit took, as their control byte 2.
+  std::vector<int> FailsafeBytes() {
+    std::vector<int> bytes;
+    const Bytes line = runner.Received();
+    for (std::size_t i = 0; i + 16 <= line.size(); ++i) {
+      if (line[i] == 0x7F && line[i + 1] == 0x2F && line[i + 9] == kCmdControl &&
+          line[i + 12] == 12 && line[i + 14] == 0x7E && line[i + 15] == 0x0E) {
+        bytes.push_back(line[i + 4]);
+      }
+    }
+    return bytes;
+  }
+
+  sim::SimRunner runner;
+};
+
+TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
+  Start();
+  EXPECT_EQ(context->unit().link.LinkMode, kModeStatus);
+  struct Case {
+    int offset;  // raw word minus the centre, on every channel
+    int value;
+  };
+  const Case cases[] = {{0, 0},   {1050, 100}, {-1050, -100}, {10, 0},
+                        {11, 1},  {-11, -1},   {525, 50},     {1313, 125}};
+  int previousBar = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    Hold({3800 + c.offset, 3800 + c.offset, 3800 + c.offset, 3800 + c.offset, 3800 + c.offset,
+          3800 + c.offset});
+    const QString text = QString::number(c.value);
+    ASSERT_TRUE(WaitUntil([&] {
+      for (int ch = 0; ch < CStep3::kChannels; ++ch) {
+        if (Page()->ValueText(static_cast<CStep3::Channel>(ch)) != text) return false;
+      }
+      return true;
+    }, 3000));
+    // Aileron, elevator, rudder and tail gain go to their bars negated.
+    const int expected = c.value >= 125 ? previousBar : c.value;
+    EXPECT_EQ(Page()->Bar(CStep3::kCollective)->Value(), expected);
+    EXPECT_EQ(Page()->Bar(CStep3::kThrottle)->Value(), expected);
+    for (CStep3::Channel ch :
+         {CStep3::kAileron, CStep3::kElevator, CStep3::kRudder, CStep3::kTailGain}) {
+      EXPECT_EQ(Page()->Bar(ch)->Value(), c.value >= 125 ? -previousBar : -c.value) << ch;
+    }
+    if (c.value < 125) previousBar = c.value;
+    if (c.value == 50) SaveGrab(Page()->grab(), "signal_monitor_50");
+  }
+}
+
+TEST_F(SignalMonitor, PositiveValuesFillTowardsTheirLabels) {
+  Start();
+  Hold({3800 + 525, 3800 + 525, 3800, 3800 + 525, 3800, 3800});
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  // Aileron 50 fills to the right of its centre, elevator 50 downward
+  // (towards "拉杆"), collective 50 upward.
+  const QSize h = Page()->Bar(CStep3::kAileron)->size();
+  const QSize v = Page()->Bar(CStep3::kElevator)->size();
+  EXPECT_GT(Page()->Bar(CStep3::kAileron)->FillRect(-50, h).left(), h.width() / 2 - 1);
+  EXPECT_GE(Page()->Bar(CStep3::kElevator)->FillRect(-50, v).top(), v.height() / 2);
+  EXPECT_LT(Page()->Bar(CStep3::kCollective)->FillRect(50, v).bottom(), v.height() / 2 + 1);
+  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(CStep3::kElevator)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(CStep3::kCollective)->Value(), 50);
+}
+
+TEST_F(SignalMonitor, GainLabelsFollowTheAuxFunction) {
+  Start();
+  EXPECT_EQ(Label(1063), "尾桨感度");
+  EXPECT_EQ(Label(1060), "非锁尾");
+  EXPECT_EQ(Label(1058), "锁尾");
+  context->unit().image[AuxFunction] = 1;
+  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "条件"; }, 3000));
+  EXPECT_EQ(Label(1060), "条件1");
+  EXPECT_EQ(Label(1058), "条件2");
+  EXPECT_EQ(context->unit().record.AuxFunction, 1);
+  context->unit().image[AuxFunction] = 0;
+  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "尾桨感度"; }, 3000));
+  EXPECT_EQ(Label(1058), "锁尾");
+}
+
+TEST_F(SignalMonitor, TheFailsafeButtonAsksTheUnitEachTime) {
+  Start();
+  auto* failsafe = Page()->Form().ItemAs<QPushButton>(1162);
+  failsafe->click();
+  failsafe->click();
+  EXPECT_EQ(context->unit().link.ControlByte2, 0);
+  int stored = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    runner.With([&](sim::SimUnit& u) { stored = u.Stats().failsafeStores; });
+    return stored == 2;
+  }, 3000));
+  // A later control frame carries 0 in its place.
+  wizard->reject();
+  ASSERT_TRUE(WaitUntil([&] { return FailsafeBytes().size() == 3; }, 3000));
+  EXPECT_EQ(FailsafeBytes(), (std::vector<int>{11, 11, 0}));
+}
+
+TEST_F(SignalMonitor, NothingMovesWhileAReplyIsPending) {
+  Start();
+  Hold({3800 + 525, 3800, 3800, 3800, 3800, 3800});
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  // A frame the unit never answered: its counter is not echoed.
+  context->unit().link.TxCounter = static_cast<std::uint8_t>(context->unit().link.TxCounter + 100);
+  context->unit().link.ReplyPending = true;
+  Hold({3800 - 525, 3800, 3800, 3800, 3800, 3800});
+  Pump(600);  // six status frames arrive
+  EXPECT_EQ(Page()->ValueText(CStep3::kAileron), "50");
+  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
+  context->unit().link.ReplyPending = false;
+  EXPECT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "-50"; }, 3000));
+}
+
+TEST(SignalMonitorValues, RawWordsReadAsTwoTwentyFirsts) {
+  struct Case {
+    int raw;
+    int value;
+  };
+  const Case cases[] = {{3800, 0},   {4850, 100}, {2750, -100}, {3810, 0},  {3811, 1},
+                        {3789, -1},  {3790, 0},   {5113, 125},  {3800 + 1344, 127},
+                        {9000, 127}, {0, -128}};
+  for (const Case& c : cases) EXPECT_EQ(CStep3::ValueOfRaw(c.raw), c.value) << c.raw;
+}
+
+}  // namespace
+}  // namespace velm::test

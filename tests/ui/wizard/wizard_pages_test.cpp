@@ -1,2 +1,171 @@
-// The receiver, mounting and servo type pages.
-#include <gtest/gtest.h>
+// The receiver, mounting and servo type pages: what they store, what they
+// send and how they follow what the unit reports.
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "controls/png_button.h"
+#include "link/frame_codec.h"
+#include "support/unit_frames.h"
+#include "wizard/step2.h"
+#include "wizard/step4.h"
+#include "wizard/step6.h"
+#include "wizard/wizard_templates.h"
+#include "wizard_fixture.h"
+
+namespace velm::test {
+namespace {
+
+class WizardPages : public WizardFixture {
+ protected:
+  CStep2* Receiver() const { return dynamic_cast<CStep2*>(wizard->Page(2)); }
+  CStep4* Mounting() const { return dynamic_cast<CStep4*>(wizard->Page(4)); }
+  CStep6* ServoPage() const { return dynamic_cast<CStep6*>(wizard->Page(5)); }
+  QString Help(int line) const {
+    return Receiver()->Form().ItemAs<QLabel>(ReceiverHelpIds()[static_cast<std::size_t>(line)])
+        ->text();
+  }
+  // Chooses a row of the receiver list as the pilot does.
+  void ChooseReceiver(int row) {
+    QComboBox* list = Receiver()->List();
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+  }
+  static int SettingsByte(const SentFrame& f, ImageByte at) {
+    return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
+  }
+};
+
+TEST_F(WizardPages, ReceiverCodesFiveAndSixTradePlacesWithTheirRows) {
+  struct Case {
+    int code;
+    int row;
+  };
+  for (const Case& c : {Case{5, 6}, Case{6, 5}, Case{0, 0}, Case{8, 8}}) {
+    context->unit().record.ReceiverType = static_cast<std::int8_t>(c.code);
+    OpenWizard();
+    EXPECT_EQ(Receiver()->List()->currentIndex(), c.row) << c.code;
+    EXPECT_EQ(Receiver()->List()->currentText(),
+              QString::fromUtf8(ReceiverRows()[static_cast<std::size_t>(c.row)]));
+    wizard.reset();
+  }
+  EXPECT_EQ(CStep2::CodeOfRow(5), 6);
+  EXPECT_EQ(CStep2::CodeOfRow(6), 5);
+}
+
+TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {
+  OpenPort();
+  OpenWizard();
+  Next();
+  Frames();
+  struct Case {
+    int row;
+    int code;
+    const char* first;  // help line 1
+    const char* ninth;  // help line 9
+    unsigned picture;
+  };
+  const Case cases[] = {
+      {5, 6, "DSM2 -1：发射机为DX 7等(可以使用VELM-S对频) ", "把VELM-S标配的双头数据线插入VELM-S的PIT/ELE/AUX", 260},
+      {6, 5, "DSM2 -1：发射机为DX 7等(可以使用VELM-S对频) ", "把VELM-S标配的双头数据线插入VELM-S的PIT/ELE/AUX", 260},
+      {1, 1, "◆进入发射机的FUNCTION菜单，定义发射机的各通道功能，依次为:", "◆把S-Bus转接线的短端插入接收机的S-Bus插口，", 261},
+      {0, 0, "", "", 182},
+      {8, 8, "DSM2 -1：发射机为DX 7等(可以使用VELM-S对频) ", "把VELM-S标配的双头数据线插入VELM-S的PIT/ELE/AUX", 260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ChooseReceiver(c.row);
+    EXPECT_EQ(context->unit().record.ReceiverType, c.code);
+    EXPECT_EQ(context->unit().image[ReceiverType], c.code);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(SettingsByte(frames[0], ReceiverType), c.code);
+    EXPECT_EQ(Help(0), QString::fromUtf8(c.first));
+    EXPECT_EQ(Help(8), QString::fromUtf8(c.ninth));
+    EXPECT_EQ(Receiver()->ShownPicture(), c.picture);
+  }
+  // The S-BUS table keeps its runs of spaces.
+  ChooseReceiver(1);
+  EXPECT_EQ(Help(1), QString(35, QLatin1Char(' ')) + QStringLiteral("美国手    日本手"));
+  EXPECT_EQ(Help(13), "");
+  ChooseReceiver(0);
+  for (int line = 0; line < 14; ++line) EXPECT_EQ(Help(line), "") << line;
+}
+
+TEST_F(WizardPages, MountingAsksThenStoresAndSends) {
+  context->unit().record.FixMode = 2;
+  OpenPort();
+  OpenWizard();
+  EXPECT_EQ(Mounting()->SelectedButton(), 1067);
+  for (int again = 0; again < 2; ++again) {  // the chosen one asks and sends again
+    Mounting()->Button(1068)->click();
+    ASSERT_EQ(messages->messages.size(), static_cast<std::size_t>(again + 1));
+    EXPECT_EQ(messages->messages.back().text, "请确认使用安装方式三！");
+    EXPECT_EQ(messages->messages.back().icon, MessageService::Icon::kWarning);
+    EXPECT_EQ(Mounting()->SelectedButton(), 1068);
+    EXPECT_EQ(context->unit().image[FixMode], 3);
+    EXPECT_EQ(context->unit().record.FixMode, 3);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(SettingsByte(frames[0], FixMode), 3);
+  }
+}
+
+TEST_F(WizardPages, ServoTypeButtonsRunThroughTheirValues) {
+  OpenPort();
+  OpenWizard();
+  const int ids[] = {1130, 1131, 1132, 1009, 1133, 1134};
+  for (int value = 0; value < 6; ++value) {
+    ServoPage()->Button(ids[value])->click();
+    EXPECT_EQ(ServoPage()->SelectedButton(), ids[value]);
+    EXPECT_EQ(context->unit().record.ServoType, value);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u) << value;
+    EXPECT_EQ(SettingsByte(frames[0], ServoType), value);
+  }
+  EXPECT_TRUE(messages->messages.empty());  // no box on this page
+}
+
+TEST_F(WizardPages, ValuesOutsideTheSetLeaveTheButtonsAlone) {
+  context->unit().record.ServoType = 7;
+  context->unit().record.FixMode = 0;
+  OpenWizard();
+  EXPECT_EQ(ServoPage()->SelectedButton(), 0);
+  EXPECT_EQ(Mounting()->SelectedButton(), 0);
+  ServoPage()->Button(1132)->click();
+  context->unit().record.ServoType = 9;  // a value of no button: the last one stays
+  Pump(250);
+  EXPECT_EQ(ServoPage()->SelectedButton(), 1132);
+}
+
+TEST_F(WizardPages, TheUnitsServoTypeShowsOnItsPageWhileAnotherIsInFront) {
+  OpenPort();
+  context->unit().record.ServoType = 0;
+  OpenWizard();
+  EXPECT_EQ(ServoPage()->SelectedButton(), 1130);
+  // Page 1 is in front and takes the unit's settings frame; no reply is
+  // pending, so it refreshes the record, and the hidden page's timer shows
+  // the new type.
+  Bytes data(kImageSize, 0);
+  data[ServoType] = 4;
+  data[FixMode] = 2;
+  pty.Write(UnitFrame(10, kCmdSettings, 0, data, true));
+  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1133; }, 2000));
+  EXPECT_EQ(Mounting()->SelectedButton(), 1067);
+  EXPECT_EQ(context->unit().record.ServoType, 4);
+  // The refresh leaves the record's receiver type and the keyless mirrors.
+  context->unit().record.ReceiverType = 6;
+  context->unit().record.AuxFunction = 1;
+  data[ReceiverType] = 2;
+  data[AuxFunction] = 0;
+  data[ServoType] = 5;
+  pty.Write(UnitFrame(10, kCmdSettings, 0, data, true));
+  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1134; }, 2000));
+  EXPECT_EQ(context->unit().record.ReceiverType, 6);
+  EXPECT_EQ(context->unit().record.AuxFunction, 1);
+  // The receiver page keeps the row it read when the wizard opened.
+  EXPECT_EQ(Receiver()->List()->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace velm::test

@@ -1,0 +1,159 @@
+// The setup wizard: how soon the signal monitor shows a status frame that
+// the simulated unit (held to 9600-baud wire time) has just written, and how
+// long button 1001 takes to bring the wizard up with all its pages, with
+// the resident memory while it is open.
+//
+//   bench_wizard [SECONDS] [ROUNDS]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_util.h"
+#include "controls/app_context.h"
+#include "controls/main_frame.h"
+#include "link/frame_codec.h"
+#include "panel/dorvan_view.h"
+#include "panel/main_form_template.h"
+#include "sim/sim_runner.h"
+#include "wizard/setup_wizard_dlg.h"
+#include "wizard/step3.h"
+#include "wizard/wizard_templates.h"
+
+namespace {
+
+using velm::bench::Clock;
+
+void Pump(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+double ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+  QApplication qapp(argc, argv);
+  using namespace velm;
+
+  sim::SimRunner unit;
+  sim::RunnerConfig config;
+  config.paceBaud = 9600;
+  if (!unit.Start(config)) return 1;
+
+  AppContext context(std::make_unique<RecordingMessageService>());
+  context.skin().Start("IDR_MYTYPE1", "MYTYPE");
+  CMainFrame frame(context);
+  auto* view = new CDorvanView(context, &frame);
+  view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
+  frame.SetView(view);
+  view->OnInitialUpdate();
+  frame.show();
+  Pump(50);
+  view->Form().ItemAs<QPushButton>(kIdConnect)->click();
+  QElapsedTimer t;
+  t.start();
+  while (!view->LampsGreen() && t.elapsed() < 5000) Pump(10);
+  if (!view->LampsGreen()) {
+    std::fprintf(stderr, "the simulated unit did not connect\n");
+    return 1;
+  }
+  auto* open = view->Form().ItemAs<QPushButton>(kIdWizard);
+
+  // Opening: from the press until the wizard's event loop runs, shown with
+  // every page created.
+  std::vector<double> openMs;
+  double residentMb = 0;
+  int pages = 0;
+  for (int r = 0; r < rounds; ++r) {
+    const auto pressed = Clock::now();
+    QTimer::singleShot(0, [&] {
+      openMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+      auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+      pages = wizard ? wizard->PageCount() : 0;
+      residentMb = std::max(residentMb, ResidentMb());
+      if (wizard) wizard->reject();
+    });
+    open->click();
+    Pump(100);
+  }
+  std::printf("wizard opened by 1001 with %d pages, %d rounds: median %.1f ms, worst %.1f ms; "
+              "resident memory while open %.1f MB\n",
+              pages, rounds, velm::bench::Percentile(openMs, 0.5),
+              velm::bench::Percentile(openMs, 1.0), residentMb);
+
+  // The monitor: every frame it shows, matched by its first channel word
+  // with the moments the unit had written it: its 90 bytes on the wire (the
+  // padding included), and its trailer (the frame complete).
+  std::vector<double> latencyMs;
+  std::vector<double> fromTrailerMs;
+  int shownFrames = 0;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    if (!wizard) return;
+    auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
+    next->click();
+    next->click();
+    auto* monitor = dynamic_cast<CStep3*>(wizard->Page(3));
+    std::vector<std::pair<Clock::time_point, std::int16_t>> shown;
+    monitor->SetShownObserver([&](const std::array<int, CStep3::kChannels>&) {
+      const LinkVariables& link = context.unit().link;
+      shown.emplace_back(Clock::now(),
+                         StatusChannelWord(link.LastFrameBody.data(), link.LastFrameLength, 0));
+    });
+    Pump(seconds * 1000);
+    Pump(300);  // the last frames' padding goes out
+    const auto stamps = unit.StatusStamps();
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    for (const auto& [when, word] : shown) {
+      // The last frame with that word complete before it was shown.
+      const sim::SimRunner::StatusStamp* match = nullptr;
+      for (const auto& s : stamps) {
+        if (s.firstWord == word && s.complete <= when) match = &s;
+      }
+      if (!match) continue;
+      // A frame whose batch reached 90 bytes with the padding of the one
+      // before shows before its own padding is written: that counts as 0.
+      latencyMs.push_back(std::max(0.0, ms(when - match->written)));
+      fromTrailerMs.push_back(ms(when - match->complete));
+    }
+    shownFrames = static_cast<int>(shown.size());
+    monitor->SetShownObserver({});
+    wizard->reject();
+  });
+  open->click();
+  std::printf("signal monitor, paced 9600 baud, %d s: %d frames shown, %zu matched\n"
+              "  from the frame written (its 90 bytes on the line) to bars and texts: median "
+              "%.2f ms, p99 %.2f ms, worst %.2f ms\n"
+              "  from its trailer on the line (the frame complete): median %.2f ms, p99 %.2f ms\n",
+              seconds, shownFrames, latencyMs.size(), velm::bench::Percentile(latencyMs, 0.5),
+              velm::bench::Percentile(latencyMs, 0.99), velm::bench::Percentile(latencyMs, 1.0),
+              velm::bench::Percentile(fromTrailerMs, 0.5),
+              velm::bench::Percentile(fromTrailerMs, 0.99));
+  frame.close();
+  unit.Stop();
+  return 0;
+}
