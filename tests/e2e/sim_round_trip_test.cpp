@@ -127,7 +127,8 @@ TEST(VelmSim, AnswersARealQuery) {
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    execl(VELM_SIM_PATH, VELM_SIM_PATH, "--version", "412", static_cast<char*>(nullptr));
+    execl(VELM_SIM_PATH, VELM_SIM_PATH, "--version", "412", "--channels",
+          "4850,3800,3800,3800,3800,2750", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -153,6 +154,9 @@ TEST(VelmSim, AnswersARealQuery) {
   ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
   EXPECT_EQ(unit.link.LastFrameBody[1], kCmdStatus);
   EXPECT_EQ(StatusFirmwareVersion(unit.link.LastFrameBody.data(), unit.link.LastFrameLength), 412);
+  // The sticks held where the command line put them.
+  EXPECT_EQ(StatusChannelWord(unit.link.LastFrameBody.data(), unit.link.LastFrameLength, 0), 4850);
+  EXPECT_EQ(StatusChannelWord(unit.link.LastFrameBody.data(), unit.link.LastFrameLength, 5), 2750);
 
   unit.link.LinkMode = 0;
   unit.SendFrame(0, 10);

@@ -1,6 +1,7 @@
 // The wizard's host: its pages and tabs, the buttons, the link mode as the
 // pilot steps through, and how it closes; frames read at the far end of a
 // pseudo-terminal.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -9,6 +10,7 @@
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/widget_grab.h"
+#include "wizard/step2.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_tab_ctrl.h"
 #include "wizard/wizard_templates.h"
@@ -178,6 +180,15 @@ TEST_F(WizardHost, EveryPageAsItLooks) {
   OpenWizard();
   for (int n = 1; n <= 13; ++n) {
     SaveGrab(wizard->grab(), QStringLiteral("wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')));
+    if (n == 2) {
+      // The receiver page with the help of the other two kinds.
+      auto* receiver = dynamic_cast<CStep2*>(wizard->Page(2));
+      for (int row : {1, 6}) {
+        receiver->List()->setCurrentIndex(row);
+        emit receiver->List()->activated(row);
+        SaveGrab(wizard->grab(), QStringLiteral("wizard_page_02_row%1").arg(row));
+      }
+    }
     if (n < 13) Next();
   }
   EXPECT_EQ(ShownPage(), 13);
