@@ -9,6 +9,37 @@ namespace velm {
 namespace {
 
 int Trunc(float v) { return static_cast<int>(v); }
+
+// The background stretched to `size` the way a monochrome blit does it: the
+// source rows and columns that fall together are combined keeping the
+// darker, so the frame and the centre line never drop out.
+QImage StretchKeepingBlack(const QImage& source, QSize size) {
+  if (source.isNull() || size.isEmpty()) return {};
+  const QImage from = source.convertToFormat(QImage::Format_RGB32);
+  QImage to(size, QImage::Format_RGB32);
+  const int sw = from.width(), sh = from.height();
+  for (int y = 0; y < size.height(); ++y) {
+    const int y0 = y * sh / size.height();
+    const int y1 = std::max(y0 + 1, (y + 1) * sh / size.height());
+    for (int x = 0; x < size.width(); ++x) {
+      const int x0 = x * sw / size.width();
+      const int x1 = std::max(x0 + 1, (x + 1) * sw / size.width());
+      int darkest = 255;
+      QRgb keep = from.pixel(x0, y0);
+      for (int sy = y0; sy < y1; ++sy) {
+        for (int sx = x0; sx < x1; ++sx) {
+          const QRgb p = from.pixel(sx, sy);
+          if (qGray(p) < darkest) {
+            darkest = qGray(p);
+            keep = p;
+          }
+        }
+      }
+      to.setPixel(x, y, keep);
+    }
+  }
+  return to;
+}
 float F(int v) { return static_cast<float>(v); }
 
 }  // namespace
@@ -86,8 +117,9 @@ int CChannelBarBase::SetPos(int value) {
 void CChannelBarBase::paintEvent(QPaintEvent*) {
   client_ = rect();
   QPainter painter(this);
-  if (!background_.isNull()) {
-    painter.drawImage(client_, background_);
+  if (stretched_.size() != client_.size()) stretched_ = StretchKeepingBlack(background_, client_.size());
+  if (!stretched_.isNull()) {
+    painter.drawImage(client_.topLeft(), stretched_);
   } else {
     painter.fillRect(client_, Qt::white);
   }

@@ -41,6 +41,7 @@ class CChannelBarBase : public QWidget {
 
   const bool vertical_;
   QImage background_;
+  QImage stretched_;  // the background at the size of the last paint
   int minimum_ = -100;
   int maximum_ = 100;
   int value_ = 0;

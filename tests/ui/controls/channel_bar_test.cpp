@@ -118,6 +118,11 @@ TEST(ChannelBar, PaintsItsBackgroundAndFill) {
   const QImage v = up->grab().toImage();
   EXPECT_EQ(v.pixel(9, 40), CChannelBarBase::kPositive);
   EXPECT_GT(qGray(v.pixel(9, 100)), 200);
+  // The centre line survives the stretch of 161 rows onto 120.
+  const QImage zero = MakeBar<CChannelBar>(kVertical)->grab().toImage();
+  int darkRows = 0;
+  for (int y = 55; y <= 65; ++y) darkRows += qGray(zero.pixel(9, y)) < 60 ? 1 : 0;
+  EXPECT_GE(darkRows, 1);
   test::SaveGrab(bar->grab(), "channel_hbar_-50");
   test::SaveGrab(up->grab(), "channel_bar_50");
 }
