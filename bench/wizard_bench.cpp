@@ -3,9 +3,14 @@
 // long button 1001 takes to bring the wizard up with all its pages, with
 // the resident memory while it is open.
 //
-//   bench_wizard [SECONDS] [ROUNDS]
+// Then how soon a press of a trim or direction button is on the line (the
+// simulated unit has taken the settings frame), and whether opening and
+// closing the wizard many times leaves memory behind.
+//
+//   bench_wizard [SECONDS] [ROUNDS] [CYCLES]
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+  const int cycles = argc > 3 ? std::atoi(argv[3]) : 200;
   QApplication qapp(argc, argv);
   using namespace velm;
 
@@ -100,10 +106,13 @@ int main(int argc, char** argv) {
     open->click();
     Pump(100);
   }
-  std::printf("wizard opened by 1001 with %d pages, %d rounds: median %.1f ms, worst %.1f ms; "
-              "resident memory while open %.1f MB\n",
-              pages, rounds, velm::bench::Percentile(openMs, 0.5),
-              velm::bench::Percentile(openMs, 1.0), residentMb);
+  std::printf("wizard opened by 1001 with %d pages, %d rounds: first %.1f ms, median %.1f ms, "
+              "worst %.1f ms; resident memory while open %.1f MB\n",
+              pages, rounds, openMs.empty() ? 0.0 : openMs.front(),
+              velm::bench::Percentile(openMs, 0.5), velm::bench::Percentile(openMs, 1.0),
+              residentMb);
+  // The frames each close sent go out on the slow line before the monitor.
+  Pump(1500);
 
   // The monitor: every frame it shows, matched by its first channel word
   // with the moments the unit had written it: its 90 bytes on the wire (the
@@ -153,7 +162,76 @@ int main(int argc, char** argv) {
               velm::bench::Percentile(latencyMs, 0.99), velm::bench::Percentile(latencyMs, 1.0),
               velm::bench::Percentile(fromTrailerMs, 0.5),
               velm::bench::Percentile(fromTrailerMs, 0.99));
+  // Presses, against a unit that is not held to wire time: from the click
+  // until the unit has taken the frame it sends.
+  sim::SimRunner fast;
+  if (!fast.Start(sim::RunnerConfig{})) return 1;
+  view->SetPortSource([&] { return std::vector<std::string>{fast.Path()}; });
+  auto* list = view->Form().ItemAs<QComboBox>(kIdPortList);
+  list->showPopup();
+  list->hidePopup();
+  Pump(50);
+  view->Form().ItemAs<QPushButton>(kIdConnect)->click();
+  t.restart();
+  while (!view->LampsGreen() && t.elapsed() < 5000) Pump(10);
+  std::vector<double> pressMs;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    if (!wizard) return;
+    auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
+    for (int n = 2; n <= 8; ++n) next->click();  // the servo trim page
+    Pump(300);
+    auto taken = [&] {
+      int n = 0;
+      fast.With([&](sim::SimUnit& u) { n = u.Stats().settingsFramesTaken; });
+      return n;
+    };
+    const int presses = 200;
+    for (int i = 0; i < presses; ++i) {
+      // Up and down in turn on CH1, and the CH2 direction now and then.
+      const int id = i % 10 == 9 ? 0 : (i % 2 == 0 ? 1089 : 1092);
+      QPushButton* b = id ? wizard->Page(8)->Form().ItemAs<QPushButton>(id) : nullptr;
+      if (!b) {
+        wizard->ShowPage(7);
+        b = wizard->Page(7)->Form().ItemAs<QPushButton>(1081);
+      }
+      const int before = taken();
+      const auto pressed = Clock::now();
+      b->click();
+      while (taken() == before &&
+             Clock::now() - pressed < std::chrono::seconds(2)) {
+        QApplication::processEvents();
+      }
+      pressMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+      if (!id) wizard->ShowPage(8);
+      Pump(5);  // the unit's acknowledgement
+    }
+    wizard->reject();
+  });
+  open->click();
+  std::printf("trim and direction buttons against a simulated unit without pacing, %zu presses: from the "
+              "press until the unit has the frame: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+              pressMs.size(), velm::bench::Percentile(pressMs, 0.5),
+              velm::bench::Percentile(pressMs, 0.99), velm::bench::Percentile(pressMs, 1.0));
+
+  // Many openings: the memory after the last close against after the first.
+  double afterFirst = 0;
+  for (int c = 0; c < cycles; ++c) {
+    QTimer::singleShot(0, [&] {
+      if (auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget())) {
+        wizard->reject();
+      }
+    });
+    open->click();
+    QApplication::processEvents();
+    if (c == 0) afterFirst = ResidentMb();
+  }
+  Pump(200);
+  std::printf("wizard opened and closed %d times: resident memory after the first close %.1f MB, "
+              "after the last %.1f MB (%+.1f MB)\n",
+              cycles, afterFirst, ResidentMb(), ResidentMb() - afterFirst);
   frame.close();
   unit.Stop();
+  fast.Stop();
   return 0;
 }

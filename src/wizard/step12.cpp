@@ -2,6 +2,16 @@
 
 namespace velm {
 
-CStep12::CStep12(AppContext& context, QWidget* parent) : WizardPage(context, 216, parent) {}
+CStep12::CStep12(AppContext& context, QWidget* parent)
+    : DirectionPage(context, 216, parent,
+                    {
+                        {1115, &SettingsRecord::PitchDir, PitchDir, "正向", "反向"},
+                        {1113, &SettingsRecord::RollDir, RollDir, "正向", "反向"},
+                        {1114, &SettingsRecord::YawDir, YawDir, "正向", "反向"},
+                    }) {
+  AddPicture(220, {10, 270});
+  AddPicture(221, {530, 275});
+  AddPicture(222, {320, 10});
+}
 
 }  // namespace velm

@@ -1,13 +1,12 @@
-// Page 12, "修正方向": the correction directions.
-// The page takes its place in the wizard; its controls come with its own
-// step of the work.
+// Page 12, "修正方向": the directions in which the gyro corrects on the
+// elevator, aileron and tail axes.
 #pragma once
 
-#include "wizard/wizard_page.h"
+#include "wizard/direction_page.h"
 
 namespace velm {
 
-class CStep12 : public WizardPage {
+class CStep12 : public DirectionPage {
  public:
   CStep12(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep12"; }

@@ -1,16 +1,22 @@
-// Page 6, "斜盘类型": the swash plate type.
-// The page takes its place in the wizard; its controls come with its own
-// step of the work.
+// Page 6, "斜盘类型": the swash plate layout (SwashPlateType 1-5) with five
+// picture buttons, and the button that opens the multirotor and fixed-wing
+// dialog, which stores layouts 6 to 9 in the same setting.
 #pragma once
 
-#include "wizard/wizard_page.h"
+#include "wizard/choice_page.h"
 
 namespace velm {
 
-class CStep7 : public WizardPage {
+class CStep7 : public ChoicePage {
  public:
   CStep7(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep7"; }
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  void OnAirframe();
 };
 
 }  // namespace velm

@@ -1,16 +1,22 @@
-// Page 7, "舵机方向": the directions of the three swash servos.
-// The page takes its place in the wizard; its controls come with its own
-// step of the work.
+// Page 7, "舵机方向": the directions of the three swash servos, with a
+// picture of the swash layout showing where each servo sits.
 #pragma once
 
-#include "wizard/wizard_page.h"
+#include "wizard/direction_page.h"
 
 namespace velm {
 
-class CStep8 : public WizardPage {
+class CStep8 : public DirectionPage {
  public:
   CStep8(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep8"; }
+
+  // The swash picture and caption for the record's swash type.
+  unsigned SwashPicture() const;
+
+ protected:
+  bool DrawsPicture(unsigned id) const override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velm

@@ -121,26 +121,190 @@ const ControlSpec kStep6[] = {
     {1134, K::kPngButton, "", 130, 188, 235, 20, 0, "6：尾舵机960µs数字舵机，斜盘舵机1520µs数字舵机"},
 };
 
+// 190: swash type. The six picture buttons size themselves to their strips.
+const ControlSpec kStep7[] = {
+    {1035, K::kLabel, "◆请选择斜盘类型，红色按钮表示当前选中的斜盘类型。", 3, 5, 210, 8},
+    {1075, K::kPngButton, "MIX", 95, 30, 60, 50},
+    {1076, K::kPngButton, "120CCPM", 217, 30, 60, 50},
+    {1077, K::kPngButton, "135CCPM", 339, 30, 60, 50},
+    {1079, K::kPngButton, "140CCPM", 95, 125, 60, 50},
+    {1078, K::kPngButton, "90CCPM", 340, 125, 60, 50},
+    {1170, K::kPngButton, "四旋翼和固定翼配置", 201, 169, 90, 24},
+    {-1, K::kLabel, "机头方向", 270, 120, 45, 8},
+    {-1, K::kLabel, "机械混控斜盘", 100, 100, 55, 8},
+    {-1, K::kLabel, "120度CCPM", 225, 100, 41, 8},
+    {-1, K::kLabel, "135度CCPM", 345, 100, 41, 8},
+    {-1, K::kLabel, "140度CCPM", 100, 195, 41, 8},
+    {-1, K::kLabel, "90度CCPM", 350, 195, 37, 8},
+    {-1, K::kLabel, "四旋翼和固定翼设置", 215, 239, 78, 8},
+};
+
+// 197: servo directions; the captions carry the state.
+const ControlSpec kStep8[] = {
+    {1080, K::kPushButton, "CH1(正向)", 310, 45, 60, 50},
+    {1081, K::kPushButton, "CH2(正向)", 130, 45, 60, 50},
+    {1082, K::kPushButton, "CH3(正向)", 130, 150, 60, 50},
+    {1035, K::kLabel, "斜盘类型：机械混合模式", 290, 175, 100, 8},
+};
+
+// 204: servo trim. The three "Static" controls become the trim bars, the
+// arrow buttons colour buttons with icons.
+const ControlSpec kStep9[] = {
+    {1035, K::kLabel, "斜盘类型：机械混控模式", 300, 35, 115, 11},
+    {1125, K::kPushButton, "清零", 325, 60, 50, 14},
+    {-1, K::kGroupBox, "swash", 270, 75, 160, 133},
+    {-1, K::kGroupBox, "Collective", 280, 88, 40, 110},
+    {-1, K::kGroupBox, "Cyclic", 325, 88, 95, 110},
+    {-1, K::kLabel, "CH1", 60, 155, 15, 8},
+    {-1, K::kLabel, "CH2", 105, 155, 15, 8},
+    {-1, K::kLabel, "CH3", 150, 155, 15, 8},
+    {1085, K::kLabel, "Static", 79, 127, 10, 60, 0, "CH1"},
+    {1084, K::kLabel, "Static", 123, 127, 10, 60, 0, "CH2"},
+    {1086, K::kLabel, "Static", 168, 127, 10, 60, 0, "CH3"},
+    {1089, K::kPushButton, "", 77, 115, 15, 10, 0, "CH1 上"},
+    {1092, K::kPushButton, "", 77, 189, 15, 10, 0, "CH1 下"},
+    {1087, K::kPushButton, "", 120, 115, 15, 10, 0, "CH2 上"},
+    {1088, K::kPushButton, "", 120, 189, 15, 10, 0, "CH2 下"},
+    {1091, K::kPushButton, "", 166, 115, 15, 10, 0, "CH3 上"},
+    {1090, K::kPushButton, "", 166, 189, 15, 10, 0, "CH3 下"},
+    {1097, K::kPushButton, "", 293, 105, 15, 10, 0, "总距 大步上"},
+    {1098, K::kPushButton, "", 293, 125, 15, 10, 0, "总距 上"},
+    {1099, K::kPushButton, "", 293, 150, 15, 10, 0, "总距 下"},
+    {1100, K::kPushButton, "", 293, 170, 15, 10, 0, "总距 大步下"},
+    {1102, K::kPushButton, "", 365, 107, 15, 10, 0, "升降 大步上"},
+    {1093, K::kPushButton, "", 365, 122, 15, 10, 0, "升降 上"},
+    {1103, K::kPushButton, "", 365, 157, 15, 10, 0, "升降 下"},
+    {1104, K::kPushButton, "", 365, 172, 15, 10, 0, "升降 大步下"},
+    {1101, K::kPushButton, "", 335, 137, 10, 15, 0, "副翼 大步左"},
+    {1095, K::kPushButton, "", 350, 137, 10, 15, 0, "副翼 左"},
+    {1094, K::kPushButton, "", 385, 137, 10, 15, 0, "副翼 右"},
+    {1096, K::kPushButton, "", 400, 137, 10, 15, 0, "副翼 大步右"},
+};
+
+// 213: swash servo limits.
+const ControlSpec kStep10[] = {
+    {-1, K::kLabel,
+     "◆移动副翼摇杆分别到左右极限位置，调整“副翼行程极限”的值使斜盘不会和主轴卡死，并留有一定的间"
+     "隙。",
+     5, 10, 460, 10},
+    {-1, K::kLabel,
+     "◆移动升降摇杆分别到前后极限位置，调整“升降舵行程极限”的值使斜盘不会和主轴卡死，并留有一定的"
+     "间隙。",
+     5, 25, 475, 10},
+    {-1, K::kGroupBox, "", 5, 40, 240, 175},
+    {-1, K::kGroupBox, "", 250, 40, 250, 175},
+    {-1, K::kLabel, "副翼行程极限", 180, 75, 55, 8},
+    {-1, K::kLabel, "升降舵行程极限", 435, 75, 60, 8},
+    {1025, K::kTrackBarVert, "", 196, 90, 25, 95, kStyleTicksBoth, "副翼行程极限"},
+    {1105, K::kTrackBarVert, "", 450, 90, 25, 95, kStyleTicksBoth, "升降舵行程极限"},
+    {1106, K::kEdit, "", 193, 185, 30, 14, kStyleCentre, "副翼行程极限值"},
+    {1107, K::kEdit, "", 449, 185, 30, 14, kStyleCentre, "升降舵行程极限值"},
+    {-1, K::kLabel, "125", 221, 92, 16, 8},  {-1, K::kLabel, "110", 221, 104, 16, 8},
+    {-1, K::kLabel, "95", 221, 115, 16, 8},  {-1, K::kLabel, "80", 221, 127, 16, 8},
+    {-1, K::kLabel, "65", 221, 139, 16, 8},  {-1, K::kLabel, "50", 221, 150, 16, 8},
+    {-1, K::kLabel, "35", 221, 162, 16, 8},  {-1, K::kLabel, "20", 221, 174, 16, 8},
+    {-1, K::kLabel, "125", 475, 92, 16, 8},  {-1, K::kLabel, "110", 475, 104, 16, 8},
+    {-1, K::kLabel, "95", 475, 115, 16, 8},  {-1, K::kLabel, "80", 475, 127, 16, 8},
+    {-1, K::kLabel, "65", 475, 139, 16, 8},  {-1, K::kLabel, "50", 475, 150, 16, 8},
+    {-1, K::kLabel, "35", 475, 162, 16, 8},  {-1, K::kLabel, "20", 475, 174, 16, 8},
+};
+
+// 215: collective coefficient. The two buttons stay hidden.
+const ControlSpec kStep11[] = {
+    {-1, K::kLabel,
+     "◆控制总距最大正负角度和总距运动方向，如果需要改变运动方向，将总距系数调整为相反的符号。", 5, 12,
+     445, 15},
+    {-1, K::kLabel, "总距系数", 360, 75, 40, 8},
+    {1025, K::kTrackBarVert, "", 365, 90, 25, 95, kStyleTicksBoth, "总距系数"},
+    {1110, K::kEdit, "", 365, 185, 30, 14, kStyleCentre, "总距系数值"},
+    {1111, K::kPushButton, "测量", 215, 120, 50, 14, kStyleHidden},
+    {1112, K::kPushButton, "初始位置", 215, 145, 50, 14, kStyleHidden},
+    {-1, K::kLabel, "125", 390, 93, 20, 8},  {-1, K::kLabel, "75", 390, 109, 20, 8},
+    {-1, K::kLabel, "25", 390, 125, 20, 8},  {-1, K::kLabel, "-25", 390, 142, 20, 8},
+    {-1, K::kLabel, "-75", 390, 158, 20, 8}, {-1, K::kLabel, "-125", 390, 174, 20, 8},
+};
+
+// 219: tail.
+const ControlSpec kStep13[] = {
+    {-1, K::kLabel, "◆移动方向舵摇杆，调整“尾桨舵机方向”，使尾桨变距方向和摇杆一致。", 2, 5, 470, 8},
+    {-1, K::kLabel,
+     "◆调整“尾桨中立点”的值，使尾舵机摇臂和尾桨连杆垂直，调整尾桨连杆的长度使尾桨螺距为8°左右。", 2,
+     20, 480, 8},
+    {-1, K::kLabel,
+     "◆移动方向舵摇杆到左右极限位置，调整“尾桨行程A”和“尾桨行程B”的值使尾桨变距滑块在不会顶死的情"
+     "况下，能移动最大行程。",
+     2, 35, 490, 10},
+    {-1, K::kGroupBox, "", 270, 77, 185, 140},
+    {1116, K::kPushButton, "尾桨舵机(正向)", 75, 180, 70, 50},
+    {-1, K::kLabel, "尾桨中立点", 285, 91, 45, 8},
+    {-1, K::kLabel, "尾桨行程A", 342, 91, 42, 8},
+    {-1, K::kLabel, "尾桨行程B", 395, 90, 42, 8},
+    {1025, K::kTrackBarVert, "", 296, 104, 25, 85, kStyleTicksBoth, "尾桨中立点"},
+    {1118, K::kTrackBarVert, "", 349, 104, 25, 85, kStyleTicksBoth, "尾桨行程A"},
+    {1117, K::kTrackBarVert, "", 400, 103, 25, 85, kStyleTicksBoth, "尾桨行程B"},
+    {1119, K::kEdit, "", 296, 190, 30, 14, kStyleCentre, "尾桨中立点值"},
+    {1120, K::kEdit, "", 348, 190, 30, 14, kStyleCentre, "尾桨行程A值"},
+    {1121, K::kEdit, "", 399, 189, 30, 14, kStyleCentre, "尾桨行程B值"},
+    {-1, K::kLabel, "125", 322, 107, 18, 8},  {-1, K::kLabel, "75", 322, 121, 18, 8},
+    {-1, K::kLabel, "25", 322, 135, 18, 8},   {-1, K::kLabel, "-25", 322, 150, 18, 8},
+    {-1, K::kLabel, "-75", 322, 164, 18, 8},  {-1, K::kLabel, "-125", 322, 178, 18, 8},
+    {-1, K::kLabel, "125", 376, 106, 16, 8},  {-1, K::kLabel, "110", 376, 116, 16, 8},
+    {-1, K::kLabel, "95", 376, 127, 16, 8},   {-1, K::kLabel, "80", 376, 137, 16, 8},
+    {-1, K::kLabel, "65", 376, 147, 16, 8},   {-1, K::kLabel, "50", 376, 157, 16, 8},
+    {-1, K::kLabel, "35", 376, 168, 16, 8},   {-1, K::kLabel, "20", 376, 178, 16, 8},
+    {-1, K::kLabel, "125", 426, 106, 16, 8},  {-1, K::kLabel, "110", 426, 116, 16, 8},
+    {-1, K::kLabel, "95", 426, 127, 16, 8},   {-1, K::kLabel, "80", 426, 137, 16, 8},
+    {-1, K::kLabel, "65", 426, 147, 16, 8},   {-1, K::kLabel, "50", 426, 157, 16, 8},
+    {-1, K::kLabel, "35", 426, 168, 16, 8},   {-1, K::kLabel, "20", 426, 178, 16, 8},
+};
+
+// 216: correction directions.
+const ControlSpec kStep12[] = {
+    {-1, K::kGroupBox, "升降", 115, 0, 385, 130},
+    {-1, K::kGroupBox, "副翼", 5, 132, 265, 115},
+    {-1, K::kGroupBox, "尾桨", 280, 132, 220, 115},
+    {1115, K::kPushButton, "正向", 460, 105, 30, 14, 0, "升降修正方向"},
+    {1113, K::kPushButton, "正向", 225, 228, 30, 14, 0, "副翼修正方向"},
+    {1114, K::kPushButton, "正向", 460, 228, 30, 14, 0, "尾桨修正方向"},
+    {-1, K::kLabel, "◆检查副翼修正方向", 20, 20, 85, 15},
+    {-1, K::kLabel, "◆检查升降修正方向", 20, 37, 85, 15},
+    {-1, K::kLabel, "◆检查尾桨修正方向", 20, 54, 85, 15},
+};
+
+// 226: pirouette optimisation.
+const ControlSpec kStep14[] = {
+    {1135, K::kPushButton, "检查优化方向", 52, 143, 75, 40},
+    {1123, K::kPushButton, "优化方向(正向)", 137, 143, 75, 40},
+    {-1, K::kLabel,
+     "◆点击“检查优化方向”后，十字盘会倾斜一个角度。将十字盘作为指南针，认为其倾斜方向即为指向。", 5,
+     10, 220, 20},
+    {-1, K::kLabel, "◆拿起直升机，绕主轴快速旋转90度，观察十字盘是否仍为原来的倾斜方向。", 5, 37, 225,
+     20},
+    {-1, K::kLabel, "◆若方向未变，则保持该优化方向设置。", 5, 70, 185, 8},
+    {-1, K::kLabel, "◆若方向变反，则点击下方按钮，将优化方向反号。", 5, 88, 200, 8},
+    {-1, K::kLabel, "◆优化方向检查完成后，请点击“退出检查”按钮。", 5, 108, 190, 8},
+};
+
 #define VELM_TEMPLATE(id, w, h, controls) \
   DialogTemplate { id, "", kFont, w, h, controls, std::size(controls) }
 
 const DialogTemplate kHostTemplate = {171, "调机界面", kFont, 529, 297, kHost, std::size(kHost)};
 
-// Every page template; the pages of the later steps have only their size.
+// Every page template.
 const DialogTemplate kPageTemplates[] = {
     VELM_TEMPLATE(172, 499, 237, kStep1),
     VELM_TEMPLATE(173, 517, 222, kStep2),
     VELM_TEMPLATE(174, 507, 247, kStep3),
     VELM_TEMPLATE(175, 477, 242, kStep4),
     VELM_TEMPLATE(177, 472, 242, kStep6),
-    {190, "", kFont, 502, 267, nullptr, 0},
-    {197, "", kFont, 492, 232, nullptr, 0},
-    {204, "", kFont, 482, 232, nullptr, 0},
-    {213, "", kFont, 512, 222, nullptr, 0},
-    {215, "", kFont, 467, 227, nullptr, 0},
-    {219, "", kFont, 497, 267, nullptr, 0},
-    {216, "", kFont, 512, 252, nullptr, 0},
-    {226, "", kFont, 414, 208, nullptr, 0},
+    VELM_TEMPLATE(190, 502, 267, kStep7),
+    VELM_TEMPLATE(197, 492, 232, kStep8),
+    VELM_TEMPLATE(204, 482, 232, kStep9),
+    VELM_TEMPLATE(213, 512, 222, kStep10),
+    VELM_TEMPLATE(215, 467, 227, kStep11),
+    VELM_TEMPLATE(219, 497, 267, kStep13),
+    VELM_TEMPLATE(216, 512, 252, kStep12),
+    VELM_TEMPLATE(226, 414, 208, kStep14),
 };
 
 #undef VELM_TEMPLATE

@@ -19,8 +19,7 @@ enum WizardId {
 };
 const DialogTemplate& WizardTemplate();
 
-// A page's template by its number (172, 173, ...); the pages still to come
-// have their size and no controls yet.
+// A page's template by its number (172, 173, ...).
 const DialogTemplate& PageTemplate(int id);
 
 // The thirteen pages in their order: tab text, class name, template.

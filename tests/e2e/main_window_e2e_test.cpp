@@ -1,5 +1,7 @@
 // The real main window against the simulated unit over a pseudo-terminal.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 
 #include "sim/sim_runner.h"
 #include "wizard/setup_wizard_dlg.h"
+#include "wizard/step2.h"
 #include "wizard/step3.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
@@ -236,6 +239,92 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
   EXPECT_FALSE(context->unit().port.IsOpen());
   EXPECT_EQ(context->router().NotifyWindow(), view);
+}
+
+TEST_F(MainWindowE2E, EveryPageChangesTheUnitAsItSays) {
+  StartUnit();
+  SettingsImage before;
+  runner.With([&](sim::SimUnit& u) { before = u.Image(); });
+  Open({runner.Path()});
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+    auto next = [&] { wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click(); };
+    auto button = [&](int id) {
+      return wizard.CurrentPageWindow()->Form().ItemAs<QPushButton>(id);
+    };
+    auto enter = [&](int editId, const char* text) {
+      auto* edit = wizard.CurrentPageWindow()->Form().ItemAs<QLineEdit>(editId);
+      edit->setFocus();
+      edit->setText(QString::fromUtf8(text));
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+    next();  // 2: DSMJ
+    auto* receiver = dynamic_cast<CStep2*>(wizard.CurrentPageWindow());
+    receiver->List()->setCurrentIndex(6);
+    emit receiver->List()->activated(6);
+    next();  // 3: the failsafe
+    button(1162)->click();
+    next();  // 4: mounting method three
+    button(1068)->click();
+    next();  // 5: servo type 5
+    button(1133)->click();
+    next();  // 6: 120 CCPM
+    button(1076)->click();
+    next();  // 7: CH2 reversed
+    button(1081)->click();
+    next();  // 8: collective up 5 on all three servos
+    button(1097)->click();
+    next();  // 9: the aileron limit
+    enter(1106, "90");
+    next();  // 10: the collective coefficient
+    enter(1110, "-60");
+    next();  // 11: the tail servo reversed
+    button(1116)->click();
+    next();  // 12: the roll correction reversed
+    button(1113)->click();
+    next();  // 13: the optimisation direction reversed during a check
+    button(1135)->click();
+    button(1123)->click();
+    button(1135)->click();
+    Pump(300);
+    wizard.Form().ItemAs<QPushButton>(kIdWizardFinish)->click();
+  });
+  EXPECT_EQ(messages->messages.back().text, "调机向导完成！");
+  // What the unit holds is what the pages sent.
+  const SettingsImage& tool = context->unit().image;
+  SettingsImage unit;
+  int failsafes = 0;
+  auto same = [&] {
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+      if (i != Condition && unit[i] != tool[i]) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(WaitUntil([&] {
+    runner.With([&](sim::SimUnit& u) {
+      unit = u.Image();
+      failsafes = u.Stats().failsafeStores;
+    });
+    return same();
+  }));
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    if (i == Condition) continue;
+    EXPECT_EQ(unit[i], tool[i]) << "byte " << i;
+  }
+  auto flipped = [&](ImageByte at) { return before[at] == 1 ? -1 : 1; };
+  EXPECT_EQ(failsafes, 1);
+  EXPECT_EQ(unit[ReceiverType], 5);
+  EXPECT_EQ(unit[FixMode], 3);
+  EXPECT_EQ(unit[ServoType], 4);
+  EXPECT_EQ(unit[SwashPlateType], 2);
+  EXPECT_EQ(unit[ServoDirCH2], flipped(ServoDirCH2));
+  EXPECT_NE(unit[ServoAdjustCH1], before[ServoAdjustCH1]);
+  EXPECT_EQ(unit[AileronLimit], 90);
+  EXPECT_EQ(unit[TotalCoefficient], -60);
+  EXPECT_EQ(unit[ServoDirCH4], flipped(ServoDirCH4));
+  EXPECT_EQ(unit[RollDir], flipped(RollDir));
+  EXPECT_EQ(unit[OptimizationDir], flipped(OptimizationDir));
 }
 
 }  // namespace

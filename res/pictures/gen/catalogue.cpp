@@ -7,6 +7,7 @@ std::vector<NamedSet> Catalogue() {
   sets.push_back({QStringLiteral("main_window"), MainWindowPictures()});
   sets.push_back({QStringLiteral("icons"), IconPictures()});
   sets.push_back({QStringLiteral("wizard_one"), WizardOnePictures()});
+  sets.push_back({QStringLiteral("wizard_two"), WizardTwoPictures()});
   return sets;
 }
 

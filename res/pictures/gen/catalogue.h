@@ -22,5 +22,6 @@ std::vector<NamedSet> Catalogue();
 PictureSet MainWindowPictures();  // main_window_pictures.cpp
 PictureSet IconPictures();        // icon_pictures.cpp
 PictureSet WizardOnePictures();   // wizard_one_pictures.cpp
+PictureSet WizardTwoPictures();   // wizard_two_pictures.cpp
 
 }  // namespace velm::pictures

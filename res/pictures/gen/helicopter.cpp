@@ -51,11 +51,8 @@ QPainterPath TailBoomAndFin() {
 void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_deg,
                 const HeliLook& look) {
   painter.save();
-  painter.translate(centre);
-  painter.rotate(attitude_deg);
+  painter.setTransform(HelicopterFrame(centre, length, attitude_deg), true);
   const qreal scale = length / kUnitsLong;
-  painter.scale(scale, scale);
-  painter.translate(-kFuselageCentre);
 
   const qreal hair = 1.0 / scale;  // one screen pixel in drawing units
 
@@ -97,6 +94,16 @@ void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_
   skid.quadTo(27, 37, 28, 33);
   painter.drawPath(skid);
   painter.restore();
+}
+
+QTransform HelicopterFrame(QPointF centre, qreal length, qreal attitude_deg) {
+  QTransform frame;
+  frame.translate(centre.x(), centre.y());
+  frame.rotate(attitude_deg);
+  const qreal scale = length / kUnitsLong;
+  frame.scale(scale, scale);
+  frame.translate(-kFuselageCentre.x(), -kFuselageCentre.y());
+  return frame;
 }
 
 HeliLook LookOn(const FaceTone& tone) {

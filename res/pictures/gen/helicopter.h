@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
+#include <QTransform>
 
 #include "button_strip.h"
 
@@ -20,6 +21,11 @@ struct HeliLook {
 // 180: inverted).
 void Helicopter(QPainter& painter, QPointF centre, qreal length, qreal attitude_deg,
                 const HeliLook& look);
+
+// The drawing's frame: rotor hub at the origin, y down, x towards the nose,
+// 112 units from nose to tail, placed as Helicopter places it; for adding
+// parts (the swash plate on the mast) in the same place.
+QTransform HelicopterFrame(QPointF centre, qreal length, qreal attitude_deg);
 
 // The helicopter in the colours of a button face: its ink, a tinted canopy
 // and a faint rotor disc.

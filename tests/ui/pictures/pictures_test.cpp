@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <vector>
 
@@ -44,6 +45,35 @@ const Expected kPictures[] = {
     {235, {1816, 35}, 4},
     {236, {1816, 35}, 4},
     {239, {869, 67}, 1},  // servo-type warning
+    // Setup wizard, later pages, and the airframe dialog.
+    {191, {532, 133}, 4},  // swash plate type strips
+    {192, {532, 133}, 4},
+    {193, {532, 133}, 4},
+    {194, {532, 133}, 4},
+    {195, {532, 133}, 4},
+    {196, {72, 114}, 1},   // nose direction
+    {198, {151, 145}, 1},  // swash plate types with their servos
+    {199, {151, 145}, 1},
+    {200, {151, 145}, 1},
+    {201, {151, 145}, 1},
+    {202, {151, 145}, 1},
+    {203, {75, 113}, 1},   // servo
+    {214, {357, 200}, 1},  // swash limit, elevator
+    {250, {324, 200}, 1},  // swash limit, aileron
+    {217, {300, 385}, 1},  // collective, measuring
+    {218, {300, 385}, 1},  // collective, zero pitch
+    {220, {427, 200}, 1},  // roll correction
+    {221, {186, 200}, 1},  // yaw correction
+    {222, {459, 240}, 1},  // pitch correction
+    {224, {392, 248}, 1},  // tail servo and pushrod
+    {225, {113, 75}, 1},   // tail blade pitch
+    {229, {250, 390}, 1},  // pirouette check
+    {240, {869, 67}, 1},   // 40-second reminder
+    {256, {200, 167}, 1},  // aeroplane outputs
+    {257, {215, 200}, 1},  // delta outputs
+    {258, {202, 200}, 1},  // X quad outputs
+    {259, {187, 200}, 1},  // plus quad outputs
+    {263, {792, 133}, 4},  // other airframes strip
 };
 
 QImage Frame(const QImage& image, int index, int frames) {
@@ -205,6 +235,68 @@ TEST(Pictures, WindowIconsAtBothSizes) {
   // The numbered icons load the same way as the pictures.
   EXPECT_EQ(velm::LoadPngResource(157, "ICON").size(), QSize(32, 32));
   EXPECT_EQ(velm::LoadPngResource(128, "ICON").size(), QSize(32, 32));
+}
+
+// The wizard's stepping buttons' chevrons: 16 x 16, green on transparency,
+// one or two of them pointing the named way. Each is turned so that it should
+// point down; then a column through the middle crosses the bright core of
+// every chevron once, and the point lies lower than the arms beside it.
+TEST(Pictures, ChevronIconsPointTheirWay) {
+  enum class Way { kUp, kDown, kLeft, kRight };
+  struct Chevron {
+    unsigned id;
+    Way way;
+    int count;
+  };
+  const Chevron chevrons[] = {{205, Way::kDown, 1},  {206, Way::kUp, 1},   {207, Way::kDown, 2},
+                              {208, Way::kLeft, 1},  {209, Way::kLeft, 2}, {210, Way::kRight, 1},
+                              {211, Way::kRight, 2}, {212, Way::kUp, 2}};
+  auto bright = [](QRgb p) {
+    return qAlpha(p) > 200 && qGreen(p) > 150 && qGreen(p) > qRed(p) + 80 &&
+           qGreen(p) > qBlue(p) + 80;
+  };
+  // Runs of bright pixels down column x, and their mean height.
+  auto column = [&](const QImage& image, int x, double* mean_y) {
+    int runs = 0;
+    int n = 0;
+    double sum = 0;
+    bool in_run = false;
+    for (int y = 0; y < image.height(); ++y) {
+      const bool on = bright(image.pixel(x, y));
+      if (on && !in_run) ++runs;
+      if (on) {
+        sum += y;
+        ++n;
+      }
+      in_run = on;
+    }
+    *mean_y = n > 0 ? sum / n : -1;
+    return runs;
+  };
+  for (const Chevron& c : chevrons) {
+    SCOPED_TRACE(testing::Message() << "icon " << c.id);
+    const QImage icon = velm::LoadPngResource(c.id, "ICON");
+    ASSERT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_TRUE(CornersTransparent(icon));
+
+    const qreal turn = c.way == Way::kUp      ? 180
+                       : c.way == Way::kLeft  ? -90
+                       : c.way == Way::kRight ? 90
+                                              : 0;
+    const QImage down =
+        icon.transformed(QTransform().rotate(turn)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(down.size(), QSize(16, 16));
+    double middle = 0;
+    double left = 0;
+    double right = 0;
+    EXPECT_EQ(column(down, 8, &middle), c.count) << "chevrons across the middle";
+    column(down, 3, &left);
+    column(down, 12, &right);
+    ASSERT_GE(left, 0);
+    ASSERT_GE(right, 0);
+    EXPECT_GT(middle, left + 2) << "the point is below the left arm";
+    EXPECT_GT(middle, right + 2) << "the point is below the right arm";
+  }
 }
 
 }  // namespace

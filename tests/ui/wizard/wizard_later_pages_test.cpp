@@ -1,0 +1,324 @@
+// The later pages of the wizard: swash type, servo directions and trims,
+// swash limits, collective, tail, correction directions and the pirouette
+// check; frames read at the far end of a pseudo-terminal.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "controls/channel_bar.h"
+#include "controls/png_button.h"
+#include "controls/track_bar_release.h"
+#include "link/frame_codec.h"
+#include "support/widget_grab.h"
+#include "wizard/step10.h"
+#include "wizard/step11.h"
+#include "wizard/step12.h"
+#include "wizard/step13.h"
+#include "wizard/step14.h"
+#include "wizard/step7.h"
+#include "wizard/step8.h"
+#include "wizard/step9.h"
+#include "wizard_fixture.h"
+
+namespace velm::test {
+namespace {
+
+class LaterPages : public WizardFixture {
+ protected:
+  void Open() {
+    OpenPort();
+    OpenWizard();
+  }
+  template <class Page>
+  Page* P(int n) const {
+    return dynamic_cast<Page*>(wizard->Page(n));
+  }
+  QPushButton* Button(int page, int id) const {
+    return wizard->Page(page)->Form().ItemAs<QPushButton>(id);
+  }
+  static int Byte(const SentFrame& f, ImageByte at) {
+    return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
+  }
+  // Goes to page n, dropping the frames the steps send.
+  void GoTo(int n) {
+    while (wizard->CurrentPage() < n) Next();
+    Frames(50);
+  }
+  // Types `text` into the box and presses Enter once.
+  void TypeAndEnter(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+};
+
+TEST_F(LaterPages, SwashButtonsStoreTheirTypesWithTwoIdsOutOfOrder) {
+  Open();
+  struct Case {
+    int id;
+    int type;
+  };
+  for (const Case& c : {Case{1079, 4}, Case{1078, 5}, Case{1075, 1}, Case{1076, 2}}) {
+    P<CStep7>(6)->Button(c.id)->click();
+    EXPECT_EQ(context->unit().record.SwashPlateType, c.type) << c.id;
+    EXPECT_EQ(P<CStep7>(6)->SelectedButton(), c.id);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Byte(frames[0], SwashPlateType), c.type);
+  }
+}
+
+TEST_F(LaterPages, AnAirframeLayoutShowsNoSwashButtonAndTheMixedPlate) {
+  context->unit().record.SwashPlateType = 7;
+  OpenWizard();
+  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  Pump(250);  // the timer leaves them so
+  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  GoTo(7);
+  P<CStep8>(7)->grab();
+  EXPECT_EQ(P<CStep8>(7)->SwashPicture(), 198u);
+  EXPECT_EQ(P<CStep8>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：机械混合模式");
+}
+
+TEST_F(LaterPages, TheServoDirectionPageFollowsTheSwashTypeChosenBefore) {
+  Open();
+  GoTo(6);
+  P<CStep7>(6)->Button(1077)->click();  // 135CCPM
+  Next();
+  P<CStep8>(7)->grab();
+  EXPECT_EQ(P<CStep8>(7)->SwashPicture(), 201u);
+  EXPECT_EQ(P<CStep8>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：135CCPM模式");
+}
+
+TEST_F(LaterPages, ServoDirectionsToggleAndAnyOtherValueReadsReversed) {
+  context->unit().record.ServoDirCH1 = 0;
+  context->unit().record.ServoDirCH2 = -1;
+  Open();
+  CStep8* page = P<CStep8>(7);
+  EXPECT_EQ(page->Button(0)->text(), "CH1(反向)");
+  EXPECT_EQ(page->Button(1)->text(), "CH2(反向)");
+  EXPECT_EQ(page->Button(2)->text(), "CH3(正向)");
+  struct Step {
+    std::size_t button;
+    int value;
+    const char* text;
+  };
+  const Step steps[] = {{1, 1, "CH2(正向)"}, {1, -1, "CH2(反向)"}, {0, 1, "CH1(正向)"}};
+  for (const Step& s : steps) {
+    page->Button(s.button)->click();
+    EXPECT_EQ(page->Button(s.button)->text(), QString::fromUtf8(s.text));
+    const ImageByte byte = s.button == 0 ? ServoDirCH1 : ServoDirCH2;
+    EXPECT_EQ(context->unit().image[byte], s.value);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Byte(frames[0], byte), s.value);
+  }
+  EXPECT_EQ(context->unit().record.ServoDirCH2, -1);
+}
+
+TEST(ServoTrimMixing, SwashButtonsMixLikeThePlate) {
+  const std::array<int, 3> zero = {0, 0, 0};
+  const std::array<int, 3> normal = {1, 1, 1};
+  struct Case {
+    int button;
+    int type;
+    std::array<int, 3> servos;
+    std::array<int, 3> dirs;
+    std::array<int, 3> trims;
+  };
+  const Case cases[] = {
+      {1097, 2, zero, normal, {5, 5, 5}},    // 120 CCPM collective large up
+      {1094, 2, zero, normal, {-1, 1, 0}},   // aileron right
+      {1103, 2, zero, normal, {0, 0, -1}},   // elevator down
+      {1104, 2, zero, normal, {3, 3, -6}},   // elevator large down
+      {1098, 2, zero, {-1, 1, 1}, {-1, 1, 1}},  // a reversed servo moves the other way
+      {1103, 5, zero, normal, {0, 0, -1}},   // 90 CCPM: the elevator is CH3 alone
+      {1094, 5, zero, normal, {-1, 1, 0}},
+      {1096, 1, zero, {1, -1, 1}, {5, 0, 0}},   // mechanical: aileron moves CH1 only
+      {1102, 1, zero, {1, -1, 1}, {0, 5, 0}},   // elevator CH2, by its direction
+      {1100, 1, zero, normal, {0, 0, -5}},      // collective CH3
+      {1097, 7, zero, normal, {0, 0, 5}},       // no swash plate: as mechanical
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CStep9::Mix(c.button, c.type, c.servos, c.dirs, {0, 0, 0}), c.trims)
+        << c.button << " on type " << c.type;
+  }
+}
+
+TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
+  context->unit().record.ServoDirCH1 = -1;
+  context->unit().record.ServoDirCH3 = 0;
+  context->unit().record.ServoAdjustCH2 = 124;
+  Open();
+  CStep9* page = P<CStep9>(8);
+  struct Step {
+    int button;
+    int channel;
+    int trim;
+  };
+  // CH1 up on a reversed servo lowers it; CH3 with direction 0 stays; CH2
+  // at its end stays, and each still sends.
+  const Step steps[] = {{1089, 1, -1}, {1091, 3, 0}, {1087, 2, 124}, {1088, 2, 123}};
+  for (const Step& s : steps) {
+    Button(8, s.button)->click();
+    EXPECT_EQ(page->Trim(s.channel), s.trim) << s.button;
+    EXPECT_EQ(page->Bar(s.channel)->Value(), s.trim);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 1u) << s.button;
+    const ImageByte byte = s.channel == 1   ? ServoAdjustCH1
+                           : s.channel == 2 ? ServoAdjustCH2
+                                            : ServoAdjustCH3;
+    EXPECT_EQ(Byte(frames[0], byte), s.trim);
+  }
+  Button(8, 1125)->click();  // clear
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(page->Bar(c)->Value(), 0);
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], ServoAdjustCH1), 0);
+  EXPECT_EQ(context->unit().record.ServoAdjustCH2, 0);
+}
+
+TEST_F(LaterPages, ADoubleClickOnATrimArrowStepsTwice) {
+  Open();
+  GoTo(8);
+  QPushButton* up = Button(8, 1089);
+  const QPoint at = up->rect().center();
+  // Press, release, the double click's second press, release.
+  QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(up, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(P<CStep9>(8)->Trim(1), 2);
+  EXPECT_EQ(Frames().size(), 2u);
+}
+
+TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
+  context->unit().record.AileronLimit = 20;
+  Open();
+  GoTo(9);
+  CStep10* page = P<CStep10>(9);
+  QSlider* aileron = page->Slider(0);
+  EXPECT_EQ(TrackBarPosition(aileron), 125);  // 20 at the bottom
+  // A drag to the top: the box follows, the unit hears of it on release.
+  const QPoint from = HandleCentre(aileron);
+  QTest::mousePress(aileron, Qt::LeftButton, Qt::NoModifier, from);
+  for (int dy = 20; dy <= 300; dy += 20) QTest::mouseMove(aileron, from - QPoint(0, dy));
+  EXPECT_EQ(page->Edit(0)->text(), "125");
+  EXPECT_EQ(context->unit().record.AileronLimit, 125);
+  EXPECT_TRUE(Frames(50).empty());
+  QTest::mouseRelease(aileron, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 300));
+  auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], AileronLimit), 125);
+
+  // Typed below the range: the message, the track bar at its bottom, 20
+  // sent (once for the key going down, once for it coming up).
+  TypeAndEnter(page->Edit(0), "10");
+  EXPECT_EQ(Messages().back(), "“请填入一个在20和125之间的整数。”");
+  EXPECT_EQ(TrackBarPosition(aileron), 125);
+  EXPECT_EQ(page->Edit(0)->text(), "20");
+  EXPECT_EQ(context->unit().image[AileronLimit], 20);
+  frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(Byte(frames[0], AileronLimit), 20);
+}
+
+TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
+  context->unit().record.ElevatorLimit = 50;
+  Open();
+  GoTo(9);
+  QSlider* elevator = P<CStep10>(9)->Slider(1);
+  elevator->setFocus();
+  QTest::keyClick(elevator, Qt::Key_Up);
+  QTest::keyClick(elevator, Qt::Key_Up);
+  EXPECT_EQ(P<CStep10>(9)->Edit(1)->text(), "52");
+  Pump(TrackBarRelease::kSettleMs + 100);
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], ElevatorLimit), 52);
+}
+
+TEST_F(LaterPages, TheCollectiveCoefficientTakesItsSign) {
+  Open();
+  GoTo(10);
+  CStep11* page = P<CStep11>(10);
+  TypeAndEnter(page->Edit(0), "-60");
+  EXPECT_EQ(TrackBarPosition(page->Slider(0)), 60);  // below the middle
+  EXPECT_EQ(context->unit().record.TotalCoefficient, -60);
+  EXPECT_EQ(context->unit().image[TotalCoefficient], -60);
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(Byte(frames[0], TotalCoefficient), -60);
+  EXPECT_EQ(page->ShownPicture(), 218u);
+  EXPECT_FALSE(page->Form().Item(1111)->isVisible());
+  EXPECT_FALSE(page->Form().Item(1112)->isVisible());
+}
+
+TEST_F(LaterPages, TheTailDirectionTogglesAndItsLimitIsClamped) {
+  context->unit().record.ServoDirCH4 = -1;
+  Open();
+  GoTo(11);
+  CStep13* page = P<CStep13>(11);
+  EXPECT_EQ(Button(11, 1116)->text(), "尾桨舵机(反向)");
+  Button(11, 1116)->click();
+  EXPECT_EQ(Button(11, 1116)->text(), "尾桨舵机(正向)");
+  Button(11, 1116)->click();
+  EXPECT_EQ(context->unit().record.ServoDirCH4, -1);
+  auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(Byte(frames[0], ServoDirCH4), 1);
+  EXPECT_EQ(Byte(frames[1], ServoDirCH4), -1);
+
+  TypeAndEnter(page->Edit(2), "10");  // tail limit B
+  EXPECT_EQ(Messages().back(), "“请填入一个在20和125之间的整数。”");
+  frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(Byte(frames[0], TailLimitB), 20);
+}
+
+TEST_F(LaterPages, CorrectionDirectionsToggle) {
+  context->unit().record.PitchDir = 0;
+  Open();
+  GoTo(12);
+  CStep12* page = P<CStep12>(12);
+  EXPECT_EQ(page->Button(0)->text(), "反向");  // 1115, elevator
+  page->Button(0)->click();
+  EXPECT_EQ(page->Button(0)->text(), "正向");
+  EXPECT_EQ(context->unit().record.PitchDir, 1);
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], PitchDir), 1);
+}
+
+TEST_F(LaterPages, ThePirouetteCheckStartsAndStops) {
+  context->unit().record.OptimizationDir = 0;
+  Open();
+  GoTo(13);
+  QPushButton* check = Button(13, 1135);
+  QPushButton* direction = Button(13, 1123);
+  EXPECT_FALSE(direction->isEnabled());
+  EXPECT_EQ(direction->text(), "优化方向(正向)");  // 0 leaves the template's text
+  check->click();
+  EXPECT_EQ(check->text(), "退出检查");
+  EXPECT_TRUE(direction->isEnabled());
+  direction->click();
+  EXPECT_EQ(direction->text(), "优化方向(正向)");  // 0 -> 1
+  direction->click();
+  EXPECT_EQ(direction->text(), "优化方向(反向)");
+  check->click();
+  EXPECT_EQ(check->text(), "检查优化方向");
+  EXPECT_FALSE(direction->isEnabled());
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(frames[0].command, kCmdControl);
+  EXPECT_EQ(frames[0].bytes[5], 102);
+  EXPECT_EQ(Byte(frames[1], OptimizationDir), 1);
+  EXPECT_EQ(Byte(frames[2], OptimizationDir), -1);
+  EXPECT_EQ(frames[3].command, kCmdControl);
+  EXPECT_EQ(frames[3].bytes[5], 0);
+}
+
+}  // namespace
+}  // namespace velm::test
