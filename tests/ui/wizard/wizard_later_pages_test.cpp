@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/channel_bar.h"
 #include "controls/png_button.h"
@@ -81,6 +83,32 @@ TEST_F(LaterPages, AnAirframeLayoutShowsNoSwashButtonAndTheMixedPlate) {
   P<CStep8>(7)->grab();
   EXPECT_EQ(P<CStep8>(7)->SwashPicture(), 198u);
   EXPECT_EQ(P<CStep8>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：机械混合模式");
+}
+
+TEST_F(LaterPages, AnAirframeChosenInTheDialogClearsTheSwashButtons) {
+  context->unit().record.SwashPlateType = 2;
+  Open();
+  GoTo(6);
+  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 1076);
+  bool notified = false;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    // The swash page keeps the link's notifications behind the dialog.
+    notified = context->router().NotifyWindow() == wizard->Page(6);
+    dialog->findChild<QRadioButton*>(QStringLiteral("ctl1074"))->click();  // X quad
+    dialog->close();
+  });
+  P<CStep7>(6)->Button(1170)->click();  // modal until the timer closes it
+  EXPECT_TRUE(notified);
+  EXPECT_EQ(context->unit().record.SwashPlateType, 7);
+  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  Pump(250);
+  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);  // and the timer leaves them so
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);  // the layout, then the end of the check
+  EXPECT_EQ(Byte(frames[0], SwashPlateType), 7);
+  EXPECT_EQ(frames[1].command, kCmdControl);
 }
 
 TEST_F(LaterPages, TheServoDirectionPageFollowsTheSwashTypeChosenBefore) {

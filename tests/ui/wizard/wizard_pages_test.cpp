@@ -150,8 +150,9 @@ TEST_F(WizardPages, TheUnitsServoTypeShowsOnItsPageWhileAnotherIsInFront) {
   data[ServoType] = 4;
   data[FixMode] = 2;
   pty.Write(UnitFrame(10, kCmdSettings, 0, data, true));
+  // Each page follows on its own timer tick.
   EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1133; }, 2000));
-  EXPECT_EQ(Mounting()->SelectedButton(), 1067);
+  EXPECT_TRUE(WaitUntil([&] { return Mounting()->SelectedButton() == 1067; }, 2000));
   EXPECT_EQ(context->unit().record.ServoType, 4);
   // The refresh leaves the record's receiver type and the keyless mirrors.
   context->unit().record.ReceiverType = 6;
