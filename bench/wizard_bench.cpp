@@ -28,6 +28,8 @@
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_template.h"
 #include "wizard/setup_wizard_dlg.h"
 #include "wizard/step3.h"
 #include "wizard/wizard_templates.h"
@@ -213,6 +215,32 @@ int main(int argc, char** argv) {
               "press until the unit has the frame: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
               pressMs.size(), velm::bench::Percentile(pressMs, 0.5),
               velm::bench::Percentile(pressMs, 0.99), velm::bench::Percentile(pressMs, 1.0));
+
+  // The advanced dialog's OK with every box filled, until the unit has the
+  // settings frame.
+  std::vector<double> okMs;
+  auto* advanced = view->Form().ItemAs<QPushButton>(kIdAdvanced);
+  for (int r = 0; r < 100; ++r) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      int before = 0;
+      fast.With([&](sim::SimUnit& u) { before = u.Stats().settingsFramesTaken; });
+      const auto pressed = Clock::now();
+      dialog->Form().ItemAs<QPushButton>(kIdAdvancedOk)->click();
+      int now = before;
+      while (now == before && Clock::now() - pressed < std::chrono::seconds(2)) {
+        QApplication::processEvents();
+        fast.With([&](sim::SimUnit& u) { now = u.Stats().settingsFramesTaken; });
+      }
+      okMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+    });
+    advanced->click();
+    Pump(5);
+  }
+  std::printf("advanced dialog OK with every box filled, %zu presses: until the unit has the "
+              "settings frame: median %.2f ms, p99 %.2f ms\n",
+              okMs.size(), velm::bench::Percentile(okMs, 0.5), velm::bench::Percentile(okMs, 0.99));
 
   // Many openings: the memory after the last close against after the first.
   double afterFirst = 0;

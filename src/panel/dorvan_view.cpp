@@ -1,23 +1,21 @@
 #include "panel/dorvan_view.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include "controls/app_context.h"
 #include "controls/comm_router.h"
 #include "controls/drop_down_combo.h"
 #include "controls/info_tip.h"
-#include "controls/link_drain.h"
 #include "controls/main_frame.h"
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
 #include "controls/window_timers.h"
 #include "panel/main_form_template.h"
+#include "dialogs/advanced_dlg.h"
 #include "wizard/setup_wizard_dlg.h"
 
 namespace velm {
@@ -75,7 +73,7 @@ void CDorvanView::WireControls() {
     connect(b, &QPushButton::clicked, this, &CDorvanView::RunWizard);
   }
   if (auto* b = qobject_cast<QPushButton*>(form_.Item(kIdAdvanced))) {
-    connect(b, &QPushButton::clicked, this, [this] { RunDialog("高级"); });
+    connect(b, &QPushButton::clicked, this, &CDorvanView::RunAdvanced);
   }
   for (std::size_t p = 0; p < kPresetCount; ++p) {
     if (CPngButton* b = PresetButton(p)) {
@@ -191,18 +189,10 @@ void CDorvanView::RunWizard() {
   context_.router().SetNotifyWindow(this);
 }
 
-void CDorvanView::RunDialog(const char* title) {
-  // Until the dialog of its own exists, the button opens a plain one that
-  // says so; the link's notifications go to it while it is open.
-  QDialog dialog(this);
-  dialog.setWindowTitle(QString::fromLatin1(kAppTitle));
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("“%1”窗口尚未完成。").arg(QString::fromUtf8(title))));
-  auto* ok = new QPushButton(QStringLiteral("确定"));
-  layout->addWidget(ok);
-  connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  new LinkDrain(context_.unit().port, &dialog);
-  context_.router().SetNotifyWindow(&dialog);
+void CDorvanView::RunAdvanced() {
+  // The dialog takes the link's notifications while it is open; the form
+  // takes them back when it closes.
+  CAdvancedDlg dialog(context_, this);
   dialog.exec();
   context_.router().SetNotifyWindow(this);
 }

@@ -121,8 +121,8 @@ class CDorvanView : public QWidget,
   void InvalidateLamps();
 
   // Dialogs and firmware
-  void RunDialog(const char* title);
   void RunWizard();
+  void RunAdvanced();
   void OnFirmwareOpen();
   void OnFirmwareStart();
   void OnUpgradeAnswer();

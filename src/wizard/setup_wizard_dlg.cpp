@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "controls/app_context.h"
-#include "controls/link_drain.h"
 #include "wizard/step1.h"
 #include "wizard/step10.h"
 #include "wizard/step11.h"

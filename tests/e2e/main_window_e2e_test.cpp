@@ -162,7 +162,7 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
     redWhileOpen = WaitUntil([&] { return !view->LampsGreen(); }, 5000);
     dialog->close();
   });
-  Button(kIdWizard)->click();  // modal until the timer closes it
+  Button(kIdAdvanced)->click();  // the advanced dialog, modal until the timer closes it
   EXPECT_TRUE(drained);
   EXPECT_TRUE(redWhileOpen);
   EXPECT_FALSE(view->LampsGreen());

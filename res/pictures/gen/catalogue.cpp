@@ -8,6 +8,7 @@ std::vector<NamedSet> Catalogue() {
   sets.push_back({QStringLiteral("icons"), IconPictures()});
   sets.push_back({QStringLiteral("wizard_one"), WizardOnePictures()});
   sets.push_back({QStringLiteral("wizard_two"), WizardTwoPictures()});
+  sets.push_back({QStringLiteral("advanced"), AdvancedPictures()});
   return sets;
 }
 

@@ -1,0 +1,199 @@
+// The advanced settings dialog over an open port whose far end the test
+// reads, and against the simulated unit for its reloads.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/info_tip.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_template.h"
+#include "link/frame_codec.h"
+#include "sim/sim_runner.h"
+#include "support/widget_grab.h"
+#include "wizard_fixture.h"
+
+namespace velm::test {
+namespace {
+
+class AdvancedDialog : public WizardFixture {
+ protected:
+  void OpenDialog(const std::string& port = {}) {
+    if (!context->unit().port.IsOpen()) OpenPort(port);
+    dialog = std::make_unique<CAdvancedDlg>(*context, nullptr);
+    dialog->show();
+    Pump(20);
+  }
+  QLineEdit* Edit(int id) const { return dialog->Form().ItemAs<QLineEdit>(id); }
+  QComboBox* List(int id) const { return dialog->Form().ItemAs<QComboBox>(id); }
+  QRadioButton* Radio(int id) const { return dialog->Form().ItemAs<QRadioButton>(id); }
+  void Choose(int listId, int row) {
+    List(listId)->setCurrentIndex(row);
+    emit List(listId)->activated(row);
+  }
+  void Ok() { dialog->Form().ItemAs<QPushButton>(kIdAdvancedOk)->click(); }
+  static int Byte(const SentFrame& f, ImageByte at) {
+    return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
+  }
+
+  std::unique_ptr<CAdvancedDlg> dialog;
+};
+
+TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
+  Unit& unit = context->unit();
+  unit.record.RollGainP = 77;
+  unit.image[RollGainP] = 11;  // the record is the source of this one
+  unit.image[HardCoef] = 33;   // and the image of this one
+  unit.record.CollectiveCompZero = -4;
+  unit.record.AuxFunction = 1;
+  unit.record.Condition = 2;
+  unit.image[GovernorMode] = 2;
+  OpenDialog();
+  EXPECT_EQ(dialog->windowTitle(), "高级界面");
+  EXPECT_EQ(Edit(1136)->text(), "77");
+  EXPECT_EQ(Edit(1223)->text(), "33");
+  EXPECT_EQ(Edit(1161)->text(), "-4");
+  EXPECT_FALSE(Edit(1161)->isEnabled());
+  EXPECT_EQ(List(kIdAuxList)->currentText(), "切换条件");
+  EXPECT_EQ(List(kIdConditionList)->currentText(), "条件2");
+  EXPECT_FALSE(List(kIdConditionList)->isEnabled());
+  EXPECT_TRUE(Radio(kIdGovernorOn)->isChecked());
+  EXPECT_EQ(Radio(kIdGovernorOn)->text(), "定速开启");
+  EXPECT_EQ(context->router().NotifyWindow(), dialog.get());
+  for (int hidden : {1208, 1210, 1211, 1219, 1212, 1222, 1224, 1166, 1167, 1220}) {
+    EXPECT_FALSE(dialog->Form().Item(hidden)->isVisible()) << hidden;
+  }
+  // The governor off button renames the other one; nothing is sent.
+  Radio(kIdGovernorOff)->click();
+  EXPECT_EQ(dialog->GovernorMode(), 0);
+  EXPECT_EQ(Radio(kIdGovernorOn)->text(), "转速标定开启");
+  EXPECT_TRUE(Frames().empty());
+  SaveGrab(dialog->grab(), "advanced_dialog");
+}
+
+TEST_F(AdvancedDialog, OkRefusesTheFirstBadBoxAndSendsNothing) {
+  struct Case {
+    int edit;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1136, "130", "“请填入一个在10和125之间的整数。”"},
+      {1159, "-126", "“请填入一个在-125和125之间的整数。”"},
+      {1142, "6", "“请填入一个在7和125之间的整数。”"},
+      {1213, "abc", "请键入一个整数。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    OpenDialog();
+    messages->messages.clear();
+    Edit(c.edit)->setText(QString::fromUtf8(c.text));
+    Ok();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], QString::fromUtf8(c.message));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(Edit(c.edit)->hasFocus());
+    EXPECT_EQ(Edit(c.edit)->selectedText(), QString::fromUtf8(c.text));
+    EXPECT_TRUE(Frames().empty());
+    dialog.reset();
+  }
+}
+
+TEST_F(AdvancedDialog, OkWritesTheImageSendsOnceThenTheRecord) {
+  Unit& unit = context->unit();
+  unit.image[ExtraParam1] = 55;
+  unit.image[RPMCompensate3] = -9;
+  unit.image[GovernorMode] = 1;
+  OpenDialog();
+  unit.image[ExtraParam1] = 77;  // changed after the dialog read it
+  Edit(1159)->setText("-125");
+  Edit(1136)->setText("90");
+  Edit(1154)->setText("44");  // right pirouette braking is Acc5
+  Edit(1223)->setText("15");
+  Ok();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(unit.image[TailCompsate1], -125);
+  EXPECT_EQ(unit.image[RollGainP], 90);
+  EXPECT_EQ(unit.image[Acc5], 44);
+  EXPECT_EQ(unit.image[HardCoef], 15);
+  EXPECT_EQ(unit.image[GovernorMode], 1);
+  EXPECT_EQ(unit.image[ExtraParam1], 55);  // written back as it was read
+  EXPECT_EQ(unit.image[RPMCompensate3], -9);
+  EXPECT_EQ(unit.record.TailCompsate1, -125);
+  EXPECT_EQ(unit.record.Acc5, 44);
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], TailCompsate1), -125);
+  EXPECT_EQ(Byte(frames[0], RollGainP), 90);
+}
+
+TEST_F(AdvancedDialog, TheListsAndTheZeroResetActAtOnce) {
+  OpenDialog();
+  Choose(kIdAuxList, 1);  // "切换条件"
+  EXPECT_FALSE(List(kIdConditionList)->isEnabled());
+  EXPECT_EQ(context->unit().record.AuxFunction, 1);
+  auto frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(Byte(frames[0], AuxFunction), 1);
+  Choose(kIdAuxList, 0);
+  EXPECT_TRUE(List(kIdConditionList)->isEnabled());
+  Frames();
+
+  Choose(kIdConditionList, 1);  // "条件2"
+  frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].command, kCmdControl);
+  EXPECT_EQ(frames[0].bytes[3], 2);  // the condition
+  EXPECT_EQ(context->unit().record.Condition, 2);
+
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].bytes[2], 101);
+  EXPECT_EQ(frames[1].bytes[2], 0);
+  EXPECT_EQ(frames[1].mode, 30);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(AdvancedDialog, GovernorResetThenCancelLeavesTheUnitAlone) {
+  Unit& unit = context->unit();
+  unit.image[RPMGainP] = 99;
+  unit.image[RPMTotalGain] = 88;
+  OpenDialog();
+  dialog->Form().ItemAs<QPushButton>(kIdGovernorReset)->click();
+  EXPECT_EQ(Edit(1215)->text(), "20");
+  EXPECT_EQ(Edit(1213)->text(), "30");
+  dialog->reject();
+  EXPECT_EQ(unit.image[RPMGainP], 99);
+  EXPECT_EQ(unit.image[RPMTotalGain], 88);
+  EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(AdvancedDialog, AReloadReplacesTypedTextAndDoesNotKeepTheLineBusy) {
+  // At wire time, as a unit answers: each answer a batch of its own.
+  sim::SimRunner runner;
+  sim::RunnerConfig config;
+  config.paceBaud = 9600;
+  ASSERT_TRUE(runner.Start(config));
+  runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
+  OpenDialog(runner.Path());
+  Edit(1136)->setText("99");  // typed, not confirmed
+  // The zero reset asks for the settings: they come back and are shown.
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "12"; }, 3000));  // the new zero
+  EXPECT_EQ(Edit(1136)->text(), "66");
+  EXPECT_EQ(context->unit().link.LinkMode, 0);
+  // Quiet again: the unit's answer to the query brings no further query.
+  int before = 0;
+  runner.With([&](sim::SimUnit& u) { before = u.Stats().framesTaken; });
+  Pump(500);
+  int after = 0;
+  runner.With([&](sim::SimUnit& u) { after = u.Stats().framesTaken; });
+  EXPECT_LE(after - before, 1);
+  EXPECT_NE(dialog->Tips(), nullptr);
+}
+
+}  // namespace
+}  // namespace velm::test
