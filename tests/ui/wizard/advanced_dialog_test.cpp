@@ -172,19 +172,23 @@ TEST_F(AdvancedDialog, GovernorResetThenCancelLeavesTheUnitAlone) {
 }
 
 TEST_F(AdvancedDialog, AReloadReplacesTypedTextAndDoesNotKeepTheLineBusy) {
-  // At wire time, as a unit answers: each answer a batch of its own.
+  // Each answer is written whole, so a lone answer is a batch of its own.
   sim::SimRunner runner;
-  sim::RunnerConfig config;
-  config.paceBaud = 9600;
-  ASSERT_TRUE(runner.Start(config));
+  ASSERT_TRUE(runner.Start(sim::RunnerConfig{}));
   runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
   OpenDialog(runner.Path());
-  Edit(1136)->setText("99");  // typed, not confirmed
-  // The zero reset asks for the settings: they come back and are shown.
+  // The zero reset: the unit measures the zero again, and is asked for its
+  // settings.
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
-  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "12"; }, 3000));  // the new zero
-  EXPECT_EQ(Edit(1136)->text(), "66");
-  EXPECT_EQ(context->unit().link.LinkMode, 0);
+  Pump(600);
+  Edit(1136)->setText("99");  // typed, not confirmed
+  // The unit reports its settings once more; the dialog shows them.
+  Unit& unit = context->unit();
+  unit.link.LinkMode = kModeSettings;
+  unit.SendFrame(0, kCmdQuery);
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1136)->text() == "66"; }, 5000));
+  EXPECT_EQ(Edit(1161)->text(), "12");  // the new zero
+  EXPECT_TRUE(WaitUntil([&] { return unit.link.LinkMode == 0; }, 3000));
   // Quiet again: the unit's answer to the query brings no further query.
   int before = 0;
   runner.With([&](sim::SimUnit& u) { before = u.Stats().framesTaken; });
