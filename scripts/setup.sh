@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  desktop-file-utils appstream dpkg-dev file
   fonts-wqy-microhei fonts-wqy-zenhei
   lrzsz
 )
