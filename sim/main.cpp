@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sim/sim_runner.h"
+#include "velm_version.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void Usage(FILE* to) {
       "  --link PATH          also make PATH a symbolic link to the line\n"
       "  --pace [BAUD]        hold both directions to the wire time of BAUD (9600)\n"
       "Unit:\n"
-      "  --version N          firmware version in hundredths (400 = V4.00)\n"
+      "  --version N          the firmware version the unit reports, in hundredths\n"
+      "                       (400 = V4.00); without N, as -V\n"
       "  --loader             start in the firmware loader\n"
       "  --announce MS        in the loader, send \"C\" unasked every MS ms (plain XMODEM)\n"
       "  --answer-delay MS    the loader answers every trigger, and every answer of the\n"
@@ -55,7 +57,8 @@ void Usage(FILE* to) {
       "  --cancel-at K        answer firmware packet K with a cancel (0x18)\n"
       "  --cancel-after-ack   send that cancel as 0x06 0x18\n"
       "Other:\n"
-      "  --help               this text\n",
+      "  -V                   print velm-sim's own version and exit\n"
+      "  -h, --help           this text\n",
       to);
 }
 
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
     auto& f = config.unit.faults;
     if (a == "--help" || a == "-h") {
       Usage(stdout);
+      return 0;
+    } else if (a == "-V" || (a == "--version" && (i + 1 >= argc || argv[i + 1][0] == '-'))) {
+      // --version takes the unit's firmware version; alone it means -V.
+      std::printf("velm-sim %s\n", kVelmVersion);
       return 0;
     } else if (a == "--device") {
       config.device = value("a path");

@@ -1,5 +1,7 @@
 #include "app/dorvan_app.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 
 #include "controls/app_context.h"
@@ -33,12 +35,25 @@ bool CDorvanApp::InitInstance() {
   view_ = new CDorvanView(context_, frame_.get());
   frame_->SetView(view_);
   view_->OnInitialUpdate();
+  PlaceMainWindow();
   frame_->show();
   return true;
 }
 
+void CDorvanApp::PlaceMainWindow() {
+  // Where the pilot left it, as long as that is still on a screen (a
+  // second monitor may be gone since).
+  const std::optional<QPoint> pos = context_.settings().WindowPos();
+  if (!pos) return;
+  std::vector<QRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) screens.push_back(s->availableGeometry());
+  frame_->move(PlaceOnScreens(*pos, frame_->size(), screens));
+}
+
 void CDorvanApp::ExitInstance() {
   if (frame_) {
+    // Closing hides the window; where it stood is still known.
+    context_.settings().SetWindowPos(frame_->pos());
     frame_->SetView(nullptr);
     frame_.reset();
     view_ = nullptr;

@@ -32,6 +32,8 @@ class CDorvanApp {
   CDorvanView* View() const { return view_; }
 
  private:
+  void PlaceMainWindow();
+
   AppContext& context_;
   AppOptions options_;
   std::unique_ptr<sim::SimRunner> demo_;

@@ -1,45 +1,59 @@
 // velm: the VELM configuration tool.
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
-#include <cstring>
 
+#include "app/command_line.h"
 #include "app/dorvan_app.h"
+#include "app/link_log.h"
 #include "app/probes.h"
 #include "controls/app_context.h"
 
 int main(int argc, char** argv) {
-  velm::AppOptions options;
-  const char* grabPath = nullptr;
-  bool grabConnected = false;
-  bool startupProbe = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--demo") == 0) {
-      options.demo = true;
-    } else if (std::strcmp(argv[i], "--grab") == 0 && i + 1 < argc) {
-      grabPath = argv[++i];
-    } else if (std::strcmp(argv[i], "--grab-connected") == 0) {
-      grabConnected = true;
-    } else if (std::strcmp(argv[i], "--startup-probe") == 0) {
-      startupProbe = true;
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf(
-          "usage: velm [--demo] [--grab FILE [--grab-connected]] [--startup-probe]\n"
-          "  --demo             also run a simulated unit; its line is first in the port list\n"
-          "  --grab FILE        save a picture of the main window to FILE and quit\n"
-          "  --grab-connected   with --grab: press connect first\n"
-          "  --startup-probe    print \"shown <resident KiB>\" once the window is up, and quit\n"
-          "Extra ports: set VELM_PORTS to colon-separated device paths.\n");
-      return 0;
-    }
+  // Read before QApplication: --help and --version work without a desktop.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  velm::CommandLine line;
+  const velm::CommandLineOutcome outcome = velm::ParseCommandLine(arguments, line);
+  if (!outcome.run) {
+    std::fputs(outcome.text.toLocal8Bit().constData(), outcome.status == 0 ? stdout : stderr);
+    return outcome.status;
   }
+
   QApplication qapp(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("VELM"));
   QApplication::setApplicationName(QStringLiteral("VELM4.0"));
   velm::AppContext context(std::make_unique<velm::QtMessageService>());
-  velm::CDorvanApp app(context, options);
+  velm::AppSettings& settings = context.settings();
+  // Kept in the user's configuration folder (~/.config/VELM/velm.conf).
+  settings.UseStore(std::make_unique<QSettings>(QStringLiteral("VELM"), QStringLiteral("velm")));
+
+  const QString language = velm::ChooseLanguage(
+      line.language, qEnvironmentVariable("LANGUAGE"), settings.Language());
+  if (!line.language.isEmpty() || language != settings.Language()) {
+    settings.SetLanguage(language);
+  }
+
+  velm::LinkLog linkLog;
+  if (!line.logLinkPath.isEmpty()) {
+    QString error;
+    if (!linkLog.OpenFile(line.logLinkPath, &error)) {
+      std::fprintf(stderr, "velm: --log-link %s: %s\n", line.logLinkPath.toLocal8Bit().constData(),
+                   error.toLocal8Bit().constData());
+      return 2;
+    }
+  }
+  if (linkLog.Wanted()) context.unit().port.SetTrafficTap(&linkLog);
+  context.setStartPort(line.port.toStdString());
+
+  velm::CDorvanApp app(context, line.app);
   if (!app.InitInstance()) return 1;
-  if (grabPath) velm::GrabMainWindow(app, grabPath, grabConnected);
-  if (startupProbe) velm::ReportStartup(app);
+  if (!line.grabPath.isEmpty()) {
+    velm::GrabMainWindow(app, line.grabPath, line.grabConnected);
+  }
+  if (line.startupProbe) velm::ReportStartup(app);
   const int result = QApplication::exec();
   app.ExitInstance();
+  context.unit().port.SetTrafficTap(nullptr);
   return result;
 }

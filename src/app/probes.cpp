@@ -13,14 +13,14 @@
 
 namespace velm {
 
-void GrabMainWindow(CDorvanApp& app, const char* path, bool connect) {
+void GrabMainWindow(CDorvanApp& app, const QString& path, bool connect) {
   if (connect) {
     QTimer::singleShot(100, [&app] {
       if (auto* b = app.View()->Form().ItemAs<QPushButton>(kIdConnect)) b->click();
     });
   }
   QTimer::singleShot(connect ? 2000 : 300, [&app, path] {
-    app.MainFrame()->grab().save(QString::fromLocal8Bit(path));
+    app.MainFrame()->grab().save(path);
     QApplication::quit();
   });
 }

@@ -2,13 +2,15 @@
 // the documentation, and the start-up probe the benchmarks read.
 #pragma once
 
+#include <QString>
+
 namespace velm {
 
 class CDorvanApp;
 
 // Saves a picture of the main window to `path` and quits; with `connect`
 // the connect button is pressed first and the picture waits for the link.
-void GrabMainWindow(CDorvanApp& app, const char* path, bool connect);
+void GrabMainWindow(CDorvanApp& app, const QString& path, bool connect);
 
 // Prints "shown <resident KiB>" once the main window is on screen, and quits.
 void ReportStartup(CDorvanApp& app);

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "controls/app_settings.h"
+
 namespace velm {
 
 QString QtFilterFrom(const QString& filter) {
@@ -32,12 +34,29 @@ void QtMessageService::Message(QWidget* parent, const QString& text, Icon icon) 
   box.exec();
 }
 
-QString QtMessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {
-  return QFileDialog::getOpenFileName(parent, title, QString(), QtFilterFrom(filter));
+QString MessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {
+  const QString folder = folders_ ? folders_->Folder(FileKindOf(filter)) : QString();
+  return Remembered(filter, AskOpenFile(parent, filter, title, folder));
 }
 
-QString QtMessageService::SaveFile(QWidget* parent, const QString& filter, const QString& title) {
-  return QFileDialog::getSaveFileName(parent, title, QString(), QtFilterFrom(filter), nullptr,
+QString MessageService::SaveFile(QWidget* parent, const QString& filter, const QString& title) {
+  const QString folder = folders_ ? folders_->Folder(FileKindOf(filter)) : QString();
+  return Remembered(filter, AskSaveFile(parent, filter, title, folder));
+}
+
+QString MessageService::Remembered(const QString& filter, const QString& path) {
+  if (folders_ && !path.isEmpty()) folders_->RememberFile(FileKindOf(filter), path);
+  return path;
+}
+
+QString QtMessageService::AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                                      const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, title, folder, QtFilterFrom(filter));
+}
+
+QString QtMessageService::AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                                      const QString& folder) {
+  return QFileDialog::getSaveFileName(parent, title, folder, QtFilterFrom(filter), nullptr,
                                       QFileDialog::DontConfirmOverwrite);
 }
 
@@ -45,18 +64,20 @@ void RecordingMessageService::Message(QWidget*, const QString& text, Icon icon) 
   messages.push_back({text, icon});
 }
 
-QString RecordingMessageService::OpenFile(QWidget*, const QString& filter, const QString& title) {
+QString RecordingMessageService::AskOpenFile(QWidget*, const QString& filter, const QString& title,
+                                             const QString& folder) {
   fileFilters.push_back(filter);
   fileTitles.push_back(title);
+  fileFolders.push_back(folder);
   if (fileAnswers.empty()) return {};
   QString path = fileAnswers.front();
   fileAnswers.pop_front();
   return path;
 }
 
-QString RecordingMessageService::SaveFile(QWidget* parent, const QString& filter,
-                                          const QString& title) {
-  return OpenFile(parent, filter, title);
+QString RecordingMessageService::AskSaveFile(QWidget* parent, const QString& filter,
+                                             const QString& title, const QString& folder) {
+  return AskOpenFile(parent, filter, title, folder);
 }
 
 }  // namespace velm

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace velm {
 
+class AppSettings;
+
 inline constexpr const char* kAppTitle = "VELM4.0";
 
 class MessageService {
@@ -20,9 +22,24 @@ class MessageService {
   // A message with an OK button; the warning icon when none is given.
   virtual void Message(QWidget* parent, const QString& text, Icon icon = Icon::kWarning) = 0;
   // The chosen path, or empty when the user cancelled. `filter` is in the
-  // "text|pattern|text|pattern||" form.
-  virtual QString OpenFile(QWidget* parent, const QString& filter, const QString& title) = 0;
-  virtual QString SaveFile(QWidget* parent, const QString& filter, const QString& title) = 0;
+  // "text|pattern|text|pattern||" form. The dialog opens in the folder last
+  // used for that kind of file (settings, firmware) when there is one.
+  QString OpenFile(QWidget* parent, const QString& filter, const QString& title);
+  QString SaveFile(QWidget* parent, const QString& filter, const QString& title);
+
+  // Where the folders are remembered; none: the dialogs open where they like.
+  void SetFolders(AppSettings* settings) { folders_ = settings; }
+
+ protected:
+  // `folder` is the folder to open in, empty for the dialog's own choice.
+  virtual QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                              const QString& folder) = 0;
+  virtual QString AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                              const QString& folder) = 0;
+
+ private:
+  QString Remembered(const QString& filter, const QString& path);
+  AppSettings* folders_ = nullptr;
 };
 
 // "配置文件 (*.ini)|*.ini||" -> "配置文件 (*.ini)" for the Qt dialogs.
@@ -31,8 +48,12 @@ QString QtFilterFrom(const QString& filter);
 class QtMessageService : public MessageService {
  public:
   void Message(QWidget* parent, const QString& text, Icon icon) override;
-  QString OpenFile(QWidget* parent, const QString& filter, const QString& title) override;
-  QString SaveFile(QWidget* parent, const QString& filter, const QString& title) override;
+
+ protected:
+  QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
+  QString AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
 };
 
 // Records every message and answers file dialogs from a queue of paths.
@@ -43,13 +64,18 @@ class RecordingMessageService : public MessageService {
     Icon icon;
   };
   void Message(QWidget* parent, const QString& text, Icon icon) override;
-  QString OpenFile(QWidget* parent, const QString& filter, const QString& title) override;
-  QString SaveFile(QWidget* parent, const QString& filter, const QString& title) override;
 
   std::vector<Shown> messages;
   std::deque<QString> fileAnswers;  // empty: the user cancels
   std::vector<QString> fileFilters;
   std::vector<QString> fileTitles;
+  std::vector<QString> fileFolders;  // the folder each dialog opened in
+
+ protected:
+  QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
+  QString AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
 };
 
 }  // namespace velm

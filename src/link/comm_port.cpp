@@ -8,6 +8,19 @@ void CCommPort::SetNotifySink(CommNotifySink* sink) {
   sink_ = sink;
 }
 
+void CCommPort::SetTrafficTap(TrafficTap* tap) {
+  std::lock_guard<std::mutex> guard(tapLock_);
+  tap_.store(tap);
+}
+
+void CCommPort::Tap(TrafficDirection direction, const std::uint8_t* bytes, std::size_t n) {
+  // Without a tap this is one load: the link pays nothing for a log that
+  // is off.
+  if (n == 0 || tap_.load(std::memory_order_relaxed) == nullptr) return;
+  std::lock_guard<std::mutex> guard(tapLock_);
+  if (TrafficTap* tap = tap_.load()) tap->OnTraffic(direction, bytes, n);
+}
+
 void CCommPort::Notify(unsigned message, long lparam, bool /*post*/) {
   // Notifications are always posted: the sink queues them for the
   // user-interface thread, which finds the window there. The sink is held

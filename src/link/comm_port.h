@@ -12,6 +12,7 @@
 
 #include "link/byte_queue.h"
 #include "link/comm_messages.h"
+#include "link/traffic_tap.h"
 
 namespace velm {
 
@@ -77,6 +78,10 @@ class CCommPort {
   void SetNotifySink(CommNotifySink* sink);
   void SetNotifyThreshold(std::uint32_t threshold) { notifyThreshold_ = threshold; }
 
+  // Every byte written or read goes to `tap` (none: nullptr). Once this
+  // returns, the earlier tap is no longer called.
+  void SetTrafficTap(TrafficTap* tap);
+
   // Writes go out without waiting; the port keeps its own copy of what the
   // driver has not taken yet. Returns the bytes accepted, 0 when closed.
   int Write(const std::uint8_t* bytes, std::size_t n);
@@ -108,6 +113,7 @@ class CCommPort {
 
 
   void ClearReceiveQueue();
+  void Tap(TrafficDirection direction, const std::uint8_t* bytes, std::size_t n);
   void BoundReceiveQueue();  // caller holds the queue's lock
   void MarkLost();
 #ifdef _WIN32
@@ -137,6 +143,8 @@ class CCommPort {
   std::atomic<bool> deviceLost_{false};
   std::atomic<NotifyWindow> notifyWindow_{0};
   std::mutex sinkLock_;  // held while a notification is posted
+  std::atomic<TrafficTap*> tap_{nullptr};
+  std::mutex tapLock_;  // held while the tap is called
   CommNotifySink* sink_ = nullptr;
   std::uint32_t notifyThreshold_ = 0;
   std::unique_ptr<System> sys_;

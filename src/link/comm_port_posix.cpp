@@ -355,11 +355,15 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
     done = static_cast<std::size_t>(w);
   }
   if (done < n) {
-    if (s.txPending.size() + (n - done) > kMaxPendingWrite) return static_cast<int>(done);
+    if (s.txPending.size() + (n - done) > kMaxPendingWrite) {
+      Tap(TrafficDirection::kSent, bytes, done);
+      return static_cast<int>(done);
+    }
     s.txPending.insert(s.txPending.end(), bytes + done, bytes + n);
     s.Wake();  // the reader sends the rest when the driver has room
   }
   bytesWritten_ += n;
+  Tap(TrafficDirection::kSent, bytes, n);
   return static_cast<int>(n);
 }
 
@@ -387,6 +391,7 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
     got += static_cast<std::size_t>(k);
   }
   bytesRead_ += got;
+  Tap(TrafficDirection::kReceived, destination, got);
   return got;
 }
 
@@ -402,6 +407,7 @@ bool CCommPort::ReceiveIntoQueue(Line& line) {
     const std::size_t want = static_cast<std::size_t>(2 * (waiting > 0 ? waiting : 0) + 64);
     ssize_t r;
     int error = 0;
+    std::vector<std::uint8_t> tapped;  // filled only while a tap listens
     {
       std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
       // A reader that is being stopped no longer feeds the queue: the port
@@ -410,11 +416,13 @@ bool CCommPort::ReceiveIntoQueue(Line& line) {
       std::uint8_t* into = receiveQueue_.Reserve(want);
       r = ::read(line.fd, into, want);
       if (r < 0) error = errno;
+      if (r > 0 && tap_.load(std::memory_order_relaxed)) tapped.assign(into, into + r);
       receiveQueue_.Commit(r > 0 ? static_cast<std::size_t>(r) : 0);
       BoundReceiveQueue();
     }
     if (r > 0) {
       bytesRead_ += static_cast<std::uint64_t>(r);
+      Tap(TrafficDirection::kReceived, tapped.data(), tapped.size());
     } else if (r == 0 || (error != EAGAIN && error != EINTR)) {
       if (line.running) MarkLost();
       return false;

@@ -193,6 +193,7 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
     if (WriteFile(sys_->handle, w.bytes.data(), static_cast<DWORD>(n), &written, &w.ov) ||
         GetLastError() == ERROR_IO_PENDING) {
       bytesWritten_ += n;
+      Tap(TrafficDirection::kSent, bytes, n);
       return static_cast<int>(n);
     }
     CloseHandle(w.ov.hEvent);
@@ -202,6 +203,7 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   DWORD written = 0;
   if (!WriteFile(sys_->handle, bytes, static_cast<DWORD>(n), &written, nullptr)) return 0;
   bytesWritten_ += written;
+  Tap(TrafficDirection::kSent, bytes, written);
   return static_cast<int>(written);
 }
 
@@ -225,6 +227,7 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
     return 0;
   }
   bytesRead_ += got;
+  Tap(TrafficDirection::kReceived, destination, got);
   return got;
 }
 

@@ -112,6 +112,7 @@ class CDorvanView : public QWidget,
 
   // Link
   void ReloadPorts();
+  int PreferredPort() const;
   void FillPortList();
   void OnPortDropDown();
   void SelectPort();

@@ -29,6 +29,10 @@ void CDorvanView::SetPortSource(std::function<std::vector<std::string>()> source
 void CDorvanView::ReloadPorts() {
   auto* list = dynamic_cast<DropDownComboBox*>(form_.Item(kIdPortList));
   ports_ = portSource_ ? portSource_() : ListSerialPorts(context_.demoPort());
+  const std::string& named = context_.startPort();
+  if (!named.empty() && std::find(ports_.begin(), ports_.end(), named) == ports_.end()) {
+    ports_.push_back(named);
+  }
   list->clear();
   int widest = 0;
   for (const std::string& p : ports_) {
@@ -40,8 +44,19 @@ void CDorvanView::ReloadPorts() {
   list->view()->setMinimumWidth(widest + 24);
 }
 
+// The port named on the command line, else the one chosen last time when it
+// is listed again; -1 for neither.
+int CDorvanView::PreferredPort() const {
+  std::string wanted = context_.startPort();
+  if (wanted.empty()) wanted = context_.settings().LastPort().toStdString();
+  if (wanted.empty()) return -1;
+  auto it = std::find(ports_.begin(), ports_.end(), wanted);
+  return it == ports_.end() ? -1 : static_cast<int>(it - ports_.begin());
+}
+
 void CDorvanView::FillPortList() {
   ReloadPorts();
+  if (const int preferred = PreferredPort(); preferred >= 0) portSelection_ = preferred;
   if (portSelection_ >= static_cast<int>(ports_.size())) portSelection_ = 0;
   SelectPort();
 }
@@ -58,6 +73,9 @@ void CDorvanView::SelectPort() {
 
 void CDorvanView::OnPortChosen(int index) {
   portSelection_ = index;
+  if (index >= 0 && index < static_cast<int>(ports_.size())) {
+    context_.settings().SetLastPort(QString::fromStdString(ports_[index]));
+  }
   form_.Item(kIdConnect)->setEnabled(true);
   timers_->KillTimer(kConnectTimer);
 }
@@ -68,6 +86,7 @@ void CDorvanView::OnConnect() {
   frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
   const int portNumber = PortNumberOf(ports_, portSelection_);
   const std::string device = DeviceForPort(ports_, portNumber);
+  if (!device.empty()) context_.settings().SetLastPort(QString::fromStdString(device));
   timers_->SetTimer(kConnectTimer, kConnectTimerPeriodMs);
   // A port that cannot be opened says why in the status line, where the
   // pilot looks for the link state; the button still comes back after

@@ -340,4 +340,60 @@ TEST_F(CommPortTest, ReopensAfterTheDeviceCameBack) {
 }
 
 }  // namespace
+// Everything that crosses the line, in order per direction, as a support log
+// sees it.
+class RecordingTap : public TrafficTap {
+ public:
+  void OnTraffic(TrafficDirection direction, const std::uint8_t* bytes, std::size_t n) override {
+    std::lock_guard<std::mutex> guard(lock);
+    auto& to = direction == TrafficDirection::kSent ? sent : received;
+    to.insert(to.end(), bytes, bytes + n);
+  }
+  std::vector<std::uint8_t> Received() {
+    std::lock_guard<std::mutex> guard(lock);
+    return received;
+  }
+  std::mutex lock;
+  std::vector<std::uint8_t> sent, received;
+};
+
+TEST_F(CommPortTest, ATapSeesEveryByteBothWaysUntilItIsTakenAway) {
+  RecordingTap tap;
+  port.SetTrafficTap(&tap);
+  OpenAndStart();
+  std::vector<std::uint8_t> out(300), in(500);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::uint8_t>(255 - i);
+  ASSERT_EQ(port.Write(out.data(), out.size()), 300);
+  pty.Write(in);
+  EXPECT_EQ(pty.Read(out.size()), out);
+  const auto deadline = Clock::now() + 3s;
+  while (tap.Received().size() < in.size() && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(tap.sent, out);
+  EXPECT_EQ(tap.Received(), in);
+  EXPECT_EQ(Drain(), in);  // the queue has them all the same
+
+  port.SetTrafficTap(nullptr);
+  const std::uint8_t more[] = {1, 2, 3};
+  ASSERT_EQ(port.Write(more, 3), 3);
+  pty.Write({9, 9});
+  EXPECT_EQ(pty.Read(3).size(), 3u);
+  const auto until = Clock::now() + 3s;
+  while (port.BytesRead() < in.size() + 2 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(port.BytesRead(), in.size() + 2);
+  EXPECT_EQ(tap.sent.size(), out.size());
+  EXPECT_EQ(tap.Received().size(), in.size());
+}
+
+TEST(TrafficLine, TimeDirectionCountAndHexBytes) {
+  const std::uint8_t bytes[] = {0x7F, 0x2F, 0x00, 0xAB};
+  // 2026-12-13 12:00:00.042 UTC, shown in local time: only the shape and the
+  // milliseconds are fixed.
+  const std::string sent = FormatTraffic(1797163200042LL, TrafficDirection::kSent, bytes, 4);
+  ASSERT_EQ(sent.size(), std::string("2026-12-13 12:00:00.042 TX 4 7F 2F 00 AB").size());
+  EXPECT_EQ(sent.substr(19), ".042 TX 4 7F 2F 00 AB");
+  EXPECT_EQ(FormatTraffic(1797163200999LL, TrafficDirection::kReceived, bytes, 0).substr(19),
+            ".999 RX 0");
+}
+
 }  // namespace velm

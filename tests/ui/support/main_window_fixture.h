@@ -34,8 +34,10 @@ QPoint HandleCentre(QSlider* slider);
 
 class MainWindowFixture : public ::testing::Test {
  protected:
-  // `ports` is what the port list shows.
-  void Open(const std::vector<std::string>& ports);
+  // `ports` is what the port list shows; `prepare` runs on the context
+  // before the window is made (remembered state, a port from the command line).
+  void Open(const std::vector<std::string>& ports,
+            const std::function<void(AppContext&)>& prepare = {});
   void TearDown() override;
 
   QPushButton* Button(int id) const { return view->Form().ItemAs<QPushButton>(id); }
