@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Start of the process until the main window is shown (offscreen), and its
-# resident memory then, over several runs. Usage: startup_bench.sh VELM [RUNS]
+# resident memory then, over several runs.
+# Usage: startup_bench.sh VELM [RUNS] [VELM OPTIONS...], e.g. --lang en
 set -euo pipefail
 velm=$1 runs=${2:-10}
+shift $(( $# < 2 ? $# : 2 ))
 export QT_QPA_PLATFORM=offscreen
+# A configuration folder of its own: the runs start alike and leave the
+# user's remembered state alone.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  line=$("$velm" --startup-probe 2>/dev/null | grep '^shown')
+  line=$("$velm" --startup-probe "$@" 2>/dev/null | grep '^shown')
   end=$(date +%s%N)
   echo "$(( (end - start) / 1000000 )) ${line#shown }"
 done | sort -n | awk '{ ms[NR] = $1; kb[NR] = $2 }

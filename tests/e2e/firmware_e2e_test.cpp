@@ -1,6 +1,7 @@
 // Replacing the firmware from the real main window, against the simulated
 // unit's loader over a pseudo-terminal.
 #include <QDir>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -187,12 +188,17 @@ TEST_F(FirmwareE2E, TheLoadersRefusalsEndItWithTheirMessages) {
     EXPECT_EQ(Upgrade(), c.message);
     const bool cancel = std::string(c.what) == "cancel";
     const Bytes line = cancel ? ReceivedEndingWith(0x06) : runner.Received();
+    // A busy machine may send a trigger or two more before the loader's
+    // answer arrives; what follows the first packet's start is fixed.
+    const auto firstPacket = std::find(line.begin(), line.end(), 0x01);
+    EXPECT_TRUE(std::all_of(line.begin(), firstPacket, [](std::uint8_t b) { return b == 'd'; }));
     if (std::string(c.what) == "nak") {
-      EXPECT_EQ(line.size(), 1 + 2 * 133u);  // no second try
+      EXPECT_GE(firstPacket - line.begin(), 1);
+      EXPECT_EQ(line.end() - firstPacket, 2 * 133);  // no second try
     }
     if (cancel) {
       EXPECT_EQ(line.back(), 0x06);
-      EXPECT_EQ(line.size(), 1 + 133u + 1);
+      EXPECT_EQ(line.end() - firstPacket, 133 + 1);
     }
     TearDown();
     runner.Stop();
