@@ -1,6 +1,7 @@
 #include "controls/dialog_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,11 @@ QFont TemplateQFont(TemplateFont font) {
   return f;
 }
 
+QString TemplateText(const char* text) {
+  if (!text || !*text) return QString();
+  return QCoreApplication::translate("DialogTemplate", text);
+}
+
 int TrackBarPosition(const QSlider* slider) {
   if (slider->orientation() == Qt::Horizontal) return slider->sliderPosition();
   return slider->minimum() + slider->maximum() - slider->sliderPosition();
@@ -57,7 +63,7 @@ QRect DialogForm::PixelRect(const ControlSpec& spec) const {
 }
 
 QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
-  const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+  const QString text = TemplateText(spec.text);
   Qt::Alignment align = Qt::AlignLeft;
   if (spec.style & kStyleCentre) align = Qt::AlignHCenter;
   if (spec.style & kStyleRight) align = Qt::AlignRight;
@@ -129,7 +135,7 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
   host->setFont(TemplateQFont(dialog.font));
   const QSize size(DluToPixelsX(dialog.width, dialog.font), DluToPixelsY(dialog.height, dialog.font));
   if (dialog.caption && *dialog.caption) {
-    host->setWindowTitle(QString::fromUtf8(dialog.caption));
+    host->setWindowTitle(TemplateText(dialog.caption));
     host->setFixedSize(size);
   } else {
     // A child form may be given more room than its template; it fills it.
@@ -150,7 +156,7 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     w->setGeometry(r);
     w->setObjectName(QStringLiteral("ctl%1").arg(spec.id));
     const char* name = spec.accessibleName ? spec.accessibleName : spec.text;
-    if (name && *name) w->setAccessibleName(QString::fromUtf8(name));
+    if (name && *name) w->setAccessibleName(TemplateText(name));
     w->setProperty("ctlId", spec.id);
     if (spec.style & kStyleDisabled) w->setEnabled(false);
     if (spec.style & kStyleHidden) w->hide();

@@ -65,7 +65,7 @@ void CDorvanView::OnPortChosen(int index) {
 void CDorvanView::OnConnect() {
   form_.Item(kIdConnect)->setEnabled(false);
   if (context_.unit().port.IsOpen()) InvalidateLamps();
-  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   const int portNumber = PortNumberOf(ports_, portSelection_);
   const std::string device = DeviceForPort(ports_, portNumber);
   timers_->SetTimer(kConnectTimer, kConnectTimerPeriodMs);
@@ -106,7 +106,7 @@ void CDorvanView::OnFirmwareVersion(const std::string& text) {
 }
 
 void CDorvanView::OnConnected() {
-  frame_->SetStatusText(QString::fromUtf8(kTextConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextConnected));
   InvalidateLamps();
   form_.Item(kIdConnect)->setEnabled(true);
 }
@@ -114,7 +114,7 @@ void CDorvanView::OnConnected() {
 void CDorvanView::OnDisconnected() {
   // The cable was pulled: lamps red, not connected, and the button ready
   // for when the unit is back. An upgrade under way ends here.
-  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   InvalidateLamps();
   form_.Item(kIdConnect)->setEnabled(true);
   if (upgrade_.Running()) EndUpgrade(upgrade_.Abort());

@@ -55,7 +55,7 @@ void ChoicePage::OnClicked(const Choice& choice) {
   // The box has no way to decline: the value is taken once it is closed.
   if (choice.confirm) {
     context_.messages().Message(this,
-                                QCoreApplication::translate("ChoicePage", choice.confirm));
+                                TemplateText(choice.confirm));
   }
   for (const Choice& c : choices_) {
     Button(c.buttonId)->SetSelected(c.buttonId == choice.buttonId ? 1 : 0);

@@ -197,7 +197,7 @@ void CStep9::OnClear() {
 void CStep9::paintEvent(QPaintEvent* event) {
   if (auto* caption = form_.ItemAs<QLabel>(1035)) {
     const QString text =
-        QString::fromUtf8(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+        TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
     if (caption->text() != text) caption->setText(text);
   }
   WizardPage::paintEvent(event);
