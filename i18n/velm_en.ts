@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>重设总距补偿零点 </source>
-        <translation>Reset collective comp. zero </translation>
+        <translation>Reset coll. comp. zero </translation>
     </message>
     <message>
         <source>总距补偿零点</source>
@@ -698,7 +698,7 @@ too high a value upsets the governor</translation>
     </message>
     <message>
         <source>修正方向</source>
-        <translation>Correction direction</translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>舵机微调</source>
@@ -738,7 +738,7 @@ too high a value upsets the governor</translation>
     </message>
     <message>
         <source>自旋优化</source>
-        <translation>Pirouette optimization</translation>
+        <translation>Pirouette</translation>
     </message>
     <message>
         <source>检查优化方向</source>
@@ -908,11 +908,11 @@ lower it</translation>
     </message>
     <message>
         <source>正向</source>
-        <translation>Normal</translation>
+        <translation>Norm</translation>
     </message>
     <message>
         <source>反向</source>
-        <translation>Reversed</translation>
+        <translation>Rev</translation>
     </message>
     <message>
         <source>尾桨感度</source>
@@ -1368,15 +1368,15 @@ lower it</translation>
     </message>
     <message>
         <source>◆检查副翼修正方向</source>
-        <translation>◆Check the aileron correction</translation>
+        <translation>◆Check aileron</translation>
     </message>
     <message>
         <source>◆检查升降修正方向</source>
-        <translation>◆Check the elevator correction</translation>
+        <translation>◆Check elevator</translation>
     </message>
     <message>
         <source>◆检查尾桨修正方向</source>
-        <translation>◆Check the tail correction</translation>
+        <translation>◆Check tail</translation>
     </message>
     <message>
         <source>优化方向(正向)</source>
@@ -1404,7 +1404,7 @@ lower it</translation>
     </message>
     <message>
         <source>发射机</source>
-        <translation>Transmitter</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>接收机</source>
@@ -1428,11 +1428,11 @@ lower it</translation>
     </message>
     <message>
         <source>斜盘舵机极限</source>
-        <translation>Swash limits</translation>
+        <translation>Limits</translation>
     </message>
     <message>
         <source>尾桨设置</source>
-        <translation>Tail setup</translation>
+        <translation>Tail</translation>
     </message>
     <message>
         <source>常规接收机</source>
@@ -1444,31 +1444,31 @@ lower it</translation>
     </message>
     <message>
         <source>                                   美国手    日本手</source>
-        <translation>                                   Mode 2     Mode 1</translation>
+        <translation>      Channel: stick and trim in Mode 2 / in Mode 1</translation>
     </message>
     <message>
         <source>1  AILERON(副翼)          J1   T1     J1   T1</source>
-        <translation>1  AILERON                J1   T1     J1   T1</translation>
+        <translation>1  AILERON: J1 T1 / J1 T1</translation>
     </message>
     <message>
         <source>2  ELEVAROR(升降舵)   J2   T2     J3   T3</source>
-        <translation>2  ELEVATOR             J2   T2     J3   T3</translation>
+        <translation>2  ELEVATOR: J2 T2 / J3 T3</translation>
     </message>
     <message>
         <source>3  THROTTLE(油门)      J3   T3     J2   T2</source>
-        <translation>3  THROTTLE             J3   T3     J2   T2</translation>
+        <translation>3  THROTTLE: J3 T3 / J2 T2</translation>
     </message>
     <message>
         <source>4  RUDDER(方向舵)       J4   T4     J4   T4</source>
-        <translation>4  RUDDER                J4   T4     J4   T4</translation>
+        <translation>4  RUDDER: J4 T4 / J4 T4</translation>
     </message>
     <message>
         <source>5  GYRO(尾桨感度)       --    --      --    --</source>
-        <translation>5  GYRO (tail gain)     --    --      --    --</translation>
+        <translation>5  GYRO (tail gain): -- / --</translation>
     </message>
     <message>
         <source>6  PITCH(总螺距)          J3   --      J2   --</source>
-        <translation>6  PITCH                   J3   --      J2   --</translation>
+        <translation>6  PITCH: J3 / J2</translation>
     </message>
     <message>
         <source>◆把S-Bus转接线的短端插入接收机的S-Bus插口，</source>

@@ -1,6 +1,7 @@
 // The main form's side of the link: the port list, the connect button with
 // its timer, and what the form shows as the link comes up or goes away.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #include "wizard/swash_layout.h"
 
+#include <QtGlobal>
+
 namespace velm {
 
 SwashLayout SwashLayoutOf(int swashType) {

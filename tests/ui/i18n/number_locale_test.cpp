@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/data_exchange.h"
+#include "controls/png_button.h"
 #include "link/link_connection.h"
 #include "support/main_window_fixture.h"
 

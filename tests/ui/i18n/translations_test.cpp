@@ -19,7 +19,6 @@
 #include "dialogs/airframe_template.h"
 #include "panel/main_form_template.h"
 #include "support/main_window_fixture.h"
-#include "support/widget_grab.h"
 #include "wizard/wizard_templates.h"
 
 namespace velm::test {
@@ -82,15 +81,10 @@ TEST_F(LanguageTest, EnglishWindowsThenChineseAgainForWindowsBuiltAfterwards) {
   EXPECT_EQ(group("主旋翼"), QStringLiteral("Main rotor"));
   EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
   EXPECT_EQ(frame->StatusText(), QStringLiteral("VELM is not connected!"));
-  frame->show();
-  Pump(50);
-  SaveGrab(frame->grab(), QStringLiteral("main_window_en"));
   {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About VELM4.0"));
     EXPECT_EQ(about.Form().ItemAs<QPushButton>(1)->text(), QStringLiteral("OK"));
-    about.show();
-    SaveGrab(about.grab(), QStringLiteral("about_en"));
   }
   MainWindowFixture::TearDown();
 
