@@ -39,8 +39,9 @@ ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maxi
   } else {
     value = typed;
     if (typed < minimum || typed > maximum) {
-      messages.Message(edit->window(),
-                       QCoreApplication::translate("DataExchange", kMsgRange).arg(minimum).arg(maximum));
+      messages.Message(
+          edit->window(),
+          QCoreApplication::translate("DataExchange", kMsgRange).arg(minimum).arg(maximum));
       result = ExchangeResult::kOutOfRange;
     }
   }

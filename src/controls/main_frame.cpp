@@ -17,7 +17,9 @@
 namespace velm {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CMainFrame", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CMainFrame", text);
+}
 
 }  // namespace
 
@@ -48,8 +50,10 @@ void CMainFrame::CreateMenus() {
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return a;
   };
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "打开配置文件"), kCmdOpenSettings, QKeySequence(Qt::CTRL | Qt::Key_O));
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings, QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "打开配置文件"), kCmdOpenSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_S));
   add(file, QT_TRANSLATE_NOOP("CMainFrame", "上传配置文件"), kCmdUploadSettings);
   file->addSeparator();
   add(file, QT_TRANSLATE_NOOP("CMainFrame", "退出(&X)"), kCmdExit);

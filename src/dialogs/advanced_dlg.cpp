@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <climits>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <climits>
 
 #include "controls/app_context.h"
 #include "controls/comm_router.h"
@@ -86,7 +86,8 @@ void CAdvancedDlg::OnInitDialog() {
           [this] { OnGovernorReset(); });
   connect(form_.ItemAs<QRadioButton>(kIdGovernorOff), &QRadioButton::clicked, this, [this] {
     governorMode_ = 0;
-    form_.ItemAs<QRadioButton>(kIdGovernorOn)->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
+    form_.ItemAs<QRadioButton>(kIdGovernorOn)
+        ->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
   });
   connect(form_.ItemAs<QRadioButton>(kIdGovernorOn), &QRadioButton::clicked, this,
           [this] { governorMode_ = 1; });

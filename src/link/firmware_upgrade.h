@@ -18,12 +18,12 @@ inline constexpr std::uint8_t kPadByte = 0x1A;
 // How an upgrade ended; the window words each code for the pilot.
 enum class UpgradeResult {
   kRunning,
-  kNoFile,            // no firmware file was opened
-  kTimeout,           // the loader never answered the trigger
-  kHandshakeFailed,   // the loader refused the first packet
-  kReceiveError,      // a packet went unacknowledged or was refused
-  kCancelled,         // the loader cancelled the transfer
-  kComplete,          // every packet and the end were acknowledged
+  kNoFile,           // no firmware file was opened
+  kTimeout,          // the loader never answered the trigger
+  kHandshakeFailed,  // the loader refused the first packet
+  kReceiveError,     // a packet went unacknowledged or was refused
+  kCancelled,        // the loader cancelled the transfer
+  kComplete,         // every packet and the end were acknowledged
 };
 
 // How long things may take. The unit has to be powered up in its loader

@@ -14,8 +14,10 @@ QString CDorvanView::ChooseSettingsFile(bool save) {
   MessageService& messages = context_.messages();
   const QString filter = QCoreApplication::translate("CDorvanView", "配置文件 (*.ini)|*.ini||");
   const QString path =
-      save ? messages.SaveFile(this, filter, QCoreApplication::translate("CDorvanView", "保存配置文件"))
-           : messages.OpenFile(this, filter, QCoreApplication::translate("CDorvanView", "选择配置文件"));
+      save ? messages.SaveFile(this, filter,
+                               QCoreApplication::translate("CDorvanView", "保存配置文件"))
+           : messages.OpenFile(this, filter,
+                               QCoreApplication::translate("CDorvanView", "选择配置文件"));
   if (path.isEmpty()) return {};
   if (IsSettingsPathTooShort(path.toLocal8Bit().toStdString())) {
     messages.Message(this, QCoreApplication::translate("CDorvanView", "文件名太短，请重新选择"));
@@ -82,8 +84,8 @@ void CDorvanView::UploadSettingsFile() {
   const bool sent = unit.SendFrame(30, kCmdSettings);
   context_.messages().Message(
       this, sent ? QCoreApplication::translate("CDorvanView", "配置文件上传完成！")
-                 : QCoreApplication::translate("CDorvanView",
-                                               "配置文件上传失败：数据没有写入端口。请重新连接后再试。"));
+                 : QCoreApplication::translate(
+                       "CDorvanView", "配置文件上传失败：数据没有写入端口。请重新连接后再试。"));
   frame_->SetProgressPosition(0);
 }
 

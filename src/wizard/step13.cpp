@@ -41,7 +41,7 @@ void CStep13::OnInitDialog() {
 void CStep13::ShowDirection() {
   form_.ItemAs<QPushButton>(kIdDirection)
       ->setText(direction_ == 1 ? QCoreApplication::translate("CStep13", "尾桨舵机(正向)")
-                      : QCoreApplication::translate("CStep13", "尾桨舵机(反向)"));
+                                : QCoreApplication::translate("CStep13", "尾桨舵机(反向)"));
 }
 
 void CStep13::OnDirection() {

@@ -35,7 +35,7 @@ void CStep14::ShowDirection() {
   if (direction_ != 1 && direction_ != -1) return;
   form_.ItemAs<QPushButton>(kIdDirection)
       ->setText(direction_ == 1 ? QCoreApplication::translate("CStep14", "优化方向(正向)")
-                      : QCoreApplication::translate("CStep14", "优化方向(反向)"));
+                                : QCoreApplication::translate("CStep14", "优化方向(反向)"));
 }
 
 void CStep14::OnCheck() {

@@ -40,8 +40,7 @@ std::vector<std::string> ClippedTexts(QWidget* root) {
       const QRect room = label->contentsRect();
       // Word-wrapped statics may use more lines, as long as they fit.
       const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
-      const QRect need =
-          fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
+      const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
       if (need.width() > room.width() || need.height() > room.height() + 2)
         report(w, label->text(), need.width(), room.width());
     } else if (dynamic_cast<CPngButton*>(w)) {
@@ -64,7 +63,8 @@ std::vector<std::string> ClippedTexts(QWidget* root) {
       const int last = tabs->count() - 1;
       if (last < 0) continue;
       const QRect tab = tabs->tabRect(last).translated(tabs->mapTo(root, QPoint()));
-      if (!root->rect().contains(tab)) report(w, tabs->tabText(last), tab.right() + 1, root->width());
+      if (!root->rect().contains(tab))
+        report(w, tabs->tabText(last), tab.right() + 1, root->width());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       const int need = fm.horizontalAdvance(group->title()) + 16;
       if (need > group->width()) report(w, group->title(), need, group->width());
@@ -90,7 +90,8 @@ TEST_F(EnglishWindows, WizardPagesShowTheirWholeTexts) {
   OpenWizard();
   for (int n = 1; n <= 13; ++n) {
     SaveGrab(wizard->grab(), QStringLiteral("en_wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')));
-    for (const std::string& c : ClippedTexts(wizard.get())) ADD_FAILURE() << "page " << n << ": " << c;
+    for (const std::string& c : ClippedTexts(wizard.get()))
+      ADD_FAILURE() << "page " << n << ": " << c;
     if (n == 2) {
       // The receiver page's help lines for every kind of receiver.
       auto* receiver = dynamic_cast<CStep2*>(wizard->Page(2));

@@ -1,5 +1,7 @@
 // The windows in both languages: Qt's own texts in Chinese, every window's
 // texts in English and back, and the English translation file itself.
+#include "controls/translations.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 
 #include "controls/about_dlg.h"
 #include "controls/dialog_form.h"
-#include "controls/translations.h"
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_template.h"
 #include "panel/main_form_template.h"
@@ -53,7 +54,8 @@ TEST_F(LanguageTest, ChineseWindowGetsQtsOwnChineseTexts) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
   ASSERT_NE(fileName, nullptr);
-  EXPECT_TRUE(fileName->text().contains(QString::fromUtf8("文件名"))) << fileName->text().toStdString();
+  EXPECT_TRUE(fileName->text().contains(QString::fromUtf8("文件名")))
+      << fileName->text().toStdString();
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("取消"));
@@ -162,8 +164,8 @@ TEST(TranslationFile, EveryEntryIsFinishedWithTheSourcesPlaceholders) {
       if (name == QLatin1String("byte") && into) {
         *into += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
       }
-    } else if (xml.isEndElement() &&
-               (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation"))) {
+    } else if (xml.isEndElement() && (xml.name() == QLatin1String("source") ||
+                                      xml.name() == QLatin1String("translation"))) {
       into = nullptr;
     } else if (xml.isCharacters() && into) {
       *into += xml.text();
