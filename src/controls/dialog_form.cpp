@@ -58,12 +58,12 @@ void SetTrackBarPosition(QSlider* slider, int position) {
 
 namespace {
 
-// Whether `wanted` keeps clear of every other control: it may lie inside a
-// frame that holds `label`, but it covers no other control and crosses no
-// frame's border.
+// Whether `wanted` lies inside the template's `area` and keeps clear of
+// every other control: it may lie inside a frame that holds `label`, but it
+// covers no other control and crosses no frame's border.
 bool RoomIsFree(const QWidget* label, const QRect& wanted, const std::vector<QWidget*>& controls,
-                const QWidget* host) {
-  if (!host->rect().contains(wanted)) return false;
+                const QRect& area) {
+  if (!area.contains(wanted)) return false;
   for (const QWidget* other : controls) {
     if (other == label || other->isHidden()) continue;
     const QRect r = other->geometry();
@@ -80,7 +80,7 @@ bool RoomIsFree(const QWidget* label, const QRect& wanted, const std::vector<QWi
 // static that is wider than its box takes free room beside it, on the side
 // its alignment allows; when there is none it shows what fits and carries
 // the whole text as its tip. Chinese texts are never touched.
-void FitTranslatedStatic(QLabel* label, const std::vector<QWidget*>& controls, QWidget* host) {
+void FitTranslatedStatic(QLabel* label, const std::vector<QWidget*>& controls, const QRect& area) {
   const QRect box = label->geometry();
   const int margins = box.width() - label->contentsRect().width();
   const int need = label->fontMetrics().horizontalAdvance(label->text()) + margins + 1;
@@ -98,7 +98,7 @@ void FitTranslatedStatic(QLabel* label, const std::vector<QWidget*>& controls, Q
   // the control it names begins.
   if (!(align & Qt::AlignRight)) tries.push_back({left, Qt::AlignRight});
   for (const auto& [wanted, alignment] : tries) {
-    if (RoomIsFree(label, wanted, controls, host)) {
+    if (RoomIsFree(label, wanted, controls, area)) {
       label->setGeometry(wanted);
       label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | alignment);
       return;
@@ -225,7 +225,7 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     all_.push_back(w);
     if (spec.id != -1) byId_[spec.id] = w;
   }
-  for (QLabel* label : translated) FitTranslatedStatic(label, all_, host);
+  for (QLabel* label : translated) FitTranslatedStatic(label, all_, QRect(QPoint(), size));
   // Frames stay beneath the controls they surround.
   for (QWidget* f : frames) f->lower();
 }

@@ -37,6 +37,11 @@ std::vector<std::string> ClippedTexts(QWidget* root) {
     const QFontMetrics fm(w->font());
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+      // Shortened to what fits, the whole text only in its tip: a last
+      // resort the English texts here do not need.
+      if (!label->toolTip().isEmpty() && label->toolTip() != label->text()) {
+        report(w, label->toolTip(), fm.horizontalAdvance(label->toolTip()), label->width());
+      }
       const QRect room = label->contentsRect();
       // Word-wrapped statics may use more lines, as long as they fit.
       const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
