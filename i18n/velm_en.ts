@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>“请填入一个在%1和%2之间的整数。”</source>
-        <translation>&quot;Please enter an integer between %1 and %2.&quot;</translation>
+        <translation>Please enter an integer between %1 and %2.</translation>
     </message>
 </context>
 <context>
