@@ -1,5 +1,6 @@
 #include "controls/data_exchange.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace velm {
@@ -33,13 +34,14 @@ ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maxi
   int typed = 0;
   ExchangeResult result = ExchangeResult::kOk;
   if (!ParseInt(edit->text(), typed)) {
-    messages.Message(edit->window(), QString::fromUtf8(kMsgNotInteger));
+    messages.Message(edit->window(), QCoreApplication::translate("DataExchange", kMsgNotInteger));
     result = ExchangeResult::kNotInteger;
   } else {
     value = typed;
     if (typed < minimum || typed > maximum) {
-      messages.Message(edit->window(),
-                       QString::fromUtf8(kMsgRange).arg(minimum).arg(maximum));
+      messages.Message(
+          edit->window(),
+          QCoreApplication::translate("DataExchange", kMsgRange).arg(minimum).arg(maximum));
       result = ExchangeResult::kOutOfRange;
     }
   }

@@ -10,8 +10,9 @@ namespace velm {
 
 enum class ExchangeResult { kOk, kNotInteger, kOutOfRange };
 
-inline constexpr const char* kMsgNotInteger = "请键入一个整数。";
-inline constexpr const char* kMsgRange = "“请填入一个在%1和%2之间的整数。”";
+inline constexpr const char* kMsgNotInteger = QT_TRANSLATE_NOOP("DataExchange", "请键入一个整数。");
+inline constexpr const char* kMsgRange =
+    QT_TRANSLATE_NOOP("DataExchange", "“请填入一个在%1和%2之间的整数。”");
 
 // Text that is not an integer leaves `value` alone; an integer out of range
 // is stored as typed. Either failure shows its message and gives the box the

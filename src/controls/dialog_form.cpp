@@ -1,6 +1,7 @@
 #include "controls/dialog_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,11 @@ QFont TemplateQFont(TemplateFont font) {
   return f;
 }
 
+QString TemplateText(const char* text) {
+  if (!text || !*text) return QString();
+  return QCoreApplication::translate("DialogTemplate", text);
+}
+
 int TrackBarPosition(const QSlider* slider) {
   if (slider->orientation() == Qt::Horizontal) return slider->sliderPosition();
   return slider->minimum() + slider->maximum() - slider->sliderPosition();
@@ -50,6 +56,61 @@ void SetTrackBarPosition(QSlider* slider, int position) {
   }
 }
 
+namespace {
+
+// Whether `wanted` lies inside the template's `area` and keeps clear of
+// every other control: it may lie inside a frame that holds `label`, but it
+// covers no other control and crosses no frame's border.
+bool RoomIsFree(const QWidget* label, const QRect& wanted, const std::vector<QWidget*>& controls,
+                const QRect& area) {
+  if (!area.contains(wanted)) return false;
+  for (const QWidget* other : controls) {
+    if (other == label || other->isHidden()) continue;
+    const QRect r = other->geometry();
+    if (qobject_cast<const QGroupBox*>(other)) {
+      if (r.contains(label->geometry()) ? !r.contains(wanted) : r.intersects(wanted)) return false;
+    } else if (r.intersects(wanted)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The templates are laid out for the Chinese texts. A translated one-line
+// static that is wider than its box takes free room beside it, on the side
+// its alignment allows; when there is none it shows what fits and carries
+// the whole text as its tip. Chinese texts are never touched.
+void FitTranslatedStatic(QLabel* label, const std::vector<QWidget*>& controls, const QRect& area) {
+  const QRect box = label->geometry();
+  const int margins = box.width() - label->contentsRect().width();
+  const int need = label->fontMetrics().horizontalAdvance(label->text()) + margins + 1;
+  if (need <= box.width()) return;
+  const int extra = need - box.width();
+  const QRect right(box.left(), box.top(), need, box.height());
+  const QRect left(box.left() - extra, box.top(), need, box.height());
+  const QRect both(box.left() - extra / 2, box.top(), need, box.height());
+  const Qt::Alignment align = label->alignment();
+  std::vector<std::pair<QRect, Qt::Alignment>> tries;
+  if (align & Qt::AlignHCenter) tries.push_back({both, Qt::AlignHCenter});
+  if (align & Qt::AlignRight) tries.push_back({left, Qt::AlignRight});
+  tries.push_back({right, align});
+  // Grown to the left, a left-aligned static keeps its right edge where
+  // the control it names begins.
+  if (!(align & Qt::AlignRight)) tries.push_back({left, Qt::AlignRight});
+  for (const auto& [wanted, alignment] : tries) {
+    if (RoomIsFree(label, wanted, controls, area)) {
+      label->setGeometry(wanted);
+      label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | alignment);
+      return;
+    }
+  }
+  label->setToolTip(label->text());
+  label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight,
+                                                 label->contentsRect().width()));
+}
+
+}  // namespace
+
 QRect DialogForm::PixelRect(const ControlSpec& spec) const {
   const TemplateFont font = template_ ? template_->font : TemplateFont::kSimSun10;
   return QRect(DluToPixelsX(spec.x, font), DluToPixelsY(spec.y, font),
@@ -57,7 +118,7 @@ QRect DialogForm::PixelRect(const ControlSpec& spec) const {
 }
 
 QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
-  const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+  const QString text = TemplateText(spec.text);
   Qt::Alignment align = Qt::AlignLeft;
   if (spec.style & kStyleCentre) align = Qt::AlignHCenter;
   if (spec.style & kStyleRight) align = Qt::AlignRight;
@@ -129,7 +190,7 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
   host->setFont(TemplateQFont(dialog.font));
   const QSize size(DluToPixelsX(dialog.width, dialog.font), DluToPixelsY(dialog.height, dialog.font));
   if (dialog.caption && *dialog.caption) {
-    host->setWindowTitle(QString::fromUtf8(dialog.caption));
+    host->setWindowTitle(TemplateText(dialog.caption));
     host->setFixedSize(size);
   } else {
     // A child form may be given more room than its template; it fills it.
@@ -137,6 +198,7 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
   }
 
   std::vector<QWidget*> frames;
+  std::vector<QLabel*> translated;  // one-line statics that show a translation
   for (std::size_t i = 0; i < dialog.count; ++i) {
     const ControlSpec& spec = dialog.controls[i];
     auto bound = factories_.find(spec.id);
@@ -150,14 +212,20 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     w->setGeometry(r);
     w->setObjectName(QStringLiteral("ctl%1").arg(spec.id));
     const char* name = spec.accessibleName ? spec.accessibleName : spec.text;
-    if (name && *name) w->setAccessibleName(QString::fromUtf8(name));
+    if (name && *name) w->setAccessibleName(TemplateText(name));
     w->setProperty("ctlId", spec.id);
     if (spec.style & kStyleDisabled) w->setEnabled(false);
     if (spec.style & kStyleHidden) w->hide();
     if (spec.kind == ControlKind::kGroupBox) frames.push_back(w);
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label && spec.kind == ControlKind::kLabel && !label->wordWrap() &&
+        label->text() != QString::fromUtf8(spec.text ? spec.text : "")) {
+      translated.push_back(label);
+    }
     all_.push_back(w);
     if (spec.id != -1) byId_[spec.id] = w;
   }
+  for (QLabel* label : translated) FitTranslatedStatic(label, all_, QRect(QPoint(), size));
   // Frames stay beneath the controls they surround.
   for (QWidget* f : frames) f->lower();
 }

@@ -19,6 +19,11 @@ namespace velm {
 // The font a template names, as this platform has it.
 QFont TemplateQFont(TemplateFont font);
 
+// The texts of the templates and of the tables beside them (tips, list
+// entries, captions a page sets) are marked in one context, "DialogTemplate";
+// this is such a text in the language installed now. Null gives "".
+QString TemplateText(const char* text);
+
 // A track bar's position as the templates count it: from the top (or left)
 // end, so a vertical track bar shows its minimum position at the top.
 // Setting it from code reports nothing: the slider's signals are blocked

@@ -2,6 +2,7 @@
 // dialog units, built into widgets by DialogForm.
 #pragma once
 
+#include <QtGlobal>  // QT_TRANSLATE_NOOP marks template texts for lupdate
 #include <cstddef>
 
 namespace velm {
@@ -37,7 +38,7 @@ enum ControlStyle : unsigned {
 struct ControlSpec {
   int id;  // -1 for labels and frames that nobody addresses
   ControlKind kind;
-  const char* text;  // UTF-8
+  const char* text;  // UTF-8, Chinese; translated in the "DialogTemplate" context
   int x, y, width, height;  // dialog units
   unsigned style = 0;
   // What a screen reader calls the control when its text does not say it

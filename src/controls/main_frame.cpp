@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -14,6 +15,13 @@
 #include "controls/png_resource.h"
 
 namespace velm {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CMainFrame", text);
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(AppContext& context) : context_(context) {
   // Fixed size: no resizing border, no maximise box, always just the title.
@@ -29,26 +37,28 @@ CMainFrame::CMainFrame(AppContext& context) : context_(context) {
   CreateMenus();
   CreateStatusBar();
   setWindowIcon(QIcon(QPixmap::fromImage(LoadPngResource(157, "ICON"))));
-  SetStatusText(QString::fromUtf8(kTextNotConnected));
+  SetStatusText(Tr(kTextNotConnected));
 }
 
 void CMainFrame::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "文件(&F)")));
   auto add = [this](QMenu* menu, const char* text, int id, const QKeySequence& keys = {}) {
-    QAction* a = menu->addAction(QString::fromUtf8(text));
+    QAction* a = menu->addAction(Tr(text));
     a->setData(id);
     a->setObjectName(QStringLiteral("cmd%1").arg(id));
     if (!keys.isEmpty()) a->setShortcut(keys);
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return a;
   };
-  add(file, "打开配置文件", kCmdOpenSettings, QKeySequence(Qt::CTRL | Qt::Key_O));
-  add(file, "保存配置文件", kCmdSaveSettings, QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, "上传配置文件", kCmdUploadSettings);
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "打开配置文件"), kCmdOpenSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "上传配置文件"), kCmdUploadSettings);
   file->addSeparator();
-  add(file, "退出(&X)", kCmdExit);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-  add(help, "关于VELM4.0", kCmdAbout);
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "退出(&X)"), kCmdExit);
+  QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "帮助(&H)")));
+  add(help, QT_TRANSLATE_NOOP("CMainFrame", "关于VELM4.0"), kCmdAbout);
 }
 
 void CMainFrame::CreateStatusBar() {

@@ -22,8 +22,9 @@ enum MenuCommand {
   kCmdExit = 57665,
 };
 
-inline constexpr const char* kTextNotConnected = "VELM尚未连接！";
-inline constexpr const char* kTextConnected = "VELM陀螺仪已连接！";
+// Status line texts, translated in the "CMainFrame" context.
+inline constexpr const char* kTextNotConnected = QT_TRANSLATE_NOOP("CMainFrame", "VELM尚未连接！");
+inline constexpr const char* kTextConnected = QT_TRANSLATE_NOOP("CMainFrame", "VELM陀螺仪已连接！");
 
 class CMainFrame : public QMainWindow {
  public:

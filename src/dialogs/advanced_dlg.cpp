@@ -1,11 +1,12 @@
 #include "dialogs/advanced_dlg.h"
 
 #include <QComboBox>
-#include <climits>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <climits>
 
 #include "controls/app_context.h"
 #include "controls/comm_router.h"
@@ -54,11 +55,11 @@ int CAdvancedDlg::Field(int editId) const {
 
 void CAdvancedDlg::OnInitDialog() {
   auto* aux = form_.ItemAs<QComboBox>(kIdAuxList);
-  aux->addItem(QString::fromUtf8("切换尾桨感度"));
-  aux->addItem(QString::fromUtf8("切换条件"));
+  aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换尾桨感度"));
+  aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换条件"));
   auto* condition = form_.ItemAs<QComboBox>(kIdConditionList);
-  condition->addItem(QString::fromUtf8("条件1"));
-  condition->addItem(QString::fromUtf8("条件2"));
+  condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件1"));
+  condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件2"));
   ShowFields();
   ShowGovernor();
 
@@ -71,7 +72,7 @@ void CAdvancedDlg::OnInitDialog() {
   tips_->Create(this);
   for (const auto& [id, text] : AdvancedTips()) {
     if (QWidget* control = form_.Item(id)) {
-      tips_->AddTool(control, QString::fromUtf8(text), tipIcon_.isNull() ? nullptr : &tipIcon_);
+      tips_->AddTool(control, TemplateText(text), tipIcon_.isNull() ? nullptr : &tipIcon_);
     }
   }
   tips_->InstallRelay(this);
@@ -85,7 +86,8 @@ void CAdvancedDlg::OnInitDialog() {
           [this] { OnGovernorReset(); });
   connect(form_.ItemAs<QRadioButton>(kIdGovernorOff), &QRadioButton::clicked, this, [this] {
     governorMode_ = 0;
-    form_.ItemAs<QRadioButton>(kIdGovernorOn)->setText(QString::fromUtf8("转速标定开启"));
+    form_.ItemAs<QRadioButton>(kIdGovernorOn)
+        ->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
   });
   connect(form_.ItemAs<QRadioButton>(kIdGovernorOn), &QRadioButton::clicked, this,
           [this] { governorMode_ = 1; });
@@ -115,7 +117,8 @@ void CAdvancedDlg::ShowGovernor() {
   if (governorMode_ == 0) {
     off->setChecked(true);
   } else if (governorMode_ == 1 || governorMode_ == 2) {
-    on->setText(QString::fromUtf8(governorMode_ == 1 ? "转速标定开启" : "定速开启"));
+    on->setText(governorMode_ == 1 ? QCoreApplication::translate("CAdvancedDlg", "转速标定开启")
+                                   : QCoreApplication::translate("CAdvancedDlg", "定速开启"));
     on->setChecked(true);
   }
 }

@@ -48,13 +48,13 @@ CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
       directions_{{
-          {1174, "舵机1(正)", "舵机1(反)", &SettingsRecord::ServoDirCH1, ServoDirCH1, 1},
-          {1175, "舵机2(正)", "舵机2(反)", &SettingsRecord::ServoDirCH2, ServoDirCH2, 1},
-          {1020, "舵机3(正)", "舵机3(反)", &SettingsRecord::ServoDirCH3, ServoDirCH3, 1},
-          {1021, "舵机4(正)", "舵机4(反)", &SettingsRecord::ServoDirCH4, ServoDirCH4, 1},
-          {1113, "滚转(正)", "滚转(反)", &SettingsRecord::RollDir, RollDir, 1},
-          {1115, "俯仰(正)", "俯仰(反)", &SettingsRecord::PitchDir, PitchDir, 1},
-          {1114, "偏航(正)", "偏航(反)", &SettingsRecord::YawDir, YawDir, 1},
+          {1174, QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(反)"), &SettingsRecord::ServoDirCH1, ServoDirCH1, 1},
+          {1175, QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(反)"), &SettingsRecord::ServoDirCH2, ServoDirCH2, 1},
+          {1020, QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(反)"), &SettingsRecord::ServoDirCH3, ServoDirCH3, 1},
+          {1021, QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(反)"), &SettingsRecord::ServoDirCH4, ServoDirCH4, 1},
+          {1113, QT_TRANSLATE_NOOP("DialogTemplate", "滚转(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "滚转(反)"), &SettingsRecord::RollDir, RollDir, 1},
+          {1115, QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(反)"), &SettingsRecord::PitchDir, PitchDir, 1},
+          {1114, QT_TRANSLATE_NOOP("DialogTemplate", "偏航(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "偏航(反)"), &SettingsRecord::YawDir, YawDir, 1},
       }} {
   const SettingsRecord& r = context.unit().record;
   layout_ = r.SwashPlateType > 5 ? r.SwashPlateType - kFirstLayoutCode : -1;
@@ -108,7 +108,7 @@ void CAirframeDlg::OnInitDialog() {
 
 void CAirframeDlg::ShowDirection(const Direction& d) {
   form_.ItemAs<QPushButton>(d.buttonId)
-      ->setText(QString::fromUtf8(d.value == 1 ? d.normal : d.reversed));
+      ->setText(TemplateText(d.value == 1 ? d.normal : d.reversed));
 }
 
 void CAirframeDlg::OnLayout(int index) {

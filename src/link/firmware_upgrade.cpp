@@ -17,19 +17,6 @@ constexpr std::size_t kAnswerBytes = 1024;
 
 }  // namespace
 
-const char* UpgradeMessage(UpgradeResult result) {
-  switch (result) {
-    case UpgradeResult::kRunning: return "";
-    case UpgradeResult::kNoFile: return "请先打开升级文件！";
-    case UpgradeResult::kTimeout: return "升级超时！请重试！";
-    case UpgradeResult::kHandshakeFailed: return "握手失败！请重试";
-    case UpgradeResult::kReceiveError: return "接收错误！请重试";
-    case UpgradeResult::kCancelled: return "传输已被取消！";
-    case UpgradeResult::kComplete: return "固件更新完成！";
-  }
-  return "";
-}
-
 std::array<std::uint8_t, kPacketSize> BuildPacket(std::uint8_t block, const std::uint8_t* data) {
   std::array<std::uint8_t, kPacketSize> p{};
   p[0] = kSoh;

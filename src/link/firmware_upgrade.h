@@ -15,18 +15,16 @@ inline constexpr std::size_t kPacketSize = 133;
 inline constexpr std::uint8_t kTriggerByte = 0x64;  // "d"
 inline constexpr std::uint8_t kPadByte = 0x1A;
 
+// How an upgrade ended; the window words each code for the pilot.
 enum class UpgradeResult {
   kRunning,
-  kNoFile,            // "请先打开升级文件！"
-  kTimeout,           // "升级超时！请重试！"
-  kHandshakeFailed,   // "握手失败！请重试"
-  kReceiveError,      // "接收错误！请重试"
-  kCancelled,         // "传输已被取消！"
-  kComplete,          // "固件更新完成！"
+  kNoFile,           // no firmware file was opened
+  kTimeout,          // the loader never answered the trigger
+  kHandshakeFailed,  // the loader refused the first packet
+  kReceiveError,     // a packet went unacknowledged or was refused
+  kCancelled,        // the loader cancelled the transfer
+  kComplete,         // every packet and the end were acknowledged
 };
-
-// The message shown at each end of an upgrade (UTF-8).
-const char* UpgradeMessage(UpgradeResult result);
 
 // How long things may take. The unit has to be powered up in its loader
 // after the start, so the handshake waits a minute.

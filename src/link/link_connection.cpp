@@ -103,8 +103,12 @@ void LinkConnection::Dispatch(const std::uint8_t* body, std::size_t length) {
 }
 
 std::string LinkConnection::FormatVersion(std::uint16_t hundredths) {
+  // "V%3.2f" of hundredths / 100, in integers: printf's decimal point
+  // follows LC_NUMERIC, which the application takes from the desktop, and a
+  // version must read "V4.00" under every locale.
   char text[32];
-  std::snprintf(text, sizeof text, "V%3.2f", hundredths * 0.01);
+  std::snprintf(text, sizeof text, "V%u.%02u", unsigned{hundredths} / 100u,
+                unsigned{hundredths} % 100u);
   return text;
 }
 

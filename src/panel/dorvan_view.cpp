@@ -127,7 +127,7 @@ void CDorvanView::InstallTips() {
   const auto* tips = MainFormTips(&count);
   for (std::size_t k = 0; k < count; ++k) {
     if (QWidget* control = form_.Item(tips[k].first)) {
-      tips_->AddTool(control, QString::fromUtf8(tips[k].second), nullptr);
+      tips_->AddTool(control, TemplateText(tips[k].second), nullptr);
     }
   }
   tips_->InstallRelay(this);

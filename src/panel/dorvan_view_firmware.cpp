@@ -21,8 +21,8 @@ constexpr std::size_t kAnswerBytes = 1024;
 }  // namespace
 
 void CDorvanView::OnFirmwareOpen() {
-  const QString path =
-      context_.messages().OpenFile(this, QStringLiteral("Bin File|*.bin|"), QString());
+  const QString path = context_.messages().OpenFile(
+      this, QCoreApplication::translate("CDorvanView", "Bin File|*.bin|"), QString());
   if (!path.isEmpty()) firmwarePath_ = path;
 }
 
@@ -71,7 +71,7 @@ void CDorvanView::OnUpgradeAnswer() {
 }
 
 void CDorvanView::EndUpgrade(UpgradeResult result) {
-  EndUpgrade(QString::fromUtf8(UpgradeMessage(result)));
+  EndUpgrade(UpgradeText(result));
 }
 
 void CDorvanView::EndUpgrade(const QString& message) {
@@ -86,7 +86,9 @@ void CDorvanView::WriteToPort(const std::uint8_t* bytes, std::size_t n) {
 
 void CDorvanView::ShowPacket(int number, int total) {
   frame_->SetStatusText(
-      QStringLiteral("固件更新中：已传输数据包:%1/总数据包数:%2").arg(number).arg(total));
+      QCoreApplication::translate("CDorvanView", "固件更新中：已传输数据包:%1/总数据包数:%2")
+          .arg(number)
+          .arg(total));
 }
 
 void CDorvanView::SetProgress(int position) { frame_->SetProgressPosition(position); }

@@ -1,9 +1,10 @@
 // The main form's side of the link: the port list, the connect button with
 // its timer, and what the form shows as the link comes up or goes away.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 #include "controls/app_context.h"
 #include "controls/drop_down_combo.h"
@@ -83,7 +84,7 @@ void CDorvanView::OnPortChosen(int index) {
 void CDorvanView::OnConnect() {
   form_.Item(kIdConnect)->setEnabled(false);
   if (context_.unit().port.IsOpen()) InvalidateLamps();
-  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   const int portNumber = PortNumberOf(ports_, portSelection_);
   const std::string device = DeviceForPort(ports_, portNumber);
   if (!device.empty()) context_.settings().SetLastPort(QString::fromStdString(device));
@@ -125,7 +126,7 @@ void CDorvanView::OnFirmwareVersion(const std::string& text) {
 }
 
 void CDorvanView::OnConnected() {
-  frame_->SetStatusText(QString::fromUtf8(kTextConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextConnected));
   InvalidateLamps();
   form_.Item(kIdConnect)->setEnabled(true);
 }
@@ -133,7 +134,7 @@ void CDorvanView::OnConnected() {
 void CDorvanView::OnDisconnected() {
   // The cable was pulled: lamps red, not connected, and the button ready
   // for when the unit is back. An upgrade under way ends here.
-  frame_->SetStatusText(QString::fromUtf8(kTextNotConnected));
+  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   InvalidateLamps();
   form_.Item(kIdConnect)->setEnabled(true);
   if (upgrade_.Running()) EndUpgrade(upgrade_.Abort());

@@ -118,7 +118,7 @@ bool CDorvanView::eventFilter(QObject* watched, QEvent* event) {
 void CDorvanView::OnPreset(std::size_t preset) {
   CancelSliderSends();
   const PresetSpec& p = Presets()[preset];
-  context_.messages().Message(this, QString::fromUtf8(p.message));
+  context_.messages().Message(this, TemplateText(p.message));
   for (std::size_t k = 0; k < kPresetCount; ++k) PresetButton(k)->SetSelected(k == preset ? 1 : 0);
   panel_.ApplyPreset(preset);
   ShowSliders();

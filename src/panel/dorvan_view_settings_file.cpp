@@ -10,20 +10,17 @@
 #include "settings_file/settings_path.h"
 
 namespace velm {
-namespace {
-
-constexpr const char* kFilter = "配置文件 (*.ini)|*.ini||";
-
-}  // namespace
-
 QString CDorvanView::ChooseSettingsFile(bool save) {
   MessageService& messages = context_.messages();
-  const QString filter = QString::fromUtf8(kFilter);
-  const QString path = save ? messages.SaveFile(this, filter, QStringLiteral("保存配置文件"))
-                            : messages.OpenFile(this, filter, QStringLiteral("选择配置文件"));
+  const QString filter = QCoreApplication::translate("CDorvanView", "配置文件 (*.ini)|*.ini||");
+  const QString path =
+      save ? messages.SaveFile(this, filter,
+                               QCoreApplication::translate("CDorvanView", "保存配置文件"))
+           : messages.OpenFile(this, filter,
+                               QCoreApplication::translate("CDorvanView", "选择配置文件"));
   if (path.isEmpty()) return {};
   if (IsSettingsPathTooShort(path.toLocal8Bit().toStdString())) {
-    messages.Message(this, QStringLiteral("文件名太短，请重新选择"));
+    messages.Message(this, QCoreApplication::translate("CDorvanView", "文件名太短，请重新选择"));
     return {};
   }
   return path;
@@ -86,9 +83,9 @@ void CDorvanView::UploadSettingsFile() {
   frame_->SetProgressPosition(100);
   const bool sent = unit.SendFrame(30, kCmdSettings);
   context_.messages().Message(
-      this, sent ? QStringLiteral("配置文件上传完成！")
-                 : QCoreApplication::translate("CDorvanView",
-                                               "配置文件上传失败：数据没有写入端口。请重新连接后再试。"));
+      this, sent ? QCoreApplication::translate("CDorvanView", "配置文件上传完成！")
+                 : QCoreApplication::translate(
+                       "CDorvanView", "配置文件上传失败：数据没有写入端口。请重新连接后再试。"));
   frame_->SetProgressPosition(0);
 }
 

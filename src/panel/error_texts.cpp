@@ -9,131 +9,204 @@
 namespace velm {
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("ErrorTexts", text); }
-
 QString Path(const QString& path) { return QStringLiteral("“%1”").arg(path); }
 
 }  // namespace
 
 QString ErrorText(int error) {
   switch (error) {
-    case 0: return T("未知错误");
+    case 0:
+      return QCoreApplication::translate("ErrorTexts", "未知错误");
     case EACCES:
-    case EPERM: return T("没有访问权限");
-    case ENOENT: return T("文件或设备不存在");
+    case EPERM:
+      return QCoreApplication::translate("ErrorTexts", "没有访问权限");
+    case ENOENT:
+      return QCoreApplication::translate("ErrorTexts", "文件或设备不存在");
     case ENODEV:
-    case ENXIO: return T("设备不存在");
-    case EBUSY: return T("设备正被其他程序使用");
-    case EIO: return T("输入/输出错误");
-    case ENOTTY: return T("不是串口设备");
-    case EISDIR: return T("是一个文件夹");
-    case ENOSPC: return T("磁盘空间不足");
-    case EROFS: return T("只读的文件系统");
-    case ELOOP: return T("符号链接太多");
-    case ENAMETOOLONG: return T("名称太长");
-    case EINVAL: return T("参数无效");
+    case ENXIO:
+      return QCoreApplication::translate("ErrorTexts", "设备不存在");
+    case EBUSY:
+      return QCoreApplication::translate("ErrorTexts", "设备正被其他程序使用");
+    case EIO:
+      return QCoreApplication::translate("ErrorTexts", "输入/输出错误");
+    case ENOTTY:
+      return QCoreApplication::translate("ErrorTexts", "不是串口设备");
+    case EISDIR:
+      return QCoreApplication::translate("ErrorTexts", "是一个文件夹");
+    case ENOSPC:
+      return QCoreApplication::translate("ErrorTexts", "磁盘空间不足");
+    case EROFS:
+      return QCoreApplication::translate("ErrorTexts", "只读的文件系统");
+    case ELOOP:
+      return QCoreApplication::translate("ErrorTexts", "符号链接太多");
+    case ENAMETOOLONG:
+      return QCoreApplication::translate("ErrorTexts", "名称太长");
+    case EINVAL:
+      return QCoreApplication::translate("ErrorTexts", "参数无效");
     default: break;
   }
-  return T("%1（错误%2）").arg(QString::fromLocal8Bit(std::strerror(error))).arg(error);
+  return QCoreApplication::translate("ErrorTexts", "%1（错误%2）")
+      .arg(QString::fromLocal8Bit(std::strerror(error)))
+      .arg(error);
 }
 
 QString PortOpenText(const PortOpenResult& r) {
   const QString device = QString::fromLocal8Bit(r.device.c_str());
   switch (r.step) {
     case PortStep::kOpened: return {};
-    case PortStep::kNoPort: return QString::fromUtf8(kTextNotConnected);
+    case PortStep::kNoPort:
+      return QCoreApplication::translate("CMainFrame", kTextNotConnected);
     case PortStep::kOpen: break;
     case PortStep::kLine:
       if (r.error == ENOTTY) break;
-      return T("无法设置端口%1的通信参数（9600，8N1）：%2。").arg(device, ErrorText(r.error));
+      return QCoreApplication::translate("ErrorTexts",
+                                         "无法设置端口%1的通信参数（9600，8N1）：%2。")
+          .arg(device, ErrorText(r.error));
     case PortStep::kSetup:
-      return T("无法设置端口%1：%2。").arg(device, ErrorText(r.error));
+      return QCoreApplication::translate("ErrorTexts", "无法设置端口%1：%2。")
+          .arg(device, ErrorText(r.error));
     case PortStep::kReader:
-      return T("无法启动端口%1的接收线程：%2。").arg(device, ErrorText(r.error));
+      return QCoreApplication::translate("ErrorTexts", "无法启动端口%1的接收线程：%2。")
+          .arg(device, ErrorText(r.error));
   }
 #ifdef _WIN32
-  return T("无法打开端口%1：%2。").arg(device, ErrorText(r.error));
+  return QCoreApplication::translate("ErrorTexts", "无法打开端口%1：%2。")
+      .arg(device, ErrorText(r.error));
 #else
   switch (r.error) {
     case EACCES:
     case EPERM:
-      return T("无法打开端口%1：没有权限。请执行 sudo adduser $USER dialout，然后重新登录。")
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：没有权限。请执行 sudo adduser $USER dialout，然后重新登录。")
           .arg(device);
     case EBUSY:
-      return T("无法打开端口%1：端口正被其他程序使用，请先关闭该程序（如串口终端）。")
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：端口正被其他程序使用，请先关闭该程序（如串口终端）。")
           .arg(device);
     case ENOENT:
     case ENODEV:
     case ENXIO:
-      return T("无法打开端口%1：设备不存在。请检查USB数据线是否插好，然后重新选择端口。")
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：设备不存在。请检查USB数据线是否插好，然后重新选择端口。")
           .arg(device);
     case ENOTTY:
-      return T("无法打开端口%1：这不是串口设备，请在端口列表中选择VELM的端口。").arg(device);
+      return QCoreApplication::translate(
+                 "ErrorTexts", "无法打开端口%1：这不是串口设备，请在端口列表中选择VELM的端口。")
+          .arg(device);
     default:
-      return T("无法打开端口%1：%2。").arg(device, ErrorText(r.error));
+      return QCoreApplication::translate("ErrorTexts", "无法打开端口%1：%2。")
+          .arg(device, ErrorText(r.error));
   }
 #endif
 }
 
 QString FirmwareFileText(const FileReadResult& r, std::size_t size, const QString& path) {
-  const QString nothing = T("未发送任何数据。");
+  const QString nothing = QCoreApplication::translate("ErrorTexts", "未发送任何数据。");
   switch (r.status) {
     case FileRead::Ok:
       if (size > 0) return {};
-      return T("升级文件%1是空的（0字节），不是固件。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "升级文件%1是空的（0字节），不是固件。")
+                 .arg(Path(path)) +
+             nothing;
     case FileRead::Missing:
-      return T("请先打开升级文件！");
+      return QCoreApplication::translate("ErrorTexts", "请先打开升级文件！");
     case FileRead::NotRegular:
-      return T("%1不是普通文件，不能作为升级文件。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "%1不是普通文件，不能作为升级文件。")
+                 .arg(Path(path)) +
+             nothing;
     case FileRead::TooLarge:
-      return T("升级文件%1太大（超过%2 MiB），不是VELM的固件。")
+      return QCoreApplication::translate("ErrorTexts",
+                                         "升级文件%1太大（超过%2 MiB），不是VELM的固件。")
                  .arg(Path(path))
                  .arg(kFirmwareFileLimit >> 20) +
              nothing;
     case FileRead::Failed:
       break;
   }
-  return T("无法完整读取升级文件%1：%2。").arg(Path(path), ErrorText(r.error)) + nothing;
+  return QCoreApplication::translate("ErrorTexts", "无法完整读取升级文件%1：%2。")
+             .arg(Path(path), ErrorText(r.error)) +
+         nothing;
+}
+
+QString UpgradeText(UpgradeResult result) {
+  switch (result) {
+    case UpgradeResult::kRunning:
+      return QString();
+    case UpgradeResult::kNoFile:
+      return QCoreApplication::translate("ErrorTexts", "请先打开升级文件！");
+    case UpgradeResult::kTimeout:
+      return QCoreApplication::translate("ErrorTexts", "升级超时！请重试！");
+    case UpgradeResult::kHandshakeFailed:
+      return QCoreApplication::translate("ErrorTexts", "握手失败！请重试");
+    case UpgradeResult::kReceiveError:
+      return QCoreApplication::translate("ErrorTexts", "接收错误！请重试");
+    case UpgradeResult::kCancelled:
+      return QCoreApplication::translate("ErrorTexts", "传输已被取消！");
+    case UpgradeResult::kComplete:
+      return QCoreApplication::translate("ErrorTexts", "固件更新完成！");
+  }
+  return QString();
 }
 
 QString SettingsReadText(const SettingsFileResult& r, const QString& path) {
-  const QString nothing = T("参数没有改变。");
+  const QString nothing = QCoreApplication::translate("ErrorTexts", "参数没有改变。");
   switch (r.status) {
     case SettingsFileStatus::Ok: return {};
     case SettingsFileStatus::Missing:
-      return T("找不到配置文件%1。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "找不到配置文件%1。").arg(Path(path)) +
+             nothing;
     case SettingsFileStatus::NotRegular:
-      return T("%1不是普通文件，不能作为配置文件读取。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "%1不是普通文件，不能作为配置文件读取。")
+                 .arg(Path(path)) +
+             nothing;
     case SettingsFileStatus::TooLarge:
-      return T("%1太大（超过1 MiB），不是配置文件。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "%1太大（超过1 MiB），不是配置文件。")
+                 .arg(Path(path)) +
+             nothing;
     case SettingsFileStatus::NoSettings:
-      return T("%1不是配置文件：其中没有任何参数。").arg(Path(path)) + nothing;
+      return QCoreApplication::translate("ErrorTexts", "%1不是配置文件：其中没有任何参数。")
+                 .arg(Path(path)) +
+             nothing;
     case SettingsFileStatus::Unreadable:
     case SettingsFileStatus::NotText:
     case SettingsFileStatus::WriteFailed:
       break;
   }
-  return T("无法读取配置文件%1：%2。").arg(Path(path), ErrorText(r.error)) + nothing;
+  return QCoreApplication::translate("ErrorTexts", "无法读取配置文件%1：%2。")
+             .arg(Path(path), ErrorText(r.error)) +
+         nothing;
 }
 
 QString SettingsSaveText(const SettingsFileResult& r, const QString& path) {
-  const QString kept = T("配置文件没有保存，原有文件保持不变。");
+  const QString kept =
+      QCoreApplication::translate("ErrorTexts", "配置文件没有保存，原有文件保持不变。");
   switch (r.status) {
     case SettingsFileStatus::Ok: return {};
     case SettingsFileStatus::NotText:
-      return T("%1不是普通文本文件（例如UTF-16编码），写入会损坏它。").arg(Path(path)) + kept;
+      return QCoreApplication::translate("ErrorTexts",
+                                         "%1不是普通文本文件（例如UTF-16编码），写入会损坏它。")
+                 .arg(Path(path)) +
+             kept;
     case SettingsFileStatus::NotRegular:
-      return T("%1不是普通文件。").arg(Path(path)) + kept;
+      return QCoreApplication::translate("ErrorTexts", "%1不是普通文件。").arg(Path(path)) + kept;
     case SettingsFileStatus::TooLarge:
-      return T("%1太大（超过1 MiB），不是配置文件。").arg(Path(path)) + kept;
+      return QCoreApplication::translate("ErrorTexts", "%1太大（超过1 MiB），不是配置文件。")
+                 .arg(Path(path)) +
+             kept;
     case SettingsFileStatus::Unreadable:
     case SettingsFileStatus::Missing:
     case SettingsFileStatus::NoSettings:
-      return T("无法读取已有的文件%1：%2。").arg(Path(path), ErrorText(r.error)) + kept;
+      return QCoreApplication::translate("ErrorTexts", "无法读取已有的文件%1：%2。")
+                 .arg(Path(path), ErrorText(r.error)) +
+             kept;
     case SettingsFileStatus::WriteFailed:
       break;
   }
-  return T("配置文件保存失败：%1（%2）。").arg(path, ErrorText(r.error));
+  return QCoreApplication::translate("ErrorTexts", "配置文件保存失败：%1（%2）。")
+      .arg(path, ErrorText(r.error));
 }
 
 }  // namespace velm

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+// The model stays free of Qt, yet its preset messages are shown by the
+// window in the pilot's language: this marks them for lupdate the way Qt's
+// own macro does (same definition), and the window translates them in the
+// "DialogTemplate" context.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace velm {
 namespace {
 
@@ -36,19 +44,19 @@ std::array<PanelValueSpec, kPanelValueCount> MakeValues() {
 // Bytes 32-77 of each preset; byte 70 (TotalCoefficient) only for Extreme
 // 3D, byte 76 never.
 const std::array<PresetSpec, kPresetCount> kPresets = {{
-    {1006, 244, "使用初学者模式！",
+    {1006, 244, QT_TRANSLATE_NOOP("DialogTemplate", "使用初学者模式！"),
      {70, 80, 25, 25, 0, 0, 40, 80, 120, 0, 0, 9, 40, 80, 120, 0, 0, 9, 125, 125, 20, 20, 125,
       40, 20, 80, 20, 80, 4, 40, 4, 30, 30, 30, 30, 20, 20, 20, K, 0, 0, 0, 60, 40, K, 30}},
-    {1007, 243, "使用F-3C模式！",
+    {1007, 243, QT_TRANSLATE_NOOP("DialogTemplate", "使用F-3C模式！"),
      {100, 80, 40, 25, 0, 0, 40, 80, 120, 0, 0, 9, 40, 80, 120, 0, 0, 9, 100, 100, 25, 25, 125,
       40, 20, 80, 20, 60, 4, 40, 4, 35, 35, 35, 35, 10, 20, 20, K, 0, 0, 0, 60, 40, K, 30}},
-    {1008, 245, "使用温柔3D模式！",
+    {1008, 245, QT_TRANSLATE_NOOP("DialogTemplate", "使用温柔3D模式！"),
      {100, 80, 50, 30, 0, 0, 40, 80, 100, 30, 0, 9, 40, 80, 100, 30, 0, 9, 125, 125, 25, 25, 125,
       55, 20, 80, 20, 64, 4, 40, 4, 35, 35, 35, 35, 20, 20, 20, K, 0, 0, 0, 60, 40, K, 30}},
-    {1018, 246, "使用激烈3D模式！",
+    {1018, 246, QT_TRANSLATE_NOOP("DialogTemplate", "使用激烈3D模式！"),
      {100, 80, 50, 30, 0, 0, 40, 80, 80, 30, 0, 9, 40, 80, 80, 30, 0, 9, 125, 125, 25, 25, 125,
       55, 20, 80, 20, 60, 4, 40, 4, 40, 40, 45, 45, 20, 20, 20, K, 0, 0, 0, 60, 40, K, 30}},
-    {1019, 247, "使用3D极限模式！",
+    {1019, 247, QT_TRANSLATE_NOOP("DialogTemplate", "使用3D极限模式！"),
      {100, 80, 50, 30, 0, 0, 40, 80, 80, 30, 0, 9, 40, 80, 80, 30, 0, 9, 125, 125, 35, 35, 125,
       55, 20, 80, 20, 40, 4, 40, 4, 45, 45, 60, 60, 20, 20, 20, 70, 0, 0, 0, 60, 40, K, 30}},
 }};

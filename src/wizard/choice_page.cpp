@@ -54,8 +54,7 @@ void ChoicePage::ShowValue() {
 void ChoicePage::OnClicked(const Choice& choice) {
   // The box has no way to decline: the value is taken once it is closed.
   if (choice.confirm) {
-    context_.messages().Message(this,
-                                QCoreApplication::translate("ChoicePage", choice.confirm));
+    context_.messages().Message(this, TemplateText(choice.confirm));
   }
   for (const Choice& c : choices_) {
     Button(c.buttonId)->SetSelected(c.buttonId == choice.buttonId ? 1 : 0);

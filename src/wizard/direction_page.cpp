@@ -28,7 +28,7 @@ void DirectionPage::OnInitDialog() {
 void DirectionPage::ShowCaptions() {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     const Toggle& t = toggles_[i];
-    Button(i)->setText(QString::fromUtf8(t.value == 1 ? t.normal : t.reversed));
+    Button(i)->setText(TemplateText(t.value == 1 ? t.normal : t.reversed));
   }
 }
 

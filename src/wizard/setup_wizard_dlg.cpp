@@ -63,7 +63,7 @@ void CSetupWizardDlg::OnInitDialog() {
   // The tabs go in first, so that the height of their row is known; the
   // first one inserted is the selected one.
   for (std::size_t i = 0; i < kWizardPageCount; ++i) {
-    tabs->InsertItem(static_cast<int>(i), QString::fromUtf8(WizardPages()[i].tab));
+    tabs->InsertItem(static_cast<int>(i), TemplateText(WizardPages()[i].tab));
   }
   // The pages fill the display area below the tab row.
   pageArea_ = tabs->DisplayRect().adjusted(2, 2, -2, -2).translated(tabs->pos());

@@ -1,5 +1,6 @@
 #include "wizard/step13.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "controls/app_context.h"
@@ -39,7 +40,8 @@ void CStep13::OnInitDialog() {
 
 void CStep13::ShowDirection() {
   form_.ItemAs<QPushButton>(kIdDirection)
-      ->setText(QString::fromUtf8(direction_ == 1 ? "尾桨舵机(正向)" : "尾桨舵机(反向)"));
+      ->setText(direction_ == 1 ? QCoreApplication::translate("CStep13", "尾桨舵机(正向)")
+                                : QCoreApplication::translate("CStep13", "尾桨舵机(反向)"));
 }
 
 void CStep13::OnDirection() {

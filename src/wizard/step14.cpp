@@ -1,5 +1,6 @@
 #include "wizard/step14.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "controls/app_context.h"
@@ -33,7 +34,8 @@ void CStep14::ShowDirection() {
   // whatever the button said.
   if (direction_ != 1 && direction_ != -1) return;
   form_.ItemAs<QPushButton>(kIdDirection)
-      ->setText(QString::fromUtf8(direction_ == 1 ? "优化方向(正向)" : "优化方向(反向)"));
+      ->setText(direction_ == 1 ? QCoreApplication::translate("CStep14", "优化方向(正向)")
+                                : QCoreApplication::translate("CStep14", "优化方向(反向)"));
 }
 
 void CStep14::OnCheck() {
@@ -43,13 +45,13 @@ void CStep14::OnCheck() {
     check_ = kControlOptimizeStart;
     unit.link.ControlByte3 = kControlOptimizeStart;
     unit.SendFrame(30, kCmdControl);
-    check->setText(QString::fromUtf8("退出检查"));
+    check->setText(QCoreApplication::translate("CStep14", "退出检查"));
     form_.Item(kIdDirection)->setEnabled(true);
   } else if (check_ == kControlOptimizeStart) {
     check_ = kControlOptimizeEnd;
     unit.link.ControlByte3 = kControlOptimizeEnd;
     unit.SendFrame(30, kCmdControl);
-    check->setText(QString::fromUtf8("检查优化方向"));
+    check->setText(QCoreApplication::translate("CStep14", "检查优化方向"));
     form_.Item(kIdDirection)->setEnabled(false);
   }
 }

@@ -30,7 +30,7 @@ QComboBox* CStep2::List() const { return form_.ItemAs<QComboBox>(kIdReceiverList
 
 void CStep2::OnInitDialog() {
   QComboBox* list = List();
-  for (const char* row : ReceiverRows()) list->addItem(QString::fromUtf8(row));
+  for (const char* row : ReceiverRows()) list->addItem(TemplateText(row));
   UpdateControls();
   FillHelp();
   // Only the pilot's own choice counts as a selection change.
@@ -57,7 +57,7 @@ void CStep2::FillHelp() {
   const auto& ids = ReceiverHelpIds();
   const auto& lines = ReceiverHelp(index_);
   for (std::size_t i = 0; i < kReceiverHelpLines; ++i) {
-    if (auto* label = form_.ItemAs<QLabel>(ids[i])) label->setText(QString::fromUtf8(lines[i]));
+    if (auto* label = form_.ItemAs<QLabel>(ids[i])) label->setText(TemplateText(lines[i]));
   }
 }
 

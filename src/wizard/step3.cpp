@@ -81,11 +81,14 @@ void CStep3::OnInitDialog() {
 void CStep3::SetConditionLabels() {
   const bool conditions = conditionLabels_ != 0;
   auto set = [this](int id, const char* text) {
-    if (auto* label = form_.ItemAs<QLabel>(id)) label->setText(QString::fromUtf8(text));
+    if (auto* label = form_.ItemAs<QLabel>(id)) label->setText(TemplateText(text));
   };
-  set(1063, conditions ? "条件" : "尾桨感度");
-  set(1060, conditions ? "条件1" : "非锁尾");
-  set(1058, conditions ? "条件2" : "锁尾");
+  set(1063, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "尾桨感度"));
+  set(1060, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件1")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "非锁尾"));
+  set(1058, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件2")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾"));
 }
 
 void CStep3::OnFailsafe() {

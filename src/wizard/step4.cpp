@@ -5,9 +5,9 @@ namespace velm {
 CStep4::CStep4(AppContext& context, QWidget* parent)
     : ChoicePage(context, 175, parent, &SettingsRecord::FixMode, FixMode,
                  {
-                     {1066, 187, 1, "请确认使用安装方式一！"},
-                     {1067, 188, 2, "请确认使用安装方式二！"},
-                     {1068, 189, 3, "请确认使用安装方式三！"},
+                     {1066, 187, 1, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式一！")},
+                     {1067, 188, 2, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式二！")},
+                     {1068, 189, 3, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式三！")},
                  }) {}
 
 }  // namespace velm

@@ -10,9 +10,9 @@ namespace velm {
 CStep8::CStep8(AppContext& context, QWidget* parent)
     : DirectionPage(context, 197, parent,
                     {
-                        {1080, &SettingsRecord::ServoDirCH1, ServoDirCH1, "CH1(正向)", "CH1(反向)"},
-                        {1081, &SettingsRecord::ServoDirCH2, ServoDirCH2, "CH2(正向)", "CH2(反向)"},
-                        {1082, &SettingsRecord::ServoDirCH3, ServoDirCH3, "CH3(正向)", "CH3(反向)"},
+                        {1080, &SettingsRecord::ServoDirCH1, ServoDirCH1, QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"), QT_TRANSLATE_NOOP("DialogTemplate", "CH1(反向)")},
+                        {1081, &SettingsRecord::ServoDirCH2, ServoDirCH2, QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"), QT_TRANSLATE_NOOP("DialogTemplate", "CH2(反向)")},
+                        {1082, &SettingsRecord::ServoDirCH3, ServoDirCH3, QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"), QT_TRANSLATE_NOOP("DialogTemplate", "CH3(反向)")},
                     }) {
   for (unsigned id : {198u, 200u, 201u, 202u, 199u}) AddPicture(id, {370, 170});
   // The servo, three times.
@@ -32,7 +32,7 @@ void CStep8::paintEvent(QPaintEvent* event) {
   // painted.
   if (auto* caption = form_.ItemAs<QLabel>(1035)) {
     const QString text =
-        QString::fromUtf8(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+        TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
     if (caption->text() != text) caption->setText(text);
   }
   DirectionPage::paintEvent(event);

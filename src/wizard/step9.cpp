@@ -196,8 +196,7 @@ void CStep9::OnClear() {
 
 void CStep9::paintEvent(QPaintEvent* event) {
   if (auto* caption = form_.ItemAs<QLabel>(1035)) {
-    const QString text =
-        QString::fromUtf8(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+    const QString text = TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
     if (caption->text() != text) caption->setText(text);
   }
   WizardPage::paintEvent(event);
