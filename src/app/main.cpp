@@ -8,6 +8,7 @@
 #include "app/link_log.h"
 #include "app/probes.h"
 #include "controls/app_context.h"
+#include "controls/translations.h"
 
 int main(int argc, char** argv) {
   // Read before QApplication: --help and --version work without a desktop.
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   if (!line.language.isEmpty() || language != settings.Language()) {
     settings.SetLanguage(language);
   }
+  // Chinese also brings Qt's own Chinese, for the standard buttons and the
+  // file dialogs.
+  velm::InstallTranslators(qapp, language == QLatin1String("en") ? velm::UiLanguage::kEnglish
+                                                                 : velm::UiLanguage::kChinese);
 
   velm::LinkLog linkLog;
   if (!line.logLinkPath.isEmpty()) {

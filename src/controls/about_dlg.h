@@ -7,6 +7,9 @@
 
 namespace velm {
 
+// The static that shows the version and the build date.
+inline constexpr int kIdAboutVersion = 1002;
+
 class CAboutDlg : public QDialog {
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);
