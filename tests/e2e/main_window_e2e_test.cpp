@@ -1,4 +1,5 @@
 // The real main window against the simulated unit over a pseudo-terminal.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -85,6 +86,30 @@ TEST_F(MainWindowE2E, ConnectAgainOnceTheUnitIsBack) {
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   EXPECT_EQ(EditText(0), "35");
+}
+
+TEST_F(MainWindowE2E, TheDemoUnitIsListedByNameAndConnectsByItsPath) {
+  StartUnit();
+  const std::string other = "/tmp/velm-no-such-port";
+  Open({runner.Path(), other}, runner.Path());
+  auto* list = view->Form().ItemAs<QComboBox>(kIdPortList);
+  const QString path = QString::fromStdString(runner.Path());
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("演示单元 (%1)").arg(path));
+  EXPECT_EQ(list->itemData(0).toString(), path);
+  EXPECT_EQ(list->itemText(1), QString::fromStdString(other));
+  // The open list is wide enough for the longest entry.
+  EXPECT_GE(list->view()->minimumWidth(),
+            list->fontMetrics().horizontalAdvance(list->itemText(0)));
+
+  // Choosing the other port and back again, then connecting, opens the
+  // demo unit's line: port numbers still follow the list's order.
+  list->setCurrentIndex(1);
+  list->setCurrentIndex(0);
+  EXPECT_EQ(list->currentText(), list->itemText(0));
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  EXPECT_EQ(EditText(6), "117");
 }
 
 TEST_F(MainWindowE2E, ANoisySplitLineStillConnects) {

@@ -47,10 +47,11 @@ QPoint HandleCentre(QSlider* slider) {
       .center();
 }
 
-void MainWindowFixture::Open(const std::vector<std::string>& ports) {
+void MainWindowFixture::Open(const std::vector<std::string>& ports, const std::string& demoPort) {
   auto recorder = std::make_unique<RecordingMessageService>();
   messages = recorder.get();
   context = std::make_unique<AppContext>(std::move(recorder));
+  context->setDemoPort(demoPort);
   context->skin().Start("IDR_MYTYPE1", "MYTYPE");
   frame = std::make_unique<CMainFrame>(*context);
   view = new CDorvanView(*context, frame.get());

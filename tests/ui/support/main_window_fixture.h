@@ -34,8 +34,9 @@ QPoint HandleCentre(QSlider* slider);
 
 class MainWindowFixture : public ::testing::Test {
  protected:
-  // `ports` is what the port list shows.
-  void Open(const std::vector<std::string>& ports);
+  // `ports` is what the port list shows; `demoPort`, when given, is the
+  // demo unit's line.
+  void Open(const std::vector<std::string>& ports, const std::string& demoPort = {});
   void TearDown() override;
 
   QPushButton* Button(int id) const { return view->Form().ItemAs<QPushButton>(id); }
