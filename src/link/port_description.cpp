@@ -10,7 +10,9 @@ namespace {
 // directly below the interface.
 constexpr int kUsbLevelsUp = 3;
 
-bool Exists(const std::string& file) { return std::ifstream(file).good(); }
+bool Exists(const std::string& file) {
+  return std::ifstream(file).good();
+}
 
 // Drops the bytes of a UTF-8 sequence that the read limit cut short.
 void DropCutCharacter(std::string& text) {

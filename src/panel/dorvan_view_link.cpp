@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 #include "controls/app_context.h"
 #include "controls/drop_down_combo.h"

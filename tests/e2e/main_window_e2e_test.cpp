@@ -1,22 +1,22 @@
 // The real main window against the simulated unit over a pseudo-terminal.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
-#include <functional>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "sim/sim_runner.h"
+#include "support/main_window_fixture.h"
 #include "wizard/setup_wizard_dlg.h"
 #include "wizard/step2.h"
 #include "wizard/step3.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
-#include "support/main_window_fixture.h"
 
 namespace velm::test {
 namespace {
@@ -99,8 +99,7 @@ TEST_F(MainWindowE2E, TheDemoUnitIsListedByNameAndConnectsByItsPath) {
   EXPECT_EQ(list->itemData(0).toString(), path);
   EXPECT_EQ(list->itemText(1), QString::fromStdString(other));
   // The open list is wide enough for the longest entry.
-  EXPECT_GE(list->view()->minimumWidth(),
-            list->fontMetrics().horizontalAdvance(list->itemText(0)));
+  EXPECT_GE(list->view()->minimumWidth(), list->fontMetrics().horizontalAdvance(list->itemText(0)));
 
   // Choosing the other port and back again, then connecting, opens the
   // demo unit's line: port numbers still follow the list's order.

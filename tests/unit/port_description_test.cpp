@@ -2,13 +2,14 @@
 // lays out USB serial adapters: /sys/class/tty/NAME/device is a link into
 // the device tree, and the USB device directory holds idVendor and the
 // strings the adapter reports.
+#include "link/port_description.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "link/port_description.h"
 #include "link/port_list.h"
 #include "support/temp_folder.h"
 
@@ -24,9 +25,8 @@ class FakeSysfs {
   // A tty whose device link points at `deviceDir` (relative to the
   // fake device tree), with the USB device directory `usbDir` above it
   // holding the given strings (none: the file is missing).
-  void AddUsbTty(const std::string& name, const std::string& usbDir,
-                 const std::string& deviceDir, std::optional<std::string> product,
-                 std::optional<std::string> manufacturer = {}) {
+  void AddUsbTty(const std::string& name, const std::string& usbDir, const std::string& deviceDir,
+                 std::optional<std::string> product, std::optional<std::string> manufacturer = {}) {
     const fs::path usb = devices() / usbDir;
     fs::create_directories(devices() / deviceDir);
     WriteBytes((usb / "idVendor").string(), "10c4\n");
@@ -55,16 +55,15 @@ class FakeSysfs {
 TEST(PortDescription, NamesFromTheUsbDeviceAboveTheTty) {
   FakeSysfs sys;
   // ttyUSB: tty below the USB-serial port below the interface.
-  sys.AddUsbTty("ttyUSB0", "usb1/1-1", "usb1/1-1/1-1:1.0/ttyUSB0",
-                "CP2102 USB to UART Bridge\n", "Silicon Labs\n");
+  sys.AddUsbTty("ttyUSB0", "usb1/1-1", "usb1/1-1/1-1:1.0/ttyUSB0", "CP2102 USB to UART Bridge\n",
+                "Silicon Labs\n");
   // ttyACM: the device link is the interface itself.
   sys.AddUsbTty("ttyACM0", "usb1/1-2", "usb1/1-2/1-2:1.0", "Gyro Link\n");
   // A USB adapter that reports no strings at all.
   sys.AddUsbTty("ttyUSB1", "usb1/1-3", "usb1/1-3/1-3:1.0/ttyUSB1", std::nullopt);
   // Strings from outside: control characters and escape sequences go, an
   // over-long one is cut at 256 bytes without splitting a character.
-  sys.AddUsbTty("ttyUSB2", "usb2/2-1", "usb2/2-1/2-1:1.0/ttyUSB2",
-                "Bad\x1b[2J\tName\r\n\x7f  \n");
+  sys.AddUsbTty("ttyUSB2", "usb2/2-1", "usb2/2-1/2-1:1.0/ttyUSB2", "Bad\x1b[2J\tName\r\n\x7f  \n");
   // 256 bytes end inside the three-byte character after the B's.
   const std::string longName = "x" + std::string(200, 'A') + std::string(20, '\0') +
                                std::string(33, 'B') + "\xe4\xb8\xad and more\n";

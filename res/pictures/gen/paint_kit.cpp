@@ -39,9 +39,13 @@ int Clamp(double v) {
 
 }  // namespace
 
-void SetDrawScale(int scale) { drawScale = scale; }
+void SetDrawScale(int scale) {
+  drawScale = scale;
+}
 
-int DrawScale() { return drawScale; }
+int DrawScale() {
+  return drawScale;
+}
 
 QImage NewCanvas(QSize size) {
   QImage image(size * drawScale, QImage::Format_ARGB32_Premultiplied);

@@ -24,8 +24,8 @@ TEST(HighDensity, PicturesComeSharpAtTheirLogicalSize) {
 // A strip button is one frame big in logical pixels and paints the frame of
 // its state at full resolution: the frame offsets are scaled with the strip.
 TEST(HighDensity, AStripButtonPaintsEachFrameWhole) {
-  const QImage strip = velm::LoadPngResource(kPresetStrip).convertToFormat(
-      QImage::Format_ARGB32_Premultiplied);
+  const QImage strip =
+      velm::LoadPngResource(kPresetStrip).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   velm::CPngButton button;
   button.SetImage(kPresetStrip, "PNG");
   EXPECT_EQ(button.size(), QSize(150, 90));
