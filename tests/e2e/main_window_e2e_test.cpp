@@ -12,6 +12,7 @@
 
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
+#include "support/widget_grab.h"
 #include "wizard/setup_wizard_dlg.h"
 #include "wizard/step2.h"
 #include "wizard/step3.h"
@@ -100,6 +101,9 @@ TEST_F(MainWindowE2E, TheDemoUnitIsListedByNameAndConnectsByItsPath) {
   EXPECT_EQ(list->itemText(1), QString::fromStdString(other));
   // The open list is wide enough for the longest entry.
   EXPECT_GE(list->view()->minimumWidth(), list->fontMetrics().horizontalAdvance(list->itemText(0)));
+  list->showPopup();
+  SaveGrab(list->view()->window()->grab(), QStringLiteral("port_list_open"));
+  list->hidePopup();
 
   // Choosing the other port and back again, then connecting, opens the
   // demo unit's line: port numbers still follow the list's order.
