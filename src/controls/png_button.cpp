@@ -17,7 +17,10 @@ void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
   const QImage image = LoadPngResource(resourceId, resourceType);
   strip_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   if (!strip_.isNull()) {
-    frame_size_ = QSize(strip_.width() / 4, strip_.height());
+    // Sizes are logical: a strip drawn at twice the pixels for a
+    // high-density screen makes a button of the same size.
+    const QSize strip = strip_.deviceIndependentSize().toSize();
+    frame_size_ = QSize(strip.width() / 4, strip.height());
     ApplyFrameSize();
   }
   if (!tip_taken_) {
@@ -58,8 +61,11 @@ void CPngButton::paintEvent(QPaintEvent*) {
   if (strip_.isNull()) return;
   const int w = frame_size_.width();
   const int h = frame_size_.height();
+  // The frame is cut from the strip in its own pixels.
+  const qreal ratio = strip_.devicePixelRatio();
   QPainter painter(this);
-  painter.drawPixmap(QPoint(0, 0), strip_, QRect(CurrentFrame() * w, 0, w, h));
+  painter.drawPixmap(QRectF(0, 0, w, h), strip_,
+                     QRectF(CurrentFrame() * w * ratio, 0, w * ratio, h * ratio));
 }
 
 void CPngButton::enterEvent(QEnterEvent* event) {

@@ -18,7 +18,7 @@ namespace velm {
 
 #ifdef _WIN32
 
-std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
+std::vector<std::string> ListSerialPorts(const std::string& demoPath, const std::string&) {
   std::vector<std::string> ports;
   if (!demoPath.empty()) ports.push_back(demoPath);
   HKEY key;
@@ -67,11 +67,12 @@ bool HasHardware(const std::string& ttyDir) {
 
 }  // namespace
 
-std::vector<std::string> ListSerialPorts(const std::string& demoPath) {
+std::vector<std::string> ListSerialPorts(const std::string& demoPath,
+                                         const std::string& sysClassTty) {
   std::vector<std::string> ports;
   // The demo unit comes first, so that it is the port chosen at start.
   if (!demoPath.empty()) ports.push_back(demoPath);
-  const std::string root = "/sys/class/tty";
+  const std::string& root = sysClassTty;
   if (DIR* dir = opendir(root.c_str())) {
     while (dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;

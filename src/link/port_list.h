@@ -8,7 +8,9 @@
 
 namespace velm {
 
-std::vector<std::string> ListSerialPorts(const std::string& demoPath = {});
+// `sysClassTty` is where the kernel lists its tty devices (Linux only).
+std::vector<std::string> ListSerialPorts(const std::string& demoPath = {},
+                                         const std::string& sysClassTty = "/sys/class/tty");
 
 // The port number of entry `index`: on Windows the number of "COMn", else the
 // entry's position + 1. 0 when there is no such entry.

@@ -10,6 +10,7 @@
 #include "controls/drop_down_combo.h"
 #include "controls/main_frame.h"
 #include "controls/window_timers.h"
+#include "link/port_description.h"
 #include "link/port_list.h"
 #include "panel/dorvan_view.h"
 #include "panel/error_texts.h"
@@ -20,6 +21,17 @@ namespace {
 
 constexpr int kConnectTimerPeriodMs = 20;
 constexpr int kConnectTicks = 200;  // about four seconds of 20 ms
+
+// What the list shows for a port: the demo unit by name, a USB adapter with
+// the product name it reports, anything else by its path.
+QString PortItemText(const QString& path, const PortDescription& d) {
+  if (d.kind == PortKind::kDemo) {
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("CDorvanView", "演示单元"),
+                                         path);
+  }
+  if (d.product.empty()) return path;
+  return QStringLiteral("%1 \u2014 %2").arg(path, QString::fromStdString(d.product));
+}
 
 }  // namespace
 
@@ -37,11 +49,15 @@ void CDorvanView::ReloadPorts() {
   list->clear();
   int widest = 0;
   for (const std::string& p : ports_) {
-    const QString text = QString::fromStdString(p);
-    list->addItem(text);
+    // The item's data is the path: opening and the port numbers go by it,
+    // whatever the text says.
+    const QString path = QString::fromStdString(p);
+    const QString text = PortItemText(path, DescribePort(p, context_.demoPort()));
+    list->addItem(text, path);
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
   }
-  // Device paths are longer than the box: the open list shows them whole.
+  // Device paths and names are longer than the box: the open list shows
+  // them whole.
   list->view()->setMinimumWidth(widest + 24);
 }
 

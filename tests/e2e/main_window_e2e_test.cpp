@@ -1,21 +1,23 @@
 // The real main window against the simulated unit over a pseudo-terminal.
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
-#include <functional>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "sim/sim_runner.h"
+#include "support/main_window_fixture.h"
+#include "support/widget_grab.h"
 #include "wizard/setup_wizard_dlg.h"
 #include "wizard/step2.h"
 #include "wizard/step3.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
-#include "support/main_window_fixture.h"
 
 namespace velm::test {
 namespace {
@@ -85,6 +87,32 @@ TEST_F(MainWindowE2E, ConnectAgainOnceTheUnitIsBack) {
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   EXPECT_EQ(EditText(0), "35");
+}
+
+TEST_F(MainWindowE2E, TheDemoUnitIsListedByNameAndConnectsByItsPath) {
+  StartUnit();
+  const std::string other = "/tmp/velm-no-such-port";
+  Open({runner.Path(), other}, [&](AppContext& ctx) { ctx.setDemoPort(runner.Path()); });
+  auto* list = view->Form().ItemAs<QComboBox>(kIdPortList);
+  const QString path = QString::fromStdString(runner.Path());
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("演示单元 (%1)").arg(path));
+  EXPECT_EQ(list->itemData(0).toString(), path);
+  EXPECT_EQ(list->itemText(1), QString::fromStdString(other));
+  // The open list is wide enough for the longest entry.
+  EXPECT_GE(list->view()->minimumWidth(), list->fontMetrics().horizontalAdvance(list->itemText(0)));
+  list->showPopup();
+  SaveGrab(list->view()->window()->grab(), QStringLiteral("port_list_open"));
+  list->hidePopup();
+
+  // Choosing the other port and back again, then connecting, opens the
+  // demo unit's line: port numbers still follow the list's order.
+  list->setCurrentIndex(1);
+  list->setCurrentIndex(0);
+  EXPECT_EQ(list->currentText(), list->itemText(0));
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  EXPECT_EQ(EditText(6), "117");
 }
 
 TEST_F(MainWindowE2E, ANoisySplitLineStillConnects) {

@@ -27,10 +27,11 @@ QImage Pressed(const QImage& normal) {
   QImage image = Darkened(normal, kPressedDark);
   QPainter painter(&image);
   painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-  QLinearGradient inset(QPointF(0, 0), QPointF(0, image.height() * 0.35));
+  const QSizeF size = image.deviceIndependentSize();
+  QLinearGradient inset(QPointF(0, 0), QPointF(0, size.height() * 0.35));
   inset.setColorAt(0.0, QColor(0, 0, 0, 110));
   inset.setColorAt(1.0, QColor(0, 0, 0, 0));
-  painter.fillRect(image.rect(), inset);
+  painter.fillRect(QRectF(QPointF(0, 0), size), inset);
   painter.end();
   return Shifted(image, 1, 1);
 }

@@ -21,6 +21,7 @@ std::vector<NamedSet> Catalogue();
 // Per-window sets, one source file each.
 PictureSet MainWindowPictures();  // main_window_pictures.cpp
 PictureSet IconPictures();        // icon_pictures.cpp
+PictureSet AppIconPictures();     // icon_pictures.cpp
 PictureSet AdvancedPictures();   // advanced_pictures.cpp
 PictureSet WizardOnePictures();   // wizard_one_pictures.cpp
 PictureSet WizardTwoPictures();   // wizard_two_pictures.cpp

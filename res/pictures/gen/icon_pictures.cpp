@@ -3,6 +3,9 @@
 //   ":/ICON/128.png"  32 x 32  About box icon         ":/ICON/128_48.png"  48 x 48
 // Both show the rotor-head emblem with the "V"; the main window's on steel
 // blue, the About box's on the brand red.
+// The desktop's application icon is the main window's emblem at the icon
+// theme's sizes (HICOLOR/16 ... HICOLOR/256); it is installed, not compiled
+// into the resources.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -99,6 +102,16 @@ PictureSet IconPictures() {
   const EmblemColours red{QColor(0xea, 0x5a, 0x4a), QColor(0x5e, 0x0b, 0x09)};
   return {Icon(QStringLiteral("128"), 32, red), Icon(QStringLiteral("128_48"), 48, red),
           Icon(QStringLiteral("157"), 32, blue), Icon(QStringLiteral("157_48"), 48, blue)};
+}
+
+PictureSet AppIconPictures() {
+  const EmblemColours blue{QColor(0x4f, 0x86, 0xc6), QColor(0x0f, 0x27, 0x48)};
+  PictureSet set;
+  for (const int pixels : {16, 32, 48, 64, 128, 256}) {
+    set.push_back(Drawn(QStringLiteral("HICOLOR"), QString::number(pixels), QSize(pixels, pixels),
+                        [blue](QPainter& p, QSizeF s) { Emblem(p, s, blue); }));
+  }
+  return set;
 }
 
 }  // namespace velm::pictures

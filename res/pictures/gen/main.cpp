@@ -3,7 +3,8 @@
 //   velm_picture_gen --out DIR --set SET KIND/NAME...
 //       Draws set SET and writes DIR/KIND/NAME.png for each of its pictures.
 //       The KIND/NAME list is what the build declares for the set; any
-//       difference from what the set draws is an error.
+//       difference from what the set draws is an error. Pictures (PNG/...)
+//       are also written at twice the pixels as NAME@2x.png.
 //   velm_picture_gen --sheet FILE [--zoom N] [KIND/NAME...]
 //       Writes a contact sheet of every picture (or of those named) to FILE.
 //   velm_picture_gen --list
@@ -70,24 +71,36 @@ std::vector<NamedSet> Only(const std::vector<NamedSet>& sets, const QStringList&
   return chosen;
 }
 
+// Draws `picture` at `scale` and writes it as DIR/KIND/NAME<suffix>.png.
+int DrawOne(const QString& out, const Picture& picture, int scale, const QString& suffix) {
+  SetDrawScale(scale);
+  const QImage image = picture.render();
+  SetDrawScale(1);
+  if (image.size() != picture.size * scale) {
+    Error(QStringLiteral("%1%2 came out %3x%4, not %5x%6")
+              .arg(picture.Path(), suffix)
+              .arg(image.width())
+              .arg(image.height())
+              .arg(picture.size.width() * scale)
+              .arg(picture.size.height() * scale));
+    return 1;
+  }
+  const QString dir = out + QLatin1Char('/') + picture.kind;
+  if (!QDir().mkpath(dir)) {
+    Error(QStringLiteral("cannot make %1").arg(dir));
+    return 1;
+  }
+  QImage file = image;
+  file.setDevicePixelRatio(1);  // PNG files carry no ratio; the loader sets it
+  return WritePng(file, dir + QLatin1Char('/') + picture.name + suffix + QStringLiteral(".png"))
+             ? 0
+             : 1;
+}
+
 int DrawSet(const QString& out, const NamedSet& set) {
   for (const Picture& picture : set.pictures) {
-    const QImage image = picture.render();
-    if (image.size() != picture.size) {
-      Error(QStringLiteral("%1 came out %2x%3, not %4x%5")
-                .arg(picture.Path())
-                .arg(image.width())
-                .arg(image.height())
-                .arg(picture.size.width())
-                .arg(picture.size.height()));
-      return 1;
-    }
-    const QString dir = out + QLatin1Char('/') + picture.kind;
-    if (!QDir().mkpath(dir)) {
-      Error(QStringLiteral("cannot make %1").arg(dir));
-      return 1;
-    }
-    if (!WritePng(image, dir + QLatin1Char('/') + picture.name + QStringLiteral(".png"))) return 1;
+    if (DrawOne(out, picture, 1, QString()) != 0) return 1;
+    if (picture.HasDoubleSize() && DrawOne(out, picture, 2, QStringLiteral("@2x")) != 0) return 1;
   }
   return 0;
 }

@@ -15,6 +15,8 @@ namespace {
 const char* const kPrimaryFont = "WenQuanYi Micro Hei";
 const char* const kFallbackFont = "WenQuanYi Zen Hei";
 
+int drawScale = 1;
+
 // Applies `shift` to each colour channel of every pixel, alpha kept.
 template <typename Fn>
 QImage MapChannels(const QImage& image, Fn shift) {
@@ -26,7 +28,9 @@ QImage MapChannels(const QImage& image, Fn shift) {
       line[x] = qRgba(shift(qRed(p)), shift(qGreen(p)), shift(qBlue(p)), qAlpha(p));
     }
   }
-  return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  out = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(image.devicePixelRatio());
+  return out;
 }
 
 int Clamp(double v) {
@@ -35,8 +39,17 @@ int Clamp(double v) {
 
 }  // namespace
 
+void SetDrawScale(int scale) {
+  drawScale = scale;
+}
+
+int DrawScale() {
+  return drawScale;
+}
+
 QImage NewCanvas(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size * drawScale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(drawScale);
   image.fill(Qt::transparent);
   return image;
 }
@@ -167,7 +180,7 @@ QImage Darkened(const QImage& image, qreal amount) {
 }
 
 QImage Shifted(const QImage& image, int dx, int dy) {
-  QImage out = NewCanvas(image.size());
+  QImage out = NewCanvas(image.deviceIndependentSize().toSize());
   QPainter painter(&out);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(dx, dy), image);

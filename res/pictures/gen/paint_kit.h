@@ -19,7 +19,14 @@ namespace velm::pictures {
 
 using PaintFn = std::function<void(QPainter&, QSizeF)>;
 
-// A transparent canvas of `size` (premultiplied ARGB).
+// The scale pictures are drawn at: 1, or 2 for high-density screens. A
+// canvas has `scale` times the pixels of its size and that device pixel
+// ratio, so painters on it work in the picture's own units and only the
+// pixels get finer. Set before rendering; 1 by default.
+void SetDrawScale(int scale);
+int DrawScale();
+
+// A transparent canvas of `size` at the drawing scale (premultiplied ARGB).
 QImage NewCanvas(QSize size);
 
 // Turns on antialiasing for shapes, text and scaled images.

@@ -19,6 +19,11 @@ struct Picture {
 
   // "PNG/170", the name the build declares for the file.
   QString Path() const { return kind + QLatin1Char('/') + name; }
+
+  // Pictures (not icons, bitmaps or the desktop's icons) are also drawn at
+  // twice the pixels for high-density screens, as "PNG/170@2x"; the build
+  // declares those files by the same rule.
+  bool HasDoubleSize() const { return kind == QLatin1String("PNG"); }
 };
 
 using PictureSet = std::vector<Picture>;

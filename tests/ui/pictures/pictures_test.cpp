@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "controls/png_resource.h"
@@ -174,6 +175,67 @@ TEST(Pictures, StripFramesShowNormalHoverPressedAndSelected) {
     EXPECT_EQ(FirstInk(frames[2]), FirstInk(frames[0]) + QPoint(1, 1)) << "pressed moves 1,1";
     EXPECT_EQ(FirstInk(frames[1]), FirstInk(frames[0]));
   }
+}
+
+// Mean difference of two images of one size, per pixel the largest over
+// the four channels, compared at a quarter of their size: drawing the same
+// picture at another scale moves the edges of lines and letters by a
+// fraction of a pixel, which the reduction evens out, while a misplaced
+// frame, a shifted drawing or a wrong colour changes whole areas.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QSize quarter(std::max(1, a.width() / 4), std::max(1, a.height() / 4));
+  const auto reduce = [&](const QImage& image) {
+    return image.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage x = reduce(a);
+  const QImage y = reduce(b);
+  double sum = 0;
+  for (int py = 0; py < x.height(); ++py) {
+    for (int px = 0; px < x.width(); ++px) {
+      const QRgb p = x.pixel(px, py);
+      const QRgb q = y.pixel(px, py);
+      sum += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return sum / (x.width() * x.height());
+}
+
+// On a high-density screen each picture comes drawn at twice the pixels: the
+// same picture (halved, it matches the ordinary one block by block, frames
+// of strips included), not an enlargement of it, at the same logical size.
+TEST(Pictures, HighDensityOnesAreTheSamePicturesAtTwiceThePixels) {
+  // Dense bold text (the warnings) differs most between the two drawings,
+  // by up to about 20; strips by about 6.
+  constexpr double kSamePicture = 25.0;
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(testing::Message() << "picture " << e.id);
+    const QImage plain = velm::LoadPngResource(e.id, "PNG", 1.0);
+    const QImage sharp = velm::LoadPngResource(e.id, "PNG", 2.0);
+    ASSERT_EQ(plain.size(), e.size);
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+    ASSERT_EQ(sharp.size(), e.size * 2);
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(e.size));
+
+    QImage halved = sharp.scaled(e.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    halved.setDevicePixelRatio(1.0);
+    for (int f = 0; f < e.frames; ++f) {
+      const double d = MeanDifference(Frame(halved, f, e.frames), Frame(plain, f, e.frames));
+      EXPECT_LT(d, kSamePicture) << "frame " << f;
+    }
+    EXPECT_NE(sharp.convertToFormat(QImage::Format_ARGB32),
+              plain.scaled(e.size * 2).convertToFormat(QImage::Format_ARGB32));
+  }
+  // The measure tells apart what such faults give: another frame of the
+  // strip, another warning of the same size.
+  const auto load = [](unsigned id) { return velm::LoadPngResource(id, "PNG", 1.0); };
+  EXPECT_GT(MeanDifference(Frame(load(243), 0, 4), Frame(load(243), 1, 4)), kSamePicture);
+  EXPECT_GT(MeanDifference(load(239), load(240)), kSamePicture);
+  // Icons and the monitor's bitmaps keep their own pixels.
+  EXPECT_EQ(velm::LoadPngResource(157, "ICON", 2.0).size(), QSize(32, 32));
+  EXPECT_EQ(velm::LoadPngResource(183, "BITMAP", 2.0).size(), QSize(17, 161));
 }
 
 // A picture drawn twice under two numbers means one of them shows the wrong thing.

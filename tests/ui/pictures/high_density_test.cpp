@@ -1,0 +1,58 @@
+// The pictures on a screen at 200 %: the application runs with
+// QT_SCALE_FACTOR=2 on the offscreen platform, so it has device pixel
+// ratio 2 as a high-density screen gives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "controls/png_button.h"
+#include "controls/png_resource.h"
+
+namespace {
+
+constexpr unsigned kPresetStrip = 243;  // 4 frames of 150 x 90
+
+TEST(HighDensity, PicturesComeSharpAtTheirLogicalSize) {
+  ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+  const QImage strip = velm::LoadPngResource(kPresetStrip);
+  EXPECT_EQ(strip.devicePixelRatio(), 2.0);
+  EXPECT_EQ(strip.size(), QSize(1200, 180));
+  EXPECT_EQ(strip.deviceIndependentSize(), QSizeF(600, 90));
+}
+
+// A strip button is one frame big in logical pixels and paints the frame of
+// its state at full resolution: the frame offsets are scaled with the strip.
+TEST(HighDensity, AStripButtonPaintsEachFrameWhole) {
+  const QImage strip =
+      velm::LoadPngResource(kPresetStrip).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  velm::CPngButton button;
+  button.SetImage(kPresetStrip, "PNG");
+  EXPECT_EQ(button.size(), QSize(150, 90));
+
+  struct Case {
+    int selected;
+    int frame;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 3}}) {
+    SCOPED_TRACE(c.frame);
+    button.SetSelected(c.selected);
+    QPixmap shot(QSize(300, 180));
+    shot.setDevicePixelRatio(2.0);
+    shot.fill(Qt::transparent);
+    button.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage expected = strip.copy(c.frame * 300, 0, 300, 180);
+    expected.setDevicePixelRatio(2.0);
+    EXPECT_EQ(shot.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
