@@ -1,6 +1,11 @@
 // The wizard and the dialogs for the keyboard and for screen readers, and on
 // a screen smaller than they are.
 #include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,6 +134,77 @@ TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
     CAirframeDlg airframe(*context, nullptr);
     check(&airframe, FullSize(AirframeTemplate()), "airframe");
     airframe.close();
+  }
+}
+
+// Pictures of every window as the pilot meets them: the wizard's pages with
+// text, lists, bars and picture buttons, the dialogs, the About box, a
+// message box and the file dialog.
+std::vector<std::pair<std::string, QImage>> GrabWindows(AppContext& context,
+                                                        std::unique_ptr<CSetupWizardDlg>& wizard,
+                                                        const QString& folder) {
+  std::vector<std::pair<std::string, QImage>> pictures;
+  auto take = [&](QWidget& w, const std::string& name) {
+    w.show();
+    Pump(30);
+    pictures.emplace_back(name, w.grab().toImage());
+  };
+  wizard = std::make_unique<CSetupWizardDlg>(context, nullptr);
+  for (int n : {1, 2, 3, 6, 8, 11}) {
+    wizard->ShowPage(n);
+    take(*wizard, "wizard page " + std::to_string(n));
+  }
+  wizard.reset();
+  CAdvancedDlg advanced(context, nullptr);
+  take(advanced, "advanced");
+  CAirframeDlg airframe(context, nullptr);
+  take(airframe, "airframe");
+  CAboutDlg about(nullptr);
+  take(about, "about");
+  QMessageBox box(QMessageBox::Warning, "VELM4.0", "请键入一个整数。", QMessageBox::Ok);
+  take(box, "message box");
+  QFileDialog files(nullptr, "打开配置文件", folder, "*.ini");
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  take(files, "file dialog");
+  Pump(200);  // the folder's listing arrives later
+  pictures.back().second = files.grab().toImage();
+  return pictures;
+}
+
+// Every window looks the same when the desktop's palette is dark as when it
+// is light.
+TEST_F(DialogAccess, WindowsLookTheSameUnderADarkPalette) {
+  OpenPort();
+  const QPalette desktop = QApplication::palette();
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // a steady caret in both pictures
+  QTemporaryDir folder;
+  auto under = [&](const QPalette& palette) {
+    context->skin().Stop();
+    QApplication::setPalette(palette);
+    context->skin().Start("IDR_MYTYPE1", "MYTYPE");
+    return GrabWindows(*context, wizard, folder.path());
+  };
+  QPalette dark(QColor(53, 53, 53));
+  for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Base, QColor(35, 35, 35)},
+                              {QPalette::Text, QColor(Qt::white)},
+                              {QPalette::ButtonText, QColor(Qt::white)},
+                              {QPalette::ToolTipBase, QColor(25, 25, 25)},
+                              {QPalette::ToolTipText, QColor(Qt::white)}})
+    dark.setColor(role, colour);
+  const auto light = under(QApplication::style()->standardPalette());
+  const auto darkened = under(dark);
+  context->skin().Stop();
+  QApplication::setPalette(desktop);
+  QApplication::setCursorFlashTime(flash);
+  context->skin().Start("IDR_MYTYPE1", "MYTYPE");
+
+  ASSERT_EQ(light.size(), darkened.size());
+  for (std::size_t k = 0; k < light.size(); ++k) {
+    const auto& [name, picture] = darkened[k];
+    SaveGrab(QPixmap::fromImage(picture), QString::fromStdString("dark " + name).replace(' ', '_'));
+    EXPECT_EQ(picture, light[k].second) << name;
   }
 }
 
