@@ -95,10 +95,8 @@ void CMainFrame::CreateProgressBar() {
 }
 
 void CMainFrame::SetView(MainView* view) {
-  if (scroll_) {
-    // The old view goes with its scroll area.
-    scroll_ = nullptr;
-  }
+  // A view of before goes with its scroll area once the new one is set.
+  scroll_ = nullptr;
   view_ = view;
   if (view) {
     setCentralWidget(view->Widget());
@@ -108,6 +106,7 @@ void CMainFrame::SetView(MainView* view) {
 
 void CMainFrame::FitToScreen(const QRect& available) {
   const QSize decoration = frameGeometry().size() - geometry().size();
+  decoration_ = decoration;
   QSize size = FittedSize(kFrameSize, decoration, available);
   QWidget* form = view_ ? view_->Widget() : nullptr;
   if (size != kFrameSize) {
@@ -187,6 +186,11 @@ bool CMainFrame::event(QEvent* event) {
   // Menu items carry no prompts: the status line shows only what the tool
   // writes there.
   if (event->type() == QEvent::StatusTip) return true;
+  // Some desktops tell the size of the title bar and borders only after the
+  // window is shown; a window that fits the screen tightly fits it again.
+  if (event->type() == QEvent::Move && scroll_ &&
+      frameGeometry().size() - geometry().size() != decoration_)
+    FitToScreen(AvailableArea(this));
   return QMainWindow::event(event);
 }
 

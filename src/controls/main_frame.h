@@ -76,6 +76,7 @@ class CMainFrame : public QMainWindow {
   QTimer* throttle_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QSize viewMinimum_;
+  QSize decoration_;
   bool shownOnce_ = false;
 };
 

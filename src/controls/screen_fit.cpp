@@ -69,7 +69,9 @@ class RefitOnShow : public QObject {
 
 }  // namespace
 
-void OverrideAvailableArea(std::optional<QRect> area) { g_overriddenArea = area; }
+void OverrideAvailableArea(std::optional<QRect> area) {
+  g_overriddenArea = area;
+}
 
 QRect AvailableArea(const QWidget* window) {
   if (g_overriddenArea) return *g_overriddenArea;
@@ -88,8 +90,10 @@ QSize FittedSize(QSize wanted, QSize decoration, const QRect& available) {
 void KeepInside(QWidget* window, QSize frameSize, const QRect& available) {
   if (available.isEmpty()) return;
   QPoint at = window->pos();
-  at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - frameSize.width())));
-  at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frameSize.height())));
+  at.setX(std::clamp(at.x(), available.left(),
+                     std::max(available.left(), available.right() + 1 - frameSize.width())));
+  at.setY(std::clamp(at.y(), available.top(),
+                     std::max(available.top(), available.bottom() + 1 - frameSize.height())));
   if (at != window->pos()) window->move(at);
 }
 

@@ -13,7 +13,9 @@
 namespace velm {
 namespace {
 
-QString Text(const char* source) { return QCoreApplication::translate("CDorvanView", source); }
+QString Text(const char* source) {
+  return QCoreApplication::translate("CDorvanView", source);
+}
 
 // Every slider and the box beneath it, by group and label, in the order Tab
 // takes them: each group's columns left to right.
@@ -54,7 +56,7 @@ constexpr std::pair<int, const char*> kButtonNames[] = {
 
 // The right-hand column, top to bottom, the port list before the button
 // that opens it.
-constexpr int kRightColumn[] = {kIdPortList, kIdConnect, kIdWizard,      kIdAdvanced,
+constexpr int kRightColumn[] = {kIdPortList, kIdConnect,      kIdWizard,       kIdAdvanced,
                                 kIdResetAll, kIdFirmwareOpen, kIdFirmwareStart};
 
 }  // namespace
@@ -106,7 +108,8 @@ void CDorvanView::SetAccessibleNames() {
 
 void CDorvanView::NameLamps() {
   if (!lamps_) return;
-  lamps_->setAccessibleName(link_.Connected() ? Text("VELM陀螺仪已连接！") : Text("VELM尚未连接！"));
+  lamps_->setAccessibleName(link_.Connected() ? Text("VELM陀螺仪已连接！")
+                                              : Text("VELM尚未连接！"));
 }
 
 }  // namespace velm

@@ -52,8 +52,9 @@ CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
   const std::initializer_list<int> buttons = {kIdWizardCancel, kIdWizardPrevious, kIdWizardNext,
                                               kIdWizardFinish};
   QWidget* last = previousInFocusChain();
-  while (last != this && (last->focusPolicy() == Qt::NoFocus ||
-                          std::find(buttons.begin(), buttons.end(), form_.IdOf(last)) != buttons.end()))
+  while (last != this &&
+         (last->focusPolicy() == Qt::NoFocus ||
+          std::find(buttons.begin(), buttons.end(), form_.IdOf(last)) != buttons.end()))
     last = last->previousInFocusChain();
   for (int id : buttons) {
     QWidget* b = form_.Item(id);

@@ -252,8 +252,10 @@ TEST_F(PngButtonTest, KeepsDrawingItselfUnderAStyleSheet) {
 std::vector<QPoint> FocusRing(QSize size) {
   std::vector<QPoint> ring;
   const QRect r(QPoint(1, 1), QPoint(size.width() - 2, size.height() - 2));
-  for (int x = r.left(); x <= r.right(); ++x) ring.insert(ring.end(), {{x, r.top()}, {x, r.bottom()}});
-  for (int y = r.top() + 1; y < r.bottom(); ++y) ring.insert(ring.end(), {{r.left(), y}, {r.right(), y}});
+  for (int x = r.left(); x <= r.right(); ++x)
+    ring.insert(ring.end(), {{x, r.top()}, {x, r.bottom()}});
+  for (int y = r.top() + 1; y < r.bottom(); ++y)
+    ring.insert(ring.end(), {{r.left(), y}, {r.right(), y}});
   return ring;
 }
 
@@ -284,7 +286,8 @@ TEST_F(PngButtonTest, KeyboardFocusFramesTheButtonAndKeysPressIt) {
     const QImage framed = look(button);
     const std::vector<QPoint> ring = FocusRing(button->size());
     int changed = 0;
-    for (const QPoint& p : ring) changed += std::abs(qGray(framed.pixel(p)) - qGray(plain.pixel(p))) > 40;
+    for (const QPoint& p : ring)
+      changed += std::abs(qGray(framed.pixel(p)) - qGray(plain.pixel(p))) > 40;
     // The light dots alone make more than half of the ring.
     EXPECT_GT(changed, static_cast<int>(ring.size()) * 3 / 5);
     const QRect inside = QRect(QPoint(0, 0), button->size()).adjusted(3, 3, -3, -3);

@@ -1,5 +1,6 @@
 // The main window for the keyboard and for screen readers, under a dark
 // desktop palette, and on a screen smaller than the window.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
-#include <QAbstractItemView>
 #include <functional>
 #include <map>
 
@@ -82,13 +82,34 @@ class AccessTest : public MainWindowFixture {
 // does every control a screen reader finds in the window.
 TEST_F(AccessTest, TabOrderAndNamesFollowTheLayout) {
   Open({"/dev/ttyUSB0"});
-  const std::vector<QString> expected = {
-      "初学者模式", "F-3C模式", "温柔3D模式", "激烈3D模式", "3D极限模式",
-      "滚转 敏捷性", "滚转 敏捷性", "滚转 感度", "滚转 感度",
-      "俯仰 敏捷性", "俯仰 敏捷性", "俯仰 感度", "俯仰 感度", "重置 主旋翼",
-      "尾旋翼 左自旋速度", "尾旋翼 左自旋速度", "尾旋翼 右自旋速度", "尾旋翼 右自旋速度",
-      "尾旋翼 感度", "尾旋翼 感度", "重置 尾旋翼",
-      "端口", "连接", "调机界面", "高级", "全部重置", "固件升级 打开", "固件升级 开始升级"};
+  const std::vector<QString> expected = {"初学者模式",
+                                         "F-3C模式",
+                                         "温柔3D模式",
+                                         "激烈3D模式",
+                                         "3D极限模式",
+                                         "滚转 敏捷性",
+                                         "滚转 敏捷性",
+                                         "滚转 感度",
+                                         "滚转 感度",
+                                         "俯仰 敏捷性",
+                                         "俯仰 敏捷性",
+                                         "俯仰 感度",
+                                         "俯仰 感度",
+                                         "重置 主旋翼",
+                                         "尾旋翼 左自旋速度",
+                                         "尾旋翼 左自旋速度",
+                                         "尾旋翼 右自旋速度",
+                                         "尾旋翼 右自旋速度",
+                                         "尾旋翼 感度",
+                                         "尾旋翼 感度",
+                                         "重置 尾旋翼",
+                                         "端口",
+                                         "连接",
+                                         "调机界面",
+                                         "高级",
+                                         "全部重置",
+                                         "固件升级 打开",
+                                         "固件升级 开始升级"};
   EXPECT_EQ(TabNames(view->PresetButton(0)), expected);
 
   // The name goes with the right control: slider above its box.
@@ -118,8 +139,8 @@ TEST_F(AccessTest, TabOrderAndNamesFollowTheLayout) {
     auto* w = qobject_cast<QWidget*>(a->object());
     if (!w || !(w->focusPolicy() & Qt::TabFocus)) return;
     ++focusable;
-    EXPECT_FALSE(NameOf(w).isEmpty()) << w->metaObject()->className() << " "
-                                                      << w->objectName().toStdString();
+    EXPECT_FALSE(NameOf(w).isEmpty())
+        << w->metaObject()->className() << " " << w->objectName().toStdString();
   });
   EXPECT_GE(focusable, static_cast<int>(expected.size()));
 }
@@ -166,7 +187,8 @@ int Contrast(const QImage& picture) {
     if (n > most) most = n, ground = rgb;
   }
   int widest = 0;
-  for (const auto& [rgb, n] : counts) widest = std::max(widest, std::abs(qGray(rgb) - qGray(ground)));
+  for (const auto& [rgb, n] : counts)
+    widest = std::max(widest, std::abs(qGray(rgb) - qGray(ground)));
   return widest;
 }
 
@@ -266,7 +288,8 @@ TEST_F(SmallScreenTest, WindowFitsTheScreenAndTheFormScrolls) {
       // screen, and as tall as the screen.
       EXPECT_TRUE(c.screen.contains(frame->frameGeometry()));
       EXPECT_EQ(frame->frameGeometry().height(), c.screen.height());
-      SaveGrab(frame->grab(), QStringLiteral("main_window_%1x%2").arg(c.screen.width()).arg(c.screen.height()));
+      SaveGrab(frame->grab(),
+               QStringLiteral("main_window_%1x%2").arg(c.screen.width()).arg(c.screen.height()));
       EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
       EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, c.sideways);
       // The form keeps its full size, and Tab brings a control below the
@@ -279,7 +302,8 @@ TEST_F(SmallScreenTest, WindowFitsTheScreenAndTheFormScrolls) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       ASSERT_EQ(QApplication::focusWidget(), below);
       const QRect shown = scroll->viewport()->rect();
-      EXPECT_TRUE(shown.contains(QRect(below->mapTo(scroll->viewport(), QPoint(0, 0)), below->size())));
+      EXPECT_TRUE(
+          shown.contains(QRect(below->mapTo(scroll->viewport(), QPoint(0, 0)), below->size())));
     } else {
       EXPECT_EQ(frame->centralWidget(), view);
       EXPECT_EQ(frame->pos(), QPoint(100, 100));

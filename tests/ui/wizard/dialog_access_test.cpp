@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStyle>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/about_dlg.h"
