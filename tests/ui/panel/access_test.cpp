@@ -282,7 +282,6 @@ TEST_F(SmallScreenTest, WindowFitsTheScreenAndTheFormScrolls) {
     Open({"/dev/ttyUSB0"});
     QScrollArea* scroll = frame->FormScroll();
     ASSERT_EQ(scroll != nullptr, c.scrolls);
-    if (!scroll) EXPECT_EQ(frame->size(), QSize(1000, 700));
     if (scroll) {
       // The whole window, title bar and borders included, is on the
       // screen, and as tall as the screen.
@@ -305,6 +304,7 @@ TEST_F(SmallScreenTest, WindowFitsTheScreenAndTheFormScrolls) {
       EXPECT_TRUE(
           shown.contains(QRect(below->mapTo(scroll->viewport(), QPoint(0, 0)), below->size())));
     } else {
+      EXPECT_EQ(frame->size(), QSize(1000, 700));
       EXPECT_EQ(frame->centralWidget(), view);
       EXPECT_EQ(frame->pos(), QPoint(100, 100));
     }
