@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "controls/about_dlg.h"
 #include "controls/app_context.h"
 #include "controls/main_view.h"
 #include "controls/png_resource.h"
+#include "controls/screen_fit.h"
 
 namespace velm {
 namespace {
@@ -20,6 +23,8 @@ namespace {
 QString Tr(const char* text) {
   return QCoreApplication::translate("CMainFrame", text);
 }
+
+constexpr QSize kFrameSize(1000, 700);
 
 }  // namespace
 
@@ -29,7 +34,7 @@ CMainFrame::CMainFrame(AppContext& context) : context_(context) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   move(100, 100);
-  setFixedSize(1000, 700);
+  setFixedSize(kFrameSize);
   throttle_ = new QTimer(this);
   throttle_->setSingleShot(true);
   throttle_->setInterval(33);
@@ -74,6 +79,11 @@ void CMainFrame::CreateStatusBar() {
 
 void CMainFrame::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // The title bar and borders are known once the window is on the screen.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FitToScreen(AvailableArea(this));
+  }
   // Made once the status bar has its panes laid out.
   if (!progress_) QTimer::singleShot(0, this, [this] { CreateProgressBar(); });
 }
@@ -92,8 +102,56 @@ void CMainFrame::CreateProgressBar() {
 }
 
 void CMainFrame::SetView(MainView* view) {
+  // A view of before goes with its scroll area once the new one is set.
+  scroll_ = nullptr;
   view_ = view;
-  if (view) setCentralWidget(view->Widget());
+  if (view) {
+    setCentralWidget(view->Widget());
+    FitToScreen(AvailableArea(this));
+  }
+}
+
+void CMainFrame::FitToScreen(const QRect& available) {
+  const QSize decoration = frameGeometry().size() - geometry().size();
+  decoration_ = decoration;
+  QSize size = FittedSize(kFrameSize, decoration, available);
+  QWidget* form = view_ ? view_->Widget() : nullptr;
+  if (size != kFrameSize) {
+    // Room for the scroll bars where the form scrolls, as far as the screen
+    // allows: a form that only scrolls down keeps its full width.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize wanted = kFrameSize;
+    if (size.height() < kFrameSize.height()) wanted.rwidth() += bar;
+    if (size.width() < kFrameSize.width()) wanted.rheight() += bar;
+    size = FittedSize(wanted, decoration, available);
+  }
+  if (size == kFrameSize) {
+    if (scroll_ && form) {
+      scroll_->takeWidget();
+      form->setMinimumSize(viewMinimum_);
+      setCentralWidget(form);  // deletes the scroll area
+      form->show();
+      scroll_ = nullptr;
+    }
+    setFixedSize(kFrameSize);
+    return;
+  }
+  if (form && !scroll_) {
+    // The view keeps the size it has in the full window, its pictures and
+    // lamps included, and scrolls within the smaller one.
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    viewMinimum_ = form->minimumSize();
+    (void)takeCentralWidget();
+    form->setMinimumSize(kFrameSize.width(), kFrameSize.height() - bars);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("formScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(form);
+    setCentralWidget(scroll_);
+  }
+  setFixedSize(size);
+  KeepInside(this, size + decoration, available);
 }
 
 void CMainFrame::SetStatusText(const QString& text) {
@@ -135,6 +193,11 @@ bool CMainFrame::event(QEvent* event) {
   // Menu items carry no prompts: the status line shows only what the tool
   // writes there.
   if (event->type() == QEvent::StatusTip) return true;
+  // Some desktops tell the size of the title bar and borders only after the
+  // window is shown; a window that fits the screen tightly fits it again.
+  if (event->type() == QEvent::Move && scroll_ &&
+      frameGeometry().size() - geometry().size() != decoration_)
+    FitToScreen(AvailableArea(this));
   return QMainWindow::event(event);
 }
 

@@ -1,5 +1,6 @@
 // The main window: fixed 1000 x 700 at (100, 100), title "VELM4.0", the menu,
-// the view, and a status bar whose first pane is the status line.
+// the view, and a status bar whose first pane is the status line. On a
+// screen too small for it the window fits the screen and the view scrolls.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 class QLabel;
+class QScrollArea;
 
 namespace velm {
 
@@ -32,6 +34,14 @@ class CMainFrame : public QMainWindow {
 
   void SetView(MainView* view);
   MainView* View() const { return view_; }
+
+  // Sizes the window for a screen whose available area is `available`
+  // (empty: no limit): 1000 x 700 where that fits, else the part that fits
+  // with the view in a scroll area. Called for the window's own screen when
+  // the view is set and when the window is first shown.
+  void FitToScreen(const QRect& available);
+  // The scroll area around the view on a small screen, else null.
+  QScrollArea* FormScroll() const { return scroll_; }
 
   // Pane 0 of the status bar. Changes faster than the eye are drawn about
   // thirty times a second; the last one always shows.
@@ -65,6 +75,10 @@ class CMainFrame : public QMainWindow {
   QString statusText_;
   int progressPosition_ = 0;
   QTimer* throttle_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QSize viewMinimum_;
+  QSize decoration_;
+  bool shownOnce_ = false;
 };
 
 }  // namespace velm

@@ -2,8 +2,11 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include "controls/png_resource.h"
 
@@ -11,7 +14,11 @@ namespace velm {
 
 // The button paints no background: the picture is drawn over whatever the
 // parent painted beneath, so its transparent parts show the skinned window.
-CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {}
+CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {
+  // Tab reaches the button as it does every other control; a click focuses
+  // it too, without the frame.
+  setFocusPolicy(Qt::StrongFocus);
+}
 
 void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
   const QImage image = LoadPngResource(resourceId, resourceType);
@@ -66,6 +73,51 @@ void CPngButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(QRectF(0, 0, w, h), strip_,
                      QRectF(CurrentFrame() * w * ratio, 0, w * ratio, h * ratio));
+  if (ShowsFocusFrame()) {
+    // A dotted dark line over a light one, one pixel inside the edge, shows
+    // on the pale skin and on dark parts of the picture alike.
+    const QRect frame = rect().adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(QColor(0x10, 0x23, 0x3a), 1, Qt::DotLine));
+    painter.drawRect(frame);
+  }
+}
+
+void CPngButton::focusInEvent(QFocusEvent* event) {
+  // Focus that comes back with the window, a closed popup or from code keeps
+  // what the last real move said; the mouse takes the frame away.
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      keyboard_focus_ = true;
+      break;
+    case Qt::MouseFocusReason:
+      keyboard_focus_ = false;
+      break;
+    default:
+      break;
+  }
+  update();
+  QPushButton::focusInEvent(event);
+}
+
+void CPngButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QPushButton::focusOutEvent(event);
+}
+
+void CPngButton::keyPressEvent(QKeyEvent* event) {
+  // Space presses the button through QPushButton; Enter does too, also where
+  // the button is not a dialog's default.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void CPngButton::enterEvent(QEnterEvent* event) {

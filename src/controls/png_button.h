@@ -1,5 +1,6 @@
 // A push button that shows one frame of a four-frame picture strip instead of
-// a button face: normal, hover, pressed, selected (left to right).
+// a button face: normal, hover, pressed, selected (left to right). Reached
+// by Tab, pressed by Space or Enter, and framed while the keyboard holds it.
 #pragma once
 
 #include <QPixmap>
@@ -29,6 +30,9 @@ class CPngButton : public QPushButton {
   int CurrentFrame() const;
   QString TipText() const { return tip_text_; }
   QSize FrameSize() const { return frame_size_; }
+  // Whether the next paint draws the focus frame: the button has the focus
+  // and got it from the keyboard (Tab, Backtab, a shortcut).
+  bool ShowsFocusFrame() const { return hasFocus() && keyboard_focus_; }
   bool HasPicture() const { return !strip_.isNull(); }
 
   QSize sizeHint() const override;
@@ -42,6 +46,9 @@ class CPngButton : public QPushButton {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ApplyFrameSize();
@@ -52,6 +59,7 @@ class CPngButton : public QPushButton {
   bool tip_taken_ = false;
   int hover_ = 0;
   int selected_ = 0;
+  bool keyboard_focus_ = false;
 };
 
 }  // namespace velm

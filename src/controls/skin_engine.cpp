@@ -15,8 +15,12 @@ bool SkinEngine::Start(const char* resourceName, const char* resourceType) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   sheet_ = QString::fromUtf8(file.readAll());
   // One base style everywhere, so the skin looks the same on every desktop.
+  desktopPalette_ = QApplication::palette();
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(fusion);
+    // The same light colours under a dark desktop theme as under a light
+    // one: the skin's pictures and gradients are light.
+    QApplication::setPalette(fusion->standardPalette());
   }
   qApp->setStyleSheet(sheet_);
   running_ = true;
@@ -42,7 +46,10 @@ void SkinEngine::Stop() {
   calls_.push_back("stop");
   if (!running_) return;
   running_ = false;
-  if (qApp) qApp->setStyleSheet(QString());
+  if (qApp) {
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(desktopPalette_);
+  }
 }
 
 }  // namespace velm

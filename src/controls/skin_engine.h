@@ -3,6 +3,7 @@
 // number, the slider call, and Stop when the main window closes.
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@ namespace velm {
 
 class SkinEngine {
  public:
-  // Loads the skin and applies it to the whole application.
+  // Loads the skin and applies it to the whole application, with a light
+  // palette of its own for what the sheet leaves to the palette (the
+  // self-drawn controls, the file dialog's buttons); Stop gives the
+  // desktop's palette back.
   bool Start(const char* resourceName, const char* resourceType);
   // Gives a window the look of its kind (218 forms and dialogs, 214 tab
   // controls, 210 sliders, 208 the failsafe button, 0 self-drawn buttons).
@@ -29,6 +33,7 @@ class SkinEngine {
  private:
   bool running_ = false;
   QString sheet_;
+  QPalette desktopPalette_;
   std::vector<std::string> calls_;
 };
 

@@ -13,6 +13,7 @@
 #include "controls/data_exchange.h"
 #include "controls/info_tip.h"
 #include "controls/png_resource.h"
+#include "controls/screen_fit.h"
 #include "dialogs/advanced_template.h"
 
 namespace velm {
@@ -44,6 +45,8 @@ CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
   form_.Build(this, AdvancedTemplate());
   help_ = LoadPngResource(262);
   OnInitDialog();
+  scrolled_ = FitDialogToScreen(this, AvailableArea(this),
+                                [this](QPainter& painter) { PaintHelpSigns(painter); }) != nullptr;
 }
 
 CAdvancedDlg::~CAdvancedDlg() = default;
@@ -239,8 +242,13 @@ bool CAdvancedDlg::event(QEvent* event) {
 
 void CAdvancedDlg::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  if (help_.isNull()) return;
+  if (scrolled_) return;  // the scrolled page draws them beneath the controls
   QPainter painter(this);
+  PaintHelpSigns(painter);
+}
+
+void CAdvancedDlg::PaintHelpSigns(QPainter& painter) const {
+  if (help_.isNull()) return;
   for (const QPoint& at : kHelpAt) painter.drawImage(at, help_);
 }
 

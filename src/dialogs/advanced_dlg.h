@@ -14,6 +14,8 @@
 #include "controls/dialog_form.h"
 #include "link/link_receiver.h"
 
+class QPainter;
+
 namespace velm {
 
 class AppContext;
@@ -44,6 +46,9 @@ class CAdvancedDlg : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The two help signs, on the dialog or on its scrolled page.
+  void PaintHelpSigns(QPainter& painter) const;
+  bool scrolled_ = false;
   void OnInitDialog();
   void ShowFields();
   void ShowGovernor();

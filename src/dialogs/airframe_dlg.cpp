@@ -10,6 +10,7 @@
 #include "controls/channel_bar.h"
 #include "controls/color_button.h"
 #include "controls/png_resource.h"
+#include "controls/screen_fit.h"
 #include "dialogs/airframe_template.h"
 
 namespace velm {
@@ -67,6 +68,8 @@ CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
   form_.Build(this, AirframeTemplate());
   for (std::size_t i = 0; i < 4; ++i) pictures_[i] = LoadPngResource(kLayouts[i].picture);
   OnInitDialog();
+  scrolled_ = FitDialogToScreen(this, AvailableArea(this),
+                                [this](QPainter& painter) { PaintPictures(painter); }) != nullptr;
 }
 
 CChannelBar* CAirframeDlg::Bar(int channel) const {
@@ -166,7 +169,12 @@ void CAirframeDlg::reject() {
 
 void CAirframeDlg::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
+  if (scrolled_) return;  // the scrolled page draws them beneath the controls
   QPainter painter(this);
+  PaintPictures(painter);
+}
+
+void CAirframeDlg::PaintPictures(QPainter& painter) const {
   for (std::size_t i = 0; i < 4; ++i) {
     if (!pictures_[i].isNull()) painter.drawImage(kLayouts[i].at, pictures_[i]);
   }

@@ -15,6 +15,8 @@
 #include "controls/theme_helper.h"
 #include "link/settings_image.h"
 
+class QPainter;
+
 namespace velm {
 
 class AppContext;
@@ -40,6 +42,9 @@ class CAirframeDlg : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The four layout pictures, on the dialog or on its scrolled page.
+  void PaintPictures(QPainter& painter) const;
+  bool scrolled_ = false;
   struct Direction {
     int buttonId;
     const char* normal;

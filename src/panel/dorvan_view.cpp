@@ -117,6 +117,7 @@ void CDorvanView::OnInitialUpdate() {
   context_.router().SetLinkOwner(this);
   InstallTips();
   FillPortList();
+  SetAccessibleNames();
 }
 
 void CDorvanView::InstallTips() {
@@ -179,7 +180,10 @@ void CDorvanView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void CDorvanView::InvalidateLamps() { update(QRect(QPoint(820, 15), QPoint(909, 44))); }
+void CDorvanView::InvalidateLamps() {
+  update(QRect(QPoint(820, 15), QPoint(909, 44)));
+  NameLamps();
+}
 
 void CDorvanView::RunWizard() {
   // The wizard's pages take the link's notifications while it is open; the

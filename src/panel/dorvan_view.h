@@ -63,6 +63,8 @@ class CDorvanView : public QWidget,
   QLineEdit* Edit(std::size_t i) const;
   CPngButton* PresetButton(std::size_t i) const;
   CInfoTip* Tips() const { return tips_; }
+  // The still label over the three lamps that names the link's state.
+  QLabel* Lamps() const { return lamps_; }
   bool LampsGreen() const { return link_.Connected(); }
   int TickCounter() const { return ticks_; }
   const std::vector<std::string>& Ports() const { return ports_; }
@@ -136,6 +138,10 @@ class CDorvanView : public QWidget,
 
   void WireControls();
   void InstallTips();
+  // Accessible names of the form's controls and the Tab order through them;
+  // the lamps' name follows the link's state.
+  void SetAccessibleNames();
+  void NameLamps();
 
   AppContext& context_;
   CMainFrame* frame_;
@@ -144,6 +150,7 @@ class CDorvanView : public QWidget,
   LinkConnection link_;
   WindowTimers* timers_ = nullptr;
   CInfoTip* tips_ = nullptr;
+  QLabel* lamps_ = nullptr;
 
   std::function<std::vector<std::string>()> portSource_;
   std::vector<std::string> ports_;

@@ -109,6 +109,7 @@ void CDorvanView::OnConnect() {
   // pilot looks for the link state; the button still comes back after
   // about four seconds.
   const PortOpenResult opened = link_.Connect(portNumber, device);
+  NameLamps();  // a new connection starts from not connected
   if (!opened.ok()) frame_->SetStatusText(PortOpenText(opened));
 }
 

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "controls/app_context.h"
+#include "controls/screen_fit.h"
 #include "wizard/step1.h"
 #include "wizard/step10.h"
 #include "wizard/step11.h"
@@ -43,6 +46,22 @@ CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
   button(kIdWizardFinish, &CSetupWizardDlg::OnFinish)->setFocusPolicy(Qt::ClickFocus);
   button(kIdWizardCancel, &CSetupWizardDlg::reject);
   OnInitDialog();
+  // Tab goes through the page in front first, then along the buttons at the
+  // bottom from left to right.
+  // Qt orders only controls that take the focus.
+  const std::initializer_list<int> buttons = {kIdWizardCancel, kIdWizardPrevious, kIdWizardNext,
+                                              kIdWizardFinish};
+  QWidget* last = previousInFocusChain();
+  while (last != this &&
+         (last->focusPolicy() == Qt::NoFocus ||
+          std::find(buttons.begin(), buttons.end(), form_.IdOf(last)) != buttons.end()))
+    last = last->previousInFocusChain();
+  for (int id : buttons) {
+    QWidget* b = form_.Item(id);
+    if (last != this) QWidget::setTabOrder(last, b);
+    last = b;
+  }
+  FitDialogToScreen(this, AvailableArea(this));
 }
 
 CSetupWizardDlg::~CSetupWizardDlg() = default;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -245,6 +246,68 @@ TEST_F(PngButtonTest, KeepsDrawingItselfUnderAStyleSheet) {
     delete selected;
     parent_.hide();
   }
+}
+
+// The ring one pixel inside the button's edge, where the focus frame runs.
+std::vector<QPoint> FocusRing(QSize size) {
+  std::vector<QPoint> ring;
+  const QRect r(QPoint(1, 1), QPoint(size.width() - 2, size.height() - 2));
+  for (int x = r.left(); x <= r.right(); ++x)
+    ring.insert(ring.end(), {{x, r.top()}, {x, r.bottom()}});
+  for (int y = r.top() + 1; y < r.bottom(); ++y)
+    ring.insert(ring.end(), {{r.left(), y}, {r.right(), y}});
+  return ring;
+}
+
+// Tab reaches an image button, which then shows a frame over its picture,
+// light and dark dots that show on dark and light frames alike; focus from
+// the mouse or no focus shows none, and nothing else of the picture changes.
+// Space and Enter press it.
+TEST_F(PngButtonTest, KeyboardFocusFramesTheButtonAndKeysPressIt) {
+  auto* before = new QLineEdit(&parent_);
+  before->setGeometry(400, 200, 60, 20);
+  CPngButton* normal = AddButton(QPoint(20, 20), "Normal");
+  CPngButton* dark = AddButton(QPoint(200, 20), "Dark");
+  dark->SetSelected(1);  // the strip's dark red frame
+  ShowParent();
+  QApplication::setActiveWindow(&parent_);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&parent_));
+
+  auto look = [&](CPngButton* b) { return parent_.grab(b->geometry()).toImage(); };
+  for (CPngButton* button : {normal, dark}) {
+    SCOPED_TRACE(button->text().toStdString());
+    const QImage plain = look(button);
+    before->setFocus(Qt::OtherFocusReason);
+    QWidget* from = button == normal ? static_cast<QWidget*>(before) : normal;
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(button->ShowsFocusFrame());
+    const QImage framed = look(button);
+    const std::vector<QPoint> ring = FocusRing(button->size());
+    int changed = 0;
+    for (const QPoint& p : ring)
+      changed += std::abs(qGray(framed.pixel(p)) - qGray(plain.pixel(p))) > 40;
+    // The light dots alone make more than half of the ring.
+    EXPECT_GT(changed, static_cast<int>(ring.size()) * 3 / 5);
+    const QRect inside = QRect(QPoint(0, 0), button->size()).adjusted(3, 3, -3, -3);
+    EXPECT_EQ(framed.copy(inside), plain.copy(inside));
+    test::SaveGrab(parent_.grab(button->geometry().adjusted(-4, -4, 4, 4)),
+                   "pngbutton_focus_" + button->text().toLower());
+
+    button->clearFocus();
+    EXPECT_EQ(look(button), plain);
+    button->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(look(button), plain);
+  }
+
+  QSignalSpy clicked(normal, &QPushButton::clicked);
+  normal->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(normal, Qt::Key_Space);
+  QTest::keyClick(normal, Qt::Key_Return);
+  QTest::keyClick(normal, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicked.count(), 3);
 }
 
 }  // namespace

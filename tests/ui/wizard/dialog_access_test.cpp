@@ -1,0 +1,212 @@
+// The wizard and the dialogs for the keyboard and for screen readers, and on
+// a screen smaller than they are.
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/about_dlg.h"
+#include "controls/screen_fit.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_template.h"
+#include "dialogs/airframe_dlg.h"
+#include "dialogs/airframe_template.h"
+#include "support/widget_grab.h"
+#include "wizard/wizard_page.h"
+#include "wizard/wizard_templates.h"
+#include "wizard_fixture.h"
+
+namespace velm::test {
+namespace {
+
+// The controls Tab stops at in `window`, in the order of its focus chain.
+std::vector<QWidget*> TabStops(QWidget* window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) stops.push_back(w);
+  }
+  return stops;
+}
+
+QSize FullSize(const DialogTemplate& t) {
+  return QSize(DluToPixelsX(t.width, t.font), DluToPixelsY(t.height, t.font));
+}
+
+QString NameOf(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a ? a->text(QAccessible::Name) : QString();
+}
+
+class DialogAccess : public WizardFixture {
+ protected:
+  void TearDown() override {
+    WizardFixture::TearDown();
+    OverrideAvailableArea(std::nullopt);
+  }
+  // Every tab stop of `window` has a name a screen reader can say.
+  static void ExpectNamed(QWidget* window, const std::string& where) {
+    const std::vector<QWidget*> stops = TabStops(window);
+    EXPECT_FALSE(stops.empty()) << where;
+    for (QWidget* w : stops) {
+      EXPECT_FALSE(NameOf(w).isEmpty())
+          << where << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+  }
+};
+
+// Every page of the wizard, the advanced and the airframe dialogs and the
+// About box name every control Tab reaches; in the wizard Tab goes through
+// the page before the buttons at the bottom.
+TEST_F(DialogAccess, EveryTabStopHasANameAndTheWizardsButtonsComeLast) {
+  OpenPort();
+  OpenWizard();
+  for (int n = 1; n <= wizard->PageCount(); ++n) {
+    wizard->ShowPage(n);
+    Pump(5);
+    ExpectNamed(wizard.get(), "wizard page " + std::to_string(n));
+    std::vector<QString> tail;
+    for (QWidget* w : TabStops(wizard.get())) tail.push_back(NameOf(w));
+    std::vector<QString> buttons = {"取消", "上一步", "下一步"};
+    if (n == 1) buttons = {"取消", "下一步"};
+    if (n == wizard->PageCount()) buttons = {"取消", "上一步"};
+    ASSERT_GE(tail.size(), buttons.size());
+    EXPECT_EQ(std::vector<QString>(tail.end() - static_cast<long>(buttons.size()), tail.end()),
+              buttons)
+        << "page " << n << ": " << QStringList(tail.begin(), tail.end()).join(",").toStdString();
+  }
+  wizard.reset();
+
+  CAdvancedDlg advanced(*context, nullptr);
+  advanced.show();
+  ExpectNamed(&advanced, "advanced");
+  advanced.close();
+  CAirframeDlg airframe(*context, nullptr);
+  airframe.show();
+  ExpectNamed(&airframe, "airframe");
+  airframe.close();
+  CAboutDlg about(nullptr);
+  about.show();
+  ExpectNamed(&about, "about");
+}
+
+// A dialog taller than the screen fits it and scrolls; one that fits is
+// left as it is. The scrolled controls still work.
+TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
+  OpenPort();
+  // A netbook's 600 lines less its panels, and a desktop screen.
+  for (const QRect& screen : {QRect(0, 40, 1024, 520), QRect(0, 0, 1920, 1080)}) {
+    SCOPED_TRACE(screen.height());
+    OverrideAvailableArea(screen);
+    const bool small = screen.height() == 520;
+    auto check = [&](QDialog* dialog, QSize full, const QString& name) {
+      dialog->show();
+      Pump(20);
+      auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+      if (small) {
+        ASSERT_NE(scroll, nullptr) << name.toStdString();
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << name.toStdString();
+        EXPECT_LE(dialog->height(), screen.height());
+        EXPECT_EQ(scroll->widget()->size(), full);
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);  // the width fits
+        SaveGrab(dialog->grab(), name + "_1024x520");
+      } else {
+        EXPECT_EQ(scroll, nullptr) << name.toStdString();
+        EXPECT_EQ(dialog->size(), full);
+      }
+    };
+    OpenWizard();
+    check(wizard.get(), FullSize(WizardTemplate()), "wizard");
+    Next();
+    EXPECT_EQ(wizard->CurrentPage(), 2);
+    EXPECT_TRUE(wizard->Page(2)->isVisible());
+    wizard.reset();
+    CAdvancedDlg advanced(*context, nullptr);
+    check(&advanced, FullSize(AdvancedTemplate()), "advanced");
+    advanced.close();
+    CAirframeDlg airframe(*context, nullptr);
+    check(&airframe, FullSize(AirframeTemplate()), "airframe");
+    airframe.close();
+  }
+}
+
+// Pictures of every window as the pilot meets them: the wizard's pages with
+// text, lists, bars and picture buttons, the dialogs, the About box, a
+// message box and the file dialog.
+std::vector<std::pair<std::string, QImage>> GrabWindows(AppContext& context,
+                                                        std::unique_ptr<CSetupWizardDlg>& wizard,
+                                                        const QString& folder) {
+  std::vector<std::pair<std::string, QImage>> pictures;
+  auto take = [&](QWidget& w, const std::string& name) {
+    w.show();
+    Pump(30);
+    pictures.emplace_back(name, w.grab().toImage());
+  };
+  wizard = std::make_unique<CSetupWizardDlg>(context, nullptr);
+  for (int n : {1, 2, 3, 6, 8, 11}) {
+    wizard->ShowPage(n);
+    take(*wizard, "wizard page " + std::to_string(n));
+  }
+  wizard.reset();
+  CAdvancedDlg advanced(context, nullptr);
+  take(advanced, "advanced");
+  CAirframeDlg airframe(context, nullptr);
+  take(airframe, "airframe");
+  CAboutDlg about(nullptr);
+  take(about, "about");
+  QMessageBox box(QMessageBox::Warning, "VELM4.0", "请键入一个整数。", QMessageBox::Ok);
+  take(box, "message box");
+  QFileDialog files(nullptr, "打开配置文件", folder, "*.ini");
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  take(files, "file dialog");
+  Pump(200);  // the folder's listing arrives later
+  pictures.back().second = files.grab().toImage();
+  return pictures;
+}
+
+// Every window looks the same when the desktop's palette is dark as when it
+// is light.
+TEST_F(DialogAccess, WindowsLookTheSameUnderADarkPalette) {
+  OpenPort();
+  const QPalette desktop = QApplication::palette();
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // a steady caret in both pictures
+  QTemporaryDir folder;
+  auto under = [&](const QPalette& palette) {
+    context->skin().Stop();
+    QApplication::setPalette(palette);
+    context->skin().Start("IDR_MYTYPE1", "MYTYPE");
+    return GrabWindows(*context, wizard, folder.path());
+  };
+  QPalette dark(QColor(53, 53, 53));
+  for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Base, QColor(35, 35, 35)},
+                              {QPalette::Text, QColor(Qt::white)},
+                              {QPalette::ButtonText, QColor(Qt::white)},
+                              {QPalette::ToolTipBase, QColor(25, 25, 25)},
+                              {QPalette::ToolTipText, QColor(Qt::white)}})
+    dark.setColor(role, colour);
+  const auto light = under(QApplication::style()->standardPalette());
+  const auto darkened = under(dark);
+  context->skin().Stop();
+  QApplication::setPalette(desktop);
+  QApplication::setCursorFlashTime(flash);
+  context->skin().Start("IDR_MYTYPE1", "MYTYPE");
+
+  ASSERT_EQ(light.size(), darkened.size());
+  for (std::size_t k = 0; k < light.size(); ++k) {
+    const auto& [name, picture] = darkened[k];
+    SaveGrab(QPixmap::fromImage(picture), QString::fromStdString("dark " + name).replace(' ', '_'));
+    EXPECT_EQ(picture, light[k].second) << name;
+  }
+}
+
+}  // namespace
+}  // namespace velm::test
