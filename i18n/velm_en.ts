@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>版本 %1，%2 构建</source>
+        <translation>Version %1, built %2</translation>
+    </message>
+</context>
+<context>
     <name>CAdvancedDlg</name>
     <message>
         <source>切换尾桨感度</source>
@@ -69,6 +76,78 @@
     <message>
         <source>配置文件上传失败：数据没有写入端口。请重新连接后再试。</source>
         <translation>Settings file upload failed: the data was not written to the port. Please reconnect and try again.</translation>
+    </message>
+    <message>
+        <source>滚转 敏捷性</source>
+        <translation>Roll agility</translation>
+    </message>
+    <message>
+        <source>滚转 感度</source>
+        <translation>Roll gain</translation>
+    </message>
+    <message>
+        <source>俯仰 敏捷性</source>
+        <translation>Pitch agility</translation>
+    </message>
+    <message>
+        <source>俯仰 感度</source>
+        <translation>Pitch gain</translation>
+    </message>
+    <message>
+        <source>尾旋翼 左自旋速度</source>
+        <translation>Tail rotor left spin</translation>
+    </message>
+    <message>
+        <source>尾旋翼 右自旋速度</source>
+        <translation>Tail rotor right spin</translation>
+    </message>
+    <message>
+        <source>尾旋翼 感度</source>
+        <translation>Tail rotor gain</translation>
+    </message>
+    <message>
+        <source>初学者模式</source>
+        <translation>Beginner mode</translation>
+    </message>
+    <message>
+        <source>F-3C模式</source>
+        <translation>F-3C mode</translation>
+    </message>
+    <message>
+        <source>温柔3D模式</source>
+        <translation>Gentle 3D mode</translation>
+    </message>
+    <message>
+        <source>激烈3D模式</source>
+        <translation>Hard 3D mode</translation>
+    </message>
+    <message>
+        <source>3D极限模式</source>
+        <translation>Extreme 3D mode</translation>
+    </message>
+    <message>
+        <source>重置 主旋翼</source>
+        <translation>Reset main rotor</translation>
+    </message>
+    <message>
+        <source>重置 尾旋翼</source>
+        <translation>Reset tail rotor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>固件升级 打开</source>
+        <translation>Firmware upgrade: open</translation>
+    </message>
+    <message>
+        <source>固件升级 开始升级</source>
+        <translation>Firmware upgrade: start</translation>
+    </message>
+    <message>
+        <source>演示单元</source>
+        <translation>Demo unit</translation>
     </message>
 </context>
 <context>
