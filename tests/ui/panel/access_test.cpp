@@ -111,6 +111,8 @@ TEST_F(AccessTest, TabOrderAndNamesFollowTheLayout) {
                                          "固件升级 打开",
                                          "固件升级 开始升级"};
   EXPECT_EQ(TabNames(view->PresetButton(0)), expected);
+  ASSERT_TRUE(view->PresetButton(0)->ShowsFocusFrame());  // Tab came round to it
+  SaveGrab(frame->grab(), "main_window_tab_focus");
 
   // The name goes with the right control: slider above its box.
   struct Named {

@@ -2,14 +2,12 @@
 // a screen smaller than they are.
 #include <QAccessible>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/about_dlg.h"
@@ -138,11 +136,11 @@ TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
 }
 
 // Pictures of every window as the pilot meets them: the wizard's pages with
-// text, lists, bars and picture buttons, the dialogs, the About box, a
-// message box and the file dialog.
+// text, lists, bars and picture buttons, the dialogs, the About box and a
+// message box. (The file dialog fills its lists while it is shown and keeps
+// its history in the user's settings, so two pictures of it differ anyway.)
 std::vector<std::pair<std::string, QImage>> GrabWindows(AppContext& context,
-                                                        std::unique_ptr<CSetupWizardDlg>& wizard,
-                                                        const QString& folder) {
+                                                        std::unique_ptr<CSetupWizardDlg>& wizard) {
   std::vector<std::pair<std::string, QImage>> pictures;
   auto take = [&](QWidget& w, const std::string& name) {
     w.show();
@@ -163,11 +161,6 @@ std::vector<std::pair<std::string, QImage>> GrabWindows(AppContext& context,
   take(about, "about");
   QMessageBox box(QMessageBox::Warning, "VELM4.0", "请键入一个整数。", QMessageBox::Ok);
   take(box, "message box");
-  QFileDialog files(nullptr, "打开配置文件", folder, "*.ini");
-  files.setOption(QFileDialog::DontUseNativeDialog);
-  take(files, "file dialog");
-  Pump(200);  // the folder's listing arrives later
-  pictures.back().second = files.grab().toImage();
   return pictures;
 }
 
@@ -178,12 +171,11 @@ TEST_F(DialogAccess, WindowsLookTheSameUnderADarkPalette) {
   const QPalette desktop = QApplication::palette();
   const int flash = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);  // a steady caret in both pictures
-  QTemporaryDir folder;
   auto under = [&](const QPalette& palette) {
     context->skin().Stop();
     QApplication::setPalette(palette);
     context->skin().Start("IDR_MYTYPE1", "MYTYPE");
-    return GrabWindows(*context, wizard, folder.path());
+    return GrabWindows(*context, wizard);
   };
   QPalette dark(QColor(53, 53, 53));
   for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(Qt::white)},
