@@ -149,6 +149,14 @@
         <source>演示单元</source>
         <translation>Demo unit</translation>
     </message>
+    <message>
+        <source>VELM陀螺仪已连接！</source>
+        <translation>VELM gyro connected!</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接！</source>
+        <translation>VELM is not connected!</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>

@@ -108,8 +108,9 @@ void CDorvanView::SetAccessibleNames() {
 
 void CDorvanView::NameLamps() {
   if (!lamps_) return;
-  lamps_->setAccessibleName(link_.Connected() ? Text("VELM陀螺仪已连接！")
-                                              : Text("VELM尚未连接！"));
+  lamps_->setAccessibleName(
+      link_.Connected() ? QCoreApplication::translate("CDorvanView", "VELM陀螺仪已连接！")
+                        : QCoreApplication::translate("CDorvanView", "VELM尚未连接！"));
 }
 
 }  // namespace velm
