@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file locales
   fonts-wqy-microhei fonts-wqy-zenhei
   lrzsz
+  wine wine64 g++-mingw-w64-x86-64-posix
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a normal build, a short fuzzing run
-# with clang's libFuzzer, a build with AddressSanitizer and
+# Builds everything and runs every test: a normal build, the Windows serial
+# port cross-built and run under Wine, a short fuzzing run with clang's
+# libFuzzer, a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the core's tests (serial port, link,
 # simulated unit, end to end over pseudo-terminals) under ThreadSanitizer.
 set -euo pipefail
@@ -13,6 +14,9 @@ echo "== release build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== the Windows serial port under Wine"
+scripts/wine_serial_test.sh build/release/sim/velm-sim
 
 echo "== fuzzing (libFuzzer)"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

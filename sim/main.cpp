@@ -31,6 +31,8 @@ void Usage(FILE* to) {
       "  --device PATH        use this serial device instead of a pseudo-terminal\n"
       "  --link PATH          also make PATH a symbolic link to the line\n"
       "  --pace [BAUD]        hold both directions to the wire time of BAUD (9600)\n"
+      "  --echo               play no unit: send every byte back as it came (a\n"
+      "                       loop-back plug, for checking a serial port)\n"
       "Unit:\n"
       "  --version N          the firmware version the unit reports, in hundredths\n"
       "                       (400 = V4.00); without N, as -V\n"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--device") {
       config.device = value("a path");
+    } else if (a == "--echo") {
+      config.echo = true;
     } else if (a == "--link") {
       linkPath = value("a path");
     } else if (a == "--pace") {

@@ -23,6 +23,23 @@ namespace {
 constexpr std::size_t kMaxLog = 16u << 20;
 constexpr double kSplitPauseMs = 5;
 
+// Writes all of `bytes`, waiting for room; false when the line is gone.
+bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, bytes, n);
+    if (w > 0) {
+      bytes += w;
+      n -= static_cast<std::size_t>(w);
+    } else if (w < 0 && (errno == EAGAIN || errno == EINTR)) {
+      pollfd out{fd, POLLOUT, 0};
+      ::poll(&out, 1, 100);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool MakeRaw(int fd, speed_t speed) {
   termios tio{};
   if (tcgetattr(fd, &tio) != 0) return false;
@@ -272,6 +289,11 @@ void SimRunner::Loop() {
     }
     if (fds[0].revents & POLLIN) {
       ssize_t k = ::read(s.line, buffer, sizeof buffer);
+      if (k > 0 && config_.echo) {
+        // A loop-back plug: the bytes go back unchanged, whatever they are.
+        if (!WriteWhole(s.line, buffer, static_cast<std::size_t>(k))) break;
+        continue;
+      }
       if (k > 0) {
         now = s.Now();
         std::lock_guard<std::mutex> guard(s.lock);

@@ -23,6 +23,7 @@ struct RunnerConfig {
   bool splitFrames = false;    // write every answer in two parts, 5 ms apart
   int hangUpAfterFrames = 0;   // close the line after this many frames taken
   int hangUpAfterMs = 0;       // close the line this long after the start
+  bool echo = false;           // no unit: every byte read goes straight back
 };
 
 class SimRunner {

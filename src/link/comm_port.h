@@ -127,7 +127,7 @@ class CCommPort {
   bool ReceiveIntoQueue(Line& line);  // false: the device is gone
 #else
   int ReaderBody();
-  void ReceiveIntoQueue();
+  bool ReceiveIntoQueue();  // false: the device is gone
 #endif
 
   unsigned options_ = kRunReader | kOverlapped;

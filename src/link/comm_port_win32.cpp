@@ -23,6 +23,7 @@ struct CCommPort::System {
   OVERLAPPED readOv{};
   OVERLAPPED writeOv{};
   OVERLAPPED waitOv{};
+  DWORD waitEvents = 0;
 
   // Overlapped writes are not awaited: each keeps its bytes and its own
   // OVERLAPPED record here until the driver reports it done.
@@ -31,6 +32,52 @@ struct CCommPort::System {
     std::vector<std::uint8_t> bytes;
   };
   std::list<PendingWrite> writes;
+
+  enum class WaitResult { kEvents, kStopped, kRefused, kFailed };
+
+  // Waits for line events together with the stop event. The driver writes
+  // the events into `waitEvents` when its wait completes; that word and the
+  // OVERLAPPED record live here, not on the reader's stack, so a wait the
+  // driver is slow to give up never writes into memory that has gone.
+  WaitResult WaitForEvents(DWORD* events) {
+    ResetEvent(waitOv.hEvent);
+    waitEvents = 0;
+    if (!WaitCommEvent(handle, &waitEvents, &waitOv)) {
+      if (GetLastError() != ERROR_IO_PENDING) {
+        DWORD errors = 0;
+        COMSTAT stat{};
+        return ClearCommError(handle, &errors, &stat) ? WaitResult::kRefused
+                                                      : WaitResult::kFailed;
+      }
+      HANDLE both[2] = {waitOv.hEvent, readerStop};
+      const DWORD woke = WaitForMultipleObjects(2, both, FALSE, INFINITE);
+      if (woke != WAIT_OBJECT_0) {
+        // A new event mask ends a pending wait, and so does cancelling it;
+        // the wait is given a moment to finish. One that does not is ended
+        // by closing the handle.
+        SetCommMask(handle, 0);
+        CancelIoEx(handle, &waitOv);
+        if (WaitForSingleObject(waitOv.hEvent, 200) == WAIT_OBJECT_0) {
+          DWORD unused = 0;
+          GetOverlappedResult(handle, &waitOv, &unused, FALSE);
+        }
+        return WaitResult::kStopped;
+      }
+      DWORD unused = 0;
+      if (!GetOverlappedResult(handle, &waitOv, &unused, FALSE)) return WaitResult::kFailed;
+    }
+    *events = waitEvents;
+    return WaitResult::kEvents;
+  }
+
+  // Reads `n` bytes the driver already holds; false when the read failed.
+  bool ReadNow(std::uint8_t* into, DWORD n, DWORD* got) {
+    *got = 0;
+    ResetEvent(readOv.hEvent);
+    if (ReadFile(handle, into, n, got, &readOv)) return true;
+    if (GetLastError() != ERROR_IO_PENDING) return false;
+    return GetOverlappedResult(handle, &readOv, got, TRUE) != FALSE;
+  }
 
   void ReapWrites() {
     for (auto it = writes.begin(); it != writes.end();) {
@@ -97,13 +144,37 @@ bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t by
   if (!IsOpen()) return false;
   DCB& dcb = sys_->dcb;
   dcb.DCBlength = sizeof(DCB);
-  if (!GetCommState(sys_->handle, &dcb)) return false;
+  if (!GetCommState(sys_->handle, &dcb)) {
+    lastError_ = static_cast<int>(GetLastError());
+    return false;
+  }
   dcb.BaudRate = baud;
   dcb.Parity = parity;
   dcb.ByteSize = byteSize;
   dcb.StopBits = stopBits;
-  dcb.fParity = parity != 0 ? TRUE : FALSE;
-  return SetCommState(sys_->handle, &dcb) != FALSE;
+  // The whole line state, not just the framing: whatever the port held
+  // before (XON/XOFF from another program, say) would swallow or stop on
+  // bytes that settings frames carry. Raw bytes, no flow control of any
+  // kind, nothing replaced or dropped, DTR and RTS on.
+  dcb.fBinary = TRUE;
+  dcb.fParity = FALSE;
+  dcb.fOutxCtsFlow = FALSE;
+  dcb.fOutxDsrFlow = FALSE;
+  dcb.fDtrControl = DTR_CONTROL_ENABLE;
+  dcb.fDsrSensitivity = FALSE;
+  dcb.fTXContinueOnXoff = TRUE;
+  dcb.fOutX = FALSE;
+  dcb.fInX = FALSE;
+  dcb.fErrorChar = FALSE;
+  dcb.fNull = FALSE;
+  dcb.fRtsControl = RTS_CONTROL_ENABLE;
+  dcb.fAbortOnError = FALSE;
+  if (!SetCommState(sys_->handle, &dcb)) {
+    lastError_ = static_cast<int>(GetLastError());
+    return false;
+  }
+  lastError_ = 0;
+  return true;
 }
 
 bool CCommPort::Setup() {
@@ -154,11 +225,17 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
 bool CCommPort::StopThreads(unsigned timeoutMs) {
   if (!sys_->reader) return false;
   running_ = false;
-  // Makes a pending WaitCommEvent return.
-  if ((options_ & kOverlapped) && IsOpen()) SetCommMask(sys_->handle, 0);
+  // The reader waits on the stop event beside its I/O, so it ends at once;
+  // a thread started suspended has to run to see it. A thread is never
+  // killed: killed inside the receive queue's lock, or with a wait of the
+  // driver still writing into its stack, it would take the process along.
   SetEvent(sys_->readerStop);
+  ResumeThread(sys_->reader);
   if (WaitForSingleObject(sys_->reader, timeoutMs) != WAIT_OBJECT_0) {
-    if (!TerminateThread(sys_->reader, 1)) return false;
+    // Stuck in a driver call after all: cancel every call on the handle,
+    // which ends it.
+    CancelIoEx(sys_->handle, nullptr);
+    WaitForSingleObject(sys_->reader, INFINITE);
   }
   CloseHandle(sys_->reader);
   sys_->reader = nullptr;
@@ -170,8 +247,14 @@ void CCommPort::Close(unsigned timeoutMs) {
   StopThreads(timeoutMs);
   if (options_ & (kFlushOnClose | kDrainOnClose)) FlushFileBuffers(sys_->handle);
   PurgeComm(sys_->handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
-  CancelIo(sys_->handle);
-  for (auto& w : sys_->writes) CloseHandle(w.ov.hEvent);
+  CancelIoEx(sys_->handle, nullptr);
+  // A cancelled write still owns its bytes and its OVERLAPPED record until
+  // the driver has let go of them.
+  for (auto& w : sys_->writes) {
+    DWORD done = 0;
+    GetOverlappedResult(sys_->handle, &w.ov, &done, TRUE);
+    CloseHandle(w.ov.hEvent);
+  }
   sys_->writes.clear();
   CloseHandle(sys_->handle);
   sys_->handle = INVALID_HANDLE_VALUE;
@@ -179,11 +262,12 @@ void CCommPort::Close(unsigned timeoutMs) {
 
 int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   if (!IsOpen() || n == 0 || bytes == nullptr) return 0;
+  // A line error is cleared so the driver goes on; what is queued to send
+  // stays queued (it was counted as written, and a receive error is no
+  // reason to drop it).
   DWORD errors = 0;
   COMSTAT stat{};
-  if (ClearCommError(sys_->handle, &errors, &stat) && errors != 0) {
-    PurgeComm(sys_->handle, PURGE_TXABORT);
-  }
+  ClearCommError(sys_->handle, &errors, &stat);
   if (options_ & kOverlapped) {
     sys_->ReapWrites();
     auto& w = sys_->writes.emplace_back();
@@ -231,26 +315,38 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
   return got;
 }
 
-void CCommPort::ReceiveIntoQueue() {
+bool CCommPort::ReceiveIntoQueue() {
   DWORD errors = 0;
   COMSTAT stat{};
-  long waiting = ClearCommError(sys_->handle, &errors, &stat) ? static_cast<long>(stat.cbInQue)
-                                                              : -1;
-  if (!(options_ & kReceiveQueue)) {
-    if (waiting >= static_cast<long>(notifyThreshold_)) Notify(WM_COMM_RXCHAR, 0, true);
-    return;
+  if (!ClearCommError(sys_->handle, &errors, &stat)) {
+    MarkLost();
+    return false;
   }
-  if (waiting != 0) {
-    const std::size_t want = static_cast<std::size_t>(2 * waiting + 64);
-    // The read waits up to the line timeouts, so it runs without the lock
-    // into a buffer of its own and is appended afterwards.
-    std::vector<std::uint8_t> buffer(want);
-    std::size_t got = Read(buffer.data(), want);
+  const DWORD waiting = stat.cbInQue;
+  if (!(options_ & kReceiveQueue)) {
+    if (waiting > 0 && waiting >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+    return true;
+  }
+  if (waiting == 0) return true;
+  // Exactly what is waiting: asking for more would sit out the interval
+  // timeout for bytes that are not coming. The read runs without the lock,
+  // into a buffer of its own, and is appended afterwards.
+  std::vector<std::uint8_t> buffer(waiting);
+  DWORD got = 0;
+  if (!sys_->ReadNow(buffer.data(), waiting, &got)) {
+    if (running_) MarkLost();
+    return false;
+  }
+  if (got == 0) return true;  // nothing to tell anybody
+  bytesRead_ += got;
+  Tap(TrafficDirection::kReceived, buffer.data(), got);
+  {
     std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
     receiveQueue_.Append(buffer.data(), got);
     BoundReceiveQueue();
   }
   if (receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+  return true;
 }
 
 void CCommPort::OnCommEvent(std::uint32_t events) {
@@ -278,40 +374,45 @@ void CCommPort::OnCommEvent(std::uint32_t events) {
 }
 
 int CCommPort::ReaderBody() {
-  if (!IsOpen() || !SetCommMask(sys_->handle, kEventMask)) return 1;
-  while (running_ && IsOpen()) {
+  if (!IsOpen()) return 1;
+  // Line events are waited for where the driver offers the wait; where it
+  // refuses it (some drivers cannot watch the modem lines) the queue is
+  // looked at every 10 ms instead.
+  bool waits = SetCommMask(sys_->handle, kEventMask) != FALSE;
+  while (running_) {
     DWORD errors = 0;
     COMSTAT stat{};
-    const bool cleared = ClearCommError(sys_->handle, &errors, &stat) != FALSE;
-    if (!cleared) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_ACCESS_DENIED || error == ERROR_BAD_COMMAND ||
-          error == ERROR_OPERATION_ABORTED) {
-        // The device has gone (a USB adapter pulled out).
-        MarkLost();
-        break;
-      }
+    if (!ClearCommError(sys_->handle, &errors, &stat)) {
+      // The device has gone (a USB adapter pulled out, the far end hung up):
+      // whatever the error, the line is of no more use.
+      MarkLost();
+      break;
     }
-    if (!cleared || stat.cbInQue > 0) {
-      Sleep(10);
-      OnCommEvent(kEvRxChar);
+    if (stat.cbInQue > 0) {
+      // Bytes already waiting belong to a burst still arriving: give it
+      // 10 ms to complete, then read it whole.
+      if (WaitForSingleObject(sys_->readerStop, 10) == WAIT_OBJECT_0) break;
+      if (!ReceiveIntoQueue()) break;
+      continue;
+    }
+    if (!waits) {
+      if (WaitForSingleObject(sys_->readerStop, 10) == WAIT_OBJECT_0) break;
       continue;
     }
     DWORD events = 0;
-    ResetEvent(sys_->waitOv.hEvent);
-    if (!WaitCommEvent(sys_->handle, &events, &sys_->waitOv)) {
-      if (GetLastError() != ERROR_IO_PENDING) {
-        Sleep(10);
-        continue;
-      }
-      DWORD unused = 0;
-      while (!GetOverlappedResult(sys_->handle, &sys_->waitOv, &unused, TRUE)) {
-        if (GetLastError() != ERROR_IO_INCOMPLETE) break;
-      }
+    const System::WaitResult r = sys_->WaitForEvents(&events);
+    if (r == System::WaitResult::kStopped) break;
+    if (r == System::WaitResult::kRefused) {
+      // Refused while the line itself still answers: no wait on this
+      // driver. The next status call tells whether the line is gone.
+      waits = false;
+      continue;
     }
-    if (!running_) break;
-    if (events == 0) continue;
-    OnCommEvent(events);
+    if (r == System::WaitResult::kFailed) {
+      MarkLost();
+      break;
+    }
+    if (events != 0) OnCommEvent(events);
   }
   return 0;
 }

@@ -1,0 +1,291 @@
+// The Windows serial port against velm-sim on a pseudo-terminal mapped to a
+// COM port, run under Wine by scripts/wine_serial_test.sh. One mode per far
+// end: "echo" (velm-sim --echo), "unit" (a simulated unit), "hangup" (a unit
+// that hangs up while it streams). Prints "ok NAME" or "FAIL NAME: why" per
+// check; the exit status is the number of failures.
+#include <windows.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/comm_port.h"
+#include "link/frame_codec.h"
+#include "link/link_connection.h"
+#include "link/unit.h"
+
+namespace {
+
+using namespace velm;
+using Clock = std::chrono::steady_clock;
+constexpr NotifyWindow kWindow = 1;
+
+int failures = 0;
+
+void Check(bool ok, const char* name, const std::string& why = {}) {
+  if (ok) {
+    std::printf("ok %s\n", name);
+  } else {
+    std::printf("FAIL %s: %s\n", name, why.c_str());
+    ++failures;
+  }
+  std::fflush(stdout);
+}
+
+double MsSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// The reader's notifications, kept in order for the main thread.
+class Sink : public CommNotifySink {
+ public:
+  void Post(NotifyWindow, unsigned message, unsigned, long) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    queue_.push_back(message);
+    if (message == WM_COMM_RXCHAR) ++rx_;
+    if (message == WM_COMM_DEVICE_LOST) ++lost_;
+    signal_.notify_all();
+  }
+  // The next message, or 0 when none came within `ms`.
+  unsigned Next(int ms) {
+    std::unique_lock<std::mutex> guard(lock_);
+    if (!signal_.wait_for(guard, std::chrono::milliseconds(ms), [&] { return !queue_.empty(); })) {
+      return 0;
+    }
+    const unsigned m = queue_.front();
+    queue_.pop_front();
+    return m;
+  }
+  int Rx() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return rx_;
+  }
+  int Lost() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return lost_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable signal_;
+  std::deque<unsigned> queue_;
+  int rx_ = 0, lost_ = 0;
+};
+
+bool OpenLine(CCommPort& port, Sink& sink, const std::string& name) {
+  port.AddOptions(CCommPort::kReceiveQueue);
+  port.SetNotifySink(&sink);
+  port.SetNotifyWindow(kWindow);
+  port.SetDevice(5, name);
+  return port.Open() && port.SetLine(9600, NOPARITY, 8, ONESTOPBIT) && port.Setup() &&
+         port.StartThreads(0);
+}
+
+// Everything the queue holds after `n` bytes arrived, or what came in `ms`.
+std::vector<std::uint8_t> Collect(CCommPort& port, Sink& sink, std::size_t n, int ms) {
+  std::vector<std::uint8_t> got;
+  const auto start = Clock::now();
+  while (got.size() < n && MsSince(start) < ms) {
+    sink.Next(50);
+    std::uint8_t buf[4096];
+    while (std::size_t k = port.ReadBuffered(buf, sizeof buf)) got.insert(got.end(), buf, buf + k);
+  }
+  return got;
+}
+
+double ProcessCpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto ms = [](const FILETIME& f) {
+    return static_cast<double>((static_cast<unsigned long long>(f.dwHighDateTime) << 32) |
+                               f.dwLowDateTime) /
+           1e4;
+  };
+  return ms(kernel) + ms(user);
+}
+
+// The line as the other side sees it is checked by the script while the
+// port stays open: it is told by a file and answers with one.
+void LetTheScriptLookAtTheLine(const std::string& folder) {
+  const std::string ready = folder + "\\line-ready";
+  const std::string done = folder + "\\line-done";
+  if (FILE* f = std::fopen(ready.c_str(), "w")) std::fclose(f);
+  for (int i = 0; i < 200 && GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+    Sleep(50);
+  }
+}
+
+void EchoChecks(const std::string& com, const std::string& folder) {
+  {
+    CCommPort missing;
+    missing.SetDevice(9, "\\\\.\\COM97");
+    Check(!missing.Open() && missing.LastError() != 0, "a missing port fails with its error",
+          "error " + std::to_string(missing.LastError()));
+  }
+  Sink sink;
+  CCommPort port;
+  bool reopened = true;
+  for (int i = 0; i < 3; ++i) {
+    reopened = reopened && OpenLine(port, sink, com);
+    port.Close(500);
+    reopened = reopened && !port.IsOpen();
+  }
+  Check(reopened, "open, close and open again", "error " + std::to_string(port.LastError()));
+  if (!OpenLine(port, sink, com)) {
+    Check(false, "open for the byte checks", "error " + std::to_string(port.LastError()));
+    return;
+  }
+  LetTheScriptLookAtTheLine(folder);
+
+  std::vector<std::uint8_t> all(256);
+  for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+  port.Write(all.data(), all.size());
+  std::vector<std::uint8_t> back = Collect(port, sink, all.size(), 5000);
+  Check(back == all, "all 256 byte values both ways",
+        "got " + std::to_string(back.size()) + " bytes back");
+  // XOFF sent by the far end must stop nothing: a write after it arrives.
+  const std::uint8_t after[] = {0x13, 0x42, 0x11, 0x43};
+  port.Write(after, sizeof after);
+  back = Collect(port, sink, sizeof after, 3000);
+  Check(back == std::vector<std::uint8_t>(after, after + sizeof after),
+        "XON and XOFF are plain bytes", "got " + std::to_string(back.size()) + " bytes");
+
+  std::vector<std::uint8_t> big(20000);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 131 + 7);
+  Check(port.Write(big.data(), big.size()) == static_cast<int>(big.size()),
+        "a 20000-byte write is taken");
+  back = Collect(port, sink, big.size(), 30000);
+  Check(back == big, "a 20000-byte write arrives whole and comes back",
+        "got " + std::to_string(back.size()) + " bytes");
+
+  // Idle: the reader waits; closing ends it within the timeout.
+  Sleep(300);
+  const int rxBefore = sink.Rx();
+  Sleep(500);
+  Check(sink.Rx() == rxBefore, "no notification without bytes",
+        std::to_string(sink.Rx() - rxBefore) + " notifications");
+  const auto start = Clock::now();
+  port.Close(500);
+  const double ms = MsSince(start);
+  Check(ms < 500 && !port.HasReader(), "close while the reader waits",
+        std::to_string(ms) + " ms");
+}
+
+class Observer : public LinkObserver {
+ public:
+  void OnSettingsReceived() override { ++settings; }
+  void OnFirmwareVersion(const std::string& text) override { version = text; }
+  void OnConnected() override { connected = true; }
+  void OnDisconnected() override { disconnected = true; }
+  int settings = 0;
+  std::string version;
+  bool connected = false, disconnected = false;
+};
+
+// Runs the link's side of the notifications until `done` or the time is up.
+template <typename Done>
+bool Pump(LinkConnection& link, Sink& sink, int ms, Done done) {
+  const auto start = Clock::now();
+  while (!done() && MsSince(start) < ms) {
+    const unsigned m = sink.Next(20);
+    if (m == WM_COMM_RXCHAR) link.OnReceive(5);
+    if (m == WM_COMM_DEVICE_LOST) link.OnDeviceLost(5);
+  }
+  return done();
+}
+
+void UnitChecks(const std::string& com) {
+  Sink sink;
+  Unit unit;
+  unit.port.AddOptions(CCommPort::kReceiveQueue);
+  unit.port.SetNotifySink(&sink);
+  unit.port.SetNotifyWindow(kWindow);
+  Observer observer;
+  LinkConnection link(unit, observer);
+  const PortOpenResult opened = link.Connect(5, com);
+  Check(opened.ok(), "connect opens the port", "error " + std::to_string(opened.error));
+  Check(Pump(link, sink, 5000, [&] { return observer.settings > 0; }),
+        "the query brings the settings frame");
+  Check(Pump(link, sink, 5000, [&] { return observer.connected; }) && observer.version == "V4.00",
+        "a full connect", "version \"" + observer.version + "\"");
+
+  // Close while the unit streams its status frames, again and again.
+  double worst = 0;
+  bool streamed = true;
+  for (int i = 0; i < 10; ++i) {
+    unit.link.LinkMode = kModeStatus;
+    unit.SendFrame(0, kCmdQuery);
+    const int before = sink.Rx();
+    streamed = streamed && Pump(link, sink, 3000, [&] { return sink.Rx() >= before + 3; });
+    const auto start = Clock::now();
+    unit.port.Close(500);
+    worst = std::max(worst, MsSince(start));
+    if (!unit.port.Open() || !unit.port.SetLine(9600, NOPARITY, 8, ONESTOPBIT) ||
+        !unit.port.Setup() || !unit.port.StartThreads(0)) {
+      streamed = false;
+      break;
+    }
+  }
+  Check(streamed, "the unit streams after every reopen");
+  Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
+  unit.link.LinkMode = 0;
+  unit.SendFrame(0, kCmdQuery);
+  unit.port.Close(500);
+}
+
+void HangUpChecks(const std::string& com) {
+  Sink sink;
+  Unit unit;
+  unit.port.AddOptions(CCommPort::kReceiveQueue);
+  unit.port.SetNotifySink(&sink);
+  unit.port.SetNotifyWindow(kWindow);
+  Observer observer;
+  LinkConnection link(unit, observer);
+  Check(link.Connect(5, com).ok(), "connect before the hang-up");
+  // The unit streams, asked again every 200 ms, and hangs up after a number
+  // of frames (velm-sim --hangup-after); the port says so once.
+  const auto start = Clock::now();
+  while (sink.Lost() == 0 && MsSince(start) < 10000) {
+    unit.link.LinkMode = kModeStatus;
+    unit.SendFrame(0, kCmdQuery);
+    Pump(link, sink, 200, [&] { return sink.Lost() > 0; });
+  }
+  Pump(link, sink, 200, [] { return false; });
+  Check(sink.Lost() == 1 && observer.disconnected, "the hang-up is reported",
+        std::to_string(sink.Lost()) + " reports");
+  const int rx = sink.Rx();
+  const double cpu = ProcessCpuMs();
+  Sleep(1000);
+  Check(sink.Lost() == 1 && sink.Rx() == rx, "nothing more after the hang-up",
+        std::to_string(sink.Rx() - rx) + " notifications, " + std::to_string(sink.Lost()) +
+            " reports");
+  const double used = ProcessCpuMs() - cpu;
+  Check(used < 100, "idle after the hang-up", std::to_string(used) + " ms CPU in 1 s");
+  unit.port.Close(500);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: serial_wine_check echo|unit|hangup COMn [FOLDER]\n");
+    return 100;
+  }
+  const std::string mode = argv[1];
+  const std::string com = std::string("\\\\.\\") + argv[2];
+  if (mode == "echo") {
+    EchoChecks(com, argc > 3 ? argv[3] : ".");
+  } else if (mode == "unit") {
+    UnitChecks(com);
+  } else if (mode == "hangup") {
+    HangUpChecks(com);
+  } else {
+    return 100;
+  }
+  return failures;
+}
