@@ -58,7 +58,7 @@ run() {
     "Z:$(echo "$work" | tr / '\\')" >"$work/out" 2>"$work/trace"
   local status=$?
   set -e
-  sed "s/^/  [$variant] $mode: /" "$work/out" | grep -E '(ok|FAIL) ' || true
+  sed "s/^/  [$variant] $mode: /" "$work/out" | grep -E '(ok|FAIL|note) ' || true
   if [ $status -ne 0 ]; then
     echo "  [$variant] $mode: exit status $status" >&2
     failed=$((failed + 1))

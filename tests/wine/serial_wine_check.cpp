@@ -174,6 +174,7 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   const double ms = MsSince(start);
   Check(ms < 500 && !port.HasReader(), "close while the reader waits",
         std::to_string(ms) + " ms");
+  std::printf("note closing an idle port took %.1f ms\n", ms);
 }
 
 class Observer : public LinkObserver {
@@ -233,6 +234,7 @@ void UnitChecks(const std::string& com) {
   }
   Check(streamed, "the unit streams after every reopen");
   Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
+  std::printf("note closing while the unit streams took at worst %.1f ms\n", worst);
   unit.link.LinkMode = 0;
   unit.SendFrame(0, kCmdQuery);
   unit.port.Close(500);
@@ -266,6 +268,8 @@ void HangUpChecks(const std::string& com) {
             " reports");
   const double used = ProcessCpuMs() - cpu;
   Check(used < 100, "idle after the hang-up", std::to_string(used) + " ms CPU in 1 s");
+  std::printf("note %.1f ms CPU in the second after the hang-up (%.1f ms in all)\n", used,
+              ProcessCpuMs());
   unit.port.Close(500);
 }
 
