@@ -6,6 +6,7 @@
 
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
+#include "controls/screen_fit.h"
 #include "panel/dorvan_view.h"
 #include "sim/sim_runner.h"
 

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSettings>
-#include <algorithm>
 
 namespace velm {
 namespace {
@@ -15,8 +14,6 @@ const char* FolderKey(FileKind kind) {
   }
   return nullptr;
 }
-
-long long Area(const QRect& r) { return r.isValid() ? 1LL * r.width() * r.height() : 0; }
 
 }  // namespace
 
@@ -84,28 +81,6 @@ QString AppSettings::Language() const {
 
 void AppSettings::SetLanguage(const QString& code) {
   SetValue(QStringLiteral("window/language"), code);
-}
-
-QPoint PlaceOnScreens(const QPoint& pos, const QSize& size, const std::vector<QRect>& screens) {
-  if (screens.empty()) return pos;
-  const QRect window(pos, size);
-  // The title bar is what the pilot drags the window by: a strip of it must
-  // be on a screen, not just a corner of the window.
-  const QRect titleStrip(pos, QSize(size.width(), std::min(size.height(), 24)));
-  for (const QRect& s : screens) {
-    const QRect shared = s.intersected(titleStrip);
-    if (shared.width() >= std::min(100, size.width()) && shared.height() >= titleStrip.height()) {
-      return pos;
-    }
-  }
-  const QRect* best = &screens.front();
-  for (const QRect& s : screens) {
-    if (Area(s.intersected(window)) > Area(best->intersected(window))) best = &s;
-  }
-  const QRect& s = *best;
-  const int x = std::max(s.left(), std::min(pos.x(), s.right() + 1 - size.width()));
-  const int y = std::max(s.top(), std::min(pos.y(), s.bottom() + 1 - size.height()));
-  return {x, y};
 }
 
 }  // namespace velm

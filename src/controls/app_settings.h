@@ -8,13 +8,10 @@
 
 #include <QHash>
 #include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QSettings;
 
@@ -57,11 +54,5 @@ class AppSettings {
   QHash<QString, QVariant> run_;  // without a store
 };
 
-// Where a window of `size` whose top left was at `pos` goes so that it is on
-// a screen: unchanged when its title bar strip lies on one of the
-// `screens` (their available areas), else moved onto the screen it overlaps
-// most (the first when it overlaps none) and kept inside it as far as its
-// size allows.
-QPoint PlaceOnScreens(const QPoint& pos, const QSize& size, const std::vector<QRect>& screens);
 
 }  // namespace velm

@@ -114,17 +114,12 @@ void CMainFrame::SetView(MainView* view) {
 void CMainFrame::FitToScreen(const QRect& available) {
   const QSize decoration = frameGeometry().size() - geometry().size();
   decoration_ = decoration;
-  QSize size = FittedSize(kFrameSize, decoration, available);
+  // Room for the scroll bars where the form scrolls, as far as the screen
+  // allows.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize size =
+      FittedSize(RoomForScrollBars(kFrameSize, decoration, available, bar), decoration, available);
   QWidget* form = view_ ? view_->Widget() : nullptr;
-  if (size != kFrameSize) {
-    // Room for the scroll bars where the form scrolls, as far as the screen
-    // allows: a form that only scrolls down keeps its full width.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize wanted = kFrameSize;
-    if (size.height() < kFrameSize.height()) wanted.rwidth() += bar;
-    if (size.width() < kFrameSize.width()) wanted.rheight() += bar;
-    size = FittedSize(wanted, decoration, available);
-  }
   if (size == kFrameSize) {
     if (scroll_ && form) {
       scroll_->takeWidget();

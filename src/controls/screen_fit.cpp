@@ -17,6 +17,8 @@ namespace {
 
 std::optional<QRect> g_overriddenArea;
 
+long long Area(const QRect& r) { return r.isValid() ? 1LL * r.width() * r.height() : 0; }
+
 // The page a too-large dialog's controls move onto; it draws what the dialog
 // drew beneath them.
 class ScrolledPage : public QWidget {
@@ -87,28 +89,55 @@ QSize FittedSize(QSize wanted, QSize decoration, const QRect& available) {
   return wanted.boundedTo(room.expandedTo(QSize(1, 1)));
 }
 
+QSize RoomForScrollBars(QSize wanted, QSize decoration, const QRect& available, int barExtent) {
+  const QSize tight = FittedSize(wanted, decoration, available);
+  QSize roomy = wanted;
+  if (tight.height() < wanted.height()) roomy.rwidth() += barExtent;
+  if (tight.width() < wanted.width()) roomy.rheight() += barExtent;
+  return roomy;
+}
+
+QPoint ClampInto(QPoint at, QSize frameSize, const QRect& area) {
+  return {std::clamp(at.x(), area.left(),
+                     std::max(area.left(), area.right() + 1 - frameSize.width())),
+          std::clamp(at.y(), area.top(),
+                     std::max(area.top(), area.bottom() + 1 - frameSize.height()))};
+}
+
 void KeepInside(QWidget* window, QSize frameSize, const QRect& available) {
   if (available.isEmpty()) return;
-  QPoint at = window->pos();
-  at.setX(std::clamp(at.x(), available.left(),
-                     std::max(available.left(), available.right() + 1 - frameSize.width())));
-  at.setY(std::clamp(at.y(), available.top(),
-                     std::max(available.top(), available.bottom() + 1 - frameSize.height())));
+  const QPoint at = ClampInto(window->pos(), frameSize, available);
   if (at != window->pos()) window->move(at);
 }
+
+QPoint PlaceOnScreens(const QPoint& pos, const QSize& size, const std::vector<QRect>& screens) {
+  if (screens.empty()) return pos;
+  const QRect window(pos, size);
+  // The title bar is what the pilot drags the window by: a strip of it must
+  // be on a screen, not just a corner of the window.
+  const QRect titleStrip(pos, QSize(size.width(), std::min(size.height(), 24)));
+  for (const QRect& s : screens) {
+    const QRect shared = s.intersected(titleStrip);
+    if (shared.width() >= std::min(100, size.width()) && shared.height() >= titleStrip.height()) {
+      return pos;
+    }
+  }
+  const QRect* best = &screens.front();
+  for (const QRect& s : screens) {
+    if (Area(s.intersected(window)) > Area(best->intersected(window))) best = &s;
+  }
+  return ClampInto(pos, size, *best);
+}
+
 
 QScrollArea* FitDialogToScreen(QDialog* dialog, const QRect& available,
                                std::function<void(QPainter&)> paintBeneath) {
   const QSize wanted = dialog->size();
   const QSize decoration = Decoration(dialog);
   if (FittedSize(wanted, decoration, available) == wanted) return nullptr;
-  // Room for the scroll bars, as far as the screen allows: a dialog that
-  // only scrolls down keeps its full width.
+  // Room for the scroll bars, as far as the screen allows.
   const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog);
-  QSize roomy = wanted;
-  const QSize tight = FittedSize(wanted, decoration, available);
-  if (tight.height() < wanted.height()) roomy.rwidth() += bar;
-  if (tight.width() < wanted.width()) roomy.rheight() += bar;
+  const QSize roomy = RoomForScrollBars(wanted, decoration, available, bar);
   const QSize fitted = FittedSize(roomy, decoration, available);
 
   // The controls keep their places on a page of the dialog's full size; the

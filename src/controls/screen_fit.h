@@ -3,10 +3,12 @@
 // window nothing changes.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QPainter;
@@ -28,9 +30,26 @@ void OverrideAvailableArea(std::optional<QRect> area);
 // of it as fits. An empty `available` holds anything.
 QSize FittedSize(QSize wanted, QSize decoration, const QRect& available);
 
+// What `wanted` needs so that a form of that size can scroll in a window
+// fitted to `available`: the width of a scroll bar (`barExtent`) more where
+// it has to scroll down, the height of one more where it has to scroll
+// across. A form that only scrolls down keeps its full width.
+QSize RoomForScrollBars(QSize wanted, QSize decoration, const QRect& available, int barExtent);
+
+// Where a frame of `frameSize` at `at` goes so as not to reach past `area`
+// (its top left stays inside when it is the larger).
+QPoint ClampInto(QPoint at, QSize frameSize, const QRect& area);
+
 // Moves a window whose frame of `frameSize` would reach past `available`
 // back inside it.
 void KeepInside(QWidget* window, QSize frameSize, const QRect& available);
+
+// Where a window of `size` whose top left was at `pos` goes so that it is on
+// a screen: unchanged when its title bar strip lies on one of the
+// `screens` (their available areas), else moved onto the screen it overlaps
+// most (the first when it overlaps none) and kept inside it as far as its
+// size allows.
+QPoint PlaceOnScreens(const QPoint& pos, const QSize& size, const std::vector<QRect>& screens);
 
 // A fixed-size dialog that does not fit `available` gets its controls into a
 // scroll area and the size that fits; one that fits is left alone. What the

@@ -77,13 +77,23 @@ class Sink : public CommNotifySink {
   int rx_ = 0, lost_ = 0;
 };
 
-bool OpenLine(CCommPort& port, Sink& sink, const std::string& name) {
+// Keeps what the port receives and tells `sink`, as the tool's port does.
+void Attach(CCommPort& port, Sink& sink) {
   port.AddOptions(CCommPort::kReceiveQueue);
   port.SetNotifySink(&sink);
   port.SetNotifyWindow(kWindow);
-  port.SetDevice(5, name);
+}
+
+// Opens the device set before as connecting does: 9600 8N1 and the reader.
+bool StartLine(CCommPort& port) {
   return port.Open() && port.SetLine(9600, NOPARITY, 8, ONESTOPBIT) && port.Setup() &&
          port.StartThreads(0);
+}
+
+bool OpenLine(CCommPort& port, Sink& sink, const std::string& name) {
+  Attach(port, sink);
+  port.SetDevice(5, name);
+  return StartLine(port);
 }
 
 // Everything the queue holds after `n` bytes arrived, or what came in `ms`.
@@ -188,77 +198,76 @@ class Observer : public LinkObserver {
   bool connected = false, disconnected = false;
 };
 
-// Runs the link's side of the notifications until `done` or the time is up.
-template <typename Done>
-bool Pump(LinkConnection& link, Sink& sink, int ms, Done done) {
-  const auto start = Clock::now();
-  while (!done() && MsSince(start) < ms) {
-    const unsigned m = sink.Next(20);
-    if (m == WM_COMM_RXCHAR) link.OnReceive(5);
-    if (m == WM_COMM_DEVICE_LOST) link.OnDeviceLost(5);
+// A unit's link as the main window holds it: the port, the connection and
+// what it reports. The sink comes first: it outlives the port's reader.
+struct LinkRig {
+  LinkRig() { Attach(unit.port, sink); }
+  // Runs the link's side of the notifications until `done` or the time is up.
+  template <typename Done>
+  bool Pump(int ms, Done done) {
+    const auto start = Clock::now();
+    while (!done() && MsSince(start) < ms) {
+      const unsigned m = sink.Next(20);
+      if (m == WM_COMM_RXCHAR) link.OnReceive(5);
+      if (m == WM_COMM_DEVICE_LOST) link.OnDeviceLost(5);
+    }
+    return done();
   }
-  return done();
-}
+  // Asks the unit for its stream of status frames.
+  void AskForStatus() {
+    unit.link.LinkMode = kModeStatus;
+    unit.SendFrame(0, kCmdQuery);
+  }
 
-void UnitChecks(const std::string& com) {
   Sink sink;
   Unit unit;
-  unit.port.AddOptions(CCommPort::kReceiveQueue);
-  unit.port.SetNotifySink(&sink);
-  unit.port.SetNotifyWindow(kWindow);
   Observer observer;
-  LinkConnection link(unit, observer);
-  const PortOpenResult opened = link.Connect(5, com);
+  LinkConnection link{unit, observer};
+};
+
+void UnitChecks(const std::string& com) {
+  LinkRig rig;
+  const PortOpenResult opened = rig.link.Connect(5, com);
   Check(opened.ok(), "connect opens the port", "error " + std::to_string(opened.error));
-  Check(Pump(link, sink, 5000, [&] { return observer.settings > 0; }),
+  Check(rig.Pump(5000, [&] { return rig.observer.settings > 0; }),
         "the query brings the settings frame");
-  Check(Pump(link, sink, 5000, [&] { return observer.connected; }) && observer.version == "V4.00",
-        "a full connect", "version \"" + observer.version + "\"");
+  Check(rig.Pump(5000, [&] { return rig.observer.connected; }) &&
+            rig.observer.version == "V4.00",
+        "a full connect", "version \"" + rig.observer.version + "\"");
 
   // Close while the unit streams its status frames, again and again.
   double worst = 0;
   bool streamed = true;
-  for (int i = 0; i < 10; ++i) {
-    unit.link.LinkMode = kModeStatus;
-    unit.SendFrame(0, kCmdQuery);
-    const int before = sink.Rx();
-    streamed = streamed && Pump(link, sink, 3000, [&] { return sink.Rx() >= before + 3; });
+  for (int i = 0; i < 10 && streamed; ++i) {
+    rig.AskForStatus();
+    const int before = rig.sink.Rx();
+    streamed = rig.Pump(3000, [&] { return rig.sink.Rx() >= before + 3; });
     const auto start = Clock::now();
-    unit.port.Close(500);
+    rig.unit.port.Close(500);
     worst = std::max(worst, MsSince(start));
-    if (!unit.port.Open() || !unit.port.SetLine(9600, NOPARITY, 8, ONESTOPBIT) ||
-        !unit.port.Setup() || !unit.port.StartThreads(0)) {
-      streamed = false;
-      break;
-    }
+    streamed = streamed && StartLine(rig.unit.port);
   }
   Check(streamed, "the unit streams after every reopen");
   Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
   std::printf("note closing while the unit streams took at worst %.1f ms\n", worst);
-  unit.link.LinkMode = 0;
-  unit.SendFrame(0, kCmdQuery);
-  unit.port.Close(500);
+  rig.unit.link.LinkMode = 0;
+  rig.unit.SendFrame(0, kCmdQuery);
+  rig.unit.port.Close(500);
 }
 
 void HangUpChecks(const std::string& com) {
-  Sink sink;
-  Unit unit;
-  unit.port.AddOptions(CCommPort::kReceiveQueue);
-  unit.port.SetNotifySink(&sink);
-  unit.port.SetNotifyWindow(kWindow);
-  Observer observer;
-  LinkConnection link(unit, observer);
-  Check(link.Connect(5, com).ok(), "connect before the hang-up");
+  LinkRig rig;
+  Check(rig.link.Connect(5, com).ok(), "connect before the hang-up");
   // The unit streams, asked again every 200 ms, and hangs up after a number
   // of frames (velm-sim --hangup-after); the port says so once.
+  Sink& sink = rig.sink;
   const auto start = Clock::now();
   while (sink.Lost() == 0 && MsSince(start) < 10000) {
-    unit.link.LinkMode = kModeStatus;
-    unit.SendFrame(0, kCmdQuery);
-    Pump(link, sink, 200, [&] { return sink.Lost() > 0; });
+    rig.AskForStatus();
+    rig.Pump(200, [&] { return sink.Lost() > 0; });
   }
-  Pump(link, sink, 200, [] { return false; });
-  Check(sink.Lost() == 1 && observer.disconnected, "the hang-up is reported",
+  rig.Pump(200, [] { return false; });
+  Check(sink.Lost() == 1 && rig.observer.disconnected, "the hang-up is reported",
         std::to_string(sink.Lost()) + " reports");
   const int rx = sink.Rx();
   const double cpu = ProcessCpuMs();
@@ -270,7 +279,7 @@ void HangUpChecks(const std::string& com) {
   Check(used < 100, "idle after the hang-up", std::to_string(used) + " ms CPU in 1 s");
   std::printf("note %.1f ms CPU in the second after the hang-up (%.1f ms in all)\n", used,
               ProcessCpuMs());
-  unit.port.Close(500);
+  rig.unit.port.Close(500);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "controls/app_settings.h"
+#include "controls/screen_fit.h"
 #include "support/main_window_fixture.h"
 
 namespace velm::test {
