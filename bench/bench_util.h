@@ -47,7 +47,7 @@ inline bool OpenPort(CCommPort& port, const std::string& path, CommNotifySink& s
   port.SetNotifySink(&sink);
   port.SetNotifyWindow(1);
   port.SetDevice(1, path);
-  if (port.Open() && port.SetLine(9600, 0, 8, 0) && port.Setup() && port.StartThreads(0)) return true;
+  if (port.Open() && port.SetLine(kUnitLine) && port.Setup() && port.StartThreads(0)) return true;
   std::fprintf(stderr, "cannot open %s\n", path.c_str());
   return false;
 }

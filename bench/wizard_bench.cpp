@@ -4,19 +4,29 @@
 // the resident memory while it is open.
 //
 // Then how soon a press of a trim or direction button is on the line (the
-// simulated unit has taken the settings frame), and whether opening and
-// closing the wizard many times leaves memory behind.
+// simulated unit has taken the settings frame), how soon the advanced
+// dialog's zero reset shows the new zero, and whether opening and closing
+// the wizard many times leaves memory behind.
 //
-//   bench_wizard [SECONDS] [ROUNDS] [CYCLES]
+//   bench_wizard [--load] [SECONDS] [ROUNDS] [CYCLES]
+//
+// --load keeps both cores busy the whole time with two CPU-bound processes
+// of the benchmark's own, as on a pilot's busy machine.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,12 +34,12 @@
 #include "bench_util.h"
 #include "controls/app_context.h"
 #include "controls/main_frame.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_template.h"
 #include "link/frame_codec.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
-#include "dialogs/advanced_dlg.h"
-#include "dialogs/advanced_template.h"
 #include "wizard/setup_wizard_dlg.h"
 #include "wizard/step3.h"
 #include "wizard/wizard_templates.h"
@@ -57,15 +67,49 @@ double ResidentMb() {
   return 0;
 }
 
+// Two processes that only burn CPU, one a core, until they are killed.
+class CpuLoad {
+ public:
+  void Start(int processes) {
+    for (int i = 0; i < processes; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~CpuLoad() {
+    for (pid_t pid : pids_) kill(pid, SIGKILL);
+    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+  bool Running() const { return !pids_.empty(); }
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
-  const int cycles = argc > 3 ? std::atoi(argv[3]) : 200;
+  CpuLoad load;
+  std::vector<int> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--load") == 0) {
+      load.Start(2);
+    } else {
+      numbers.push_back(std::atoi(argv[i]));
+    }
+  }
+  const int seconds = numbers.size() > 0 ? numbers[0] : 20;
+  const int rounds = numbers.size() > 1 ? numbers[1] : 10;
+  const int cycles = numbers.size() > 2 ? numbers[2] : 200;
   QApplication qapp(argc, argv);
   using namespace velm;
+  std::printf("%s\n", load.Running() ? "both cores kept busy by two CPU-bound processes"
+                                     : "no load of the benchmark's own");
 
   sim::SimRunner unit;
   sim::RunnerConfig config;
@@ -116,54 +160,57 @@ int main(int argc, char** argv) {
   // The frames each close sent go out on the slow line before the monitor.
   Pump(1500);
 
-  // The monitor: every frame it shows, matched by its first channel word
-  // with the moments the unit had written it: its 90 bytes on the wire (the
-  // padding included), and its trailer (the frame complete).
-  std::vector<double> latencyMs;
+  // The monitor: every status frame the unit wrote, matched in order with
+  // the frames the page showed by their first channel word, and the time
+  // from its trailer on the line (the frame complete) to bars and texts.
   std::vector<double> fromTrailerMs;
+  std::size_t written = 0;
+  std::size_t matched = 0;
   int shownFrames = 0;
   QTimer::singleShot(0, [&] {
     auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
     if (!wizard) return;
-    auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
-    next->click();
-    next->click();
     auto* monitor = dynamic_cast<CStep3*>(wizard->Page(3));
     std::vector<std::pair<Clock::time_point, std::int16_t>> shown;
-    monitor->SetShownObserver([&](const std::array<int, CStep3::kChannels>&) {
-      const LinkVariables& link = context.unit().link;
-      shown.emplace_back(Clock::now(),
-                         StatusChannelWord(link.LastFrameBody.data(), link.LastFrameLength, 0));
-    });
+    monitor->SetShownObserver(
+        [&](const CStep3::Reading& reading) { shown.emplace_back(Clock::now(), reading.raw[0]); });
+    auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
+    const auto asked = Clock::now();
+    next->click();
+    next->click();
     Pump(seconds * 1000);
-    Pump(300);  // the last frames' padding goes out
-    const auto stamps = unit.StatusStamps();
+    // Frames complete up to here have had time enough to be shown.
+    const auto cutoff = Clock::now() - std::chrono::milliseconds(200);
+    Pump(300);
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    for (const auto& [when, word] : shown) {
-      // The last frame with that word complete before it was shown.
-      const sim::SimRunner::StatusStamp* match = nullptr;
-      for (const auto& s : stamps) {
-        if (s.firstWord == word && s.complete <= when) match = &s;
+    std::size_t at = 0;
+    for (const auto& stamp : unit.StatusStamps()) {
+      if (stamp.complete < asked || stamp.complete > cutoff) continue;
+      ++written;
+      std::size_t k = at;
+      while (k < shown.size() &&
+             (shown[k].second != stamp.firstWord || shown[k].first < stamp.complete)) {
+        ++k;
       }
-      if (!match) continue;
-      // A frame whose batch reached 90 bytes with the padding of the one
-      // before shows before its own padding is written: that counts as 0.
-      latencyMs.push_back(std::max(0.0, ms(when - match->written)));
-      fromTrailerMs.push_back(ms(when - match->complete));
+      if (k == shown.size()) continue;  // never shown
+      ++matched;
+      fromTrailerMs.push_back(ms(shown[k].first - stamp.complete));
+      at = k + 1;
     }
     shownFrames = static_cast<int>(shown.size());
     monitor->SetShownObserver({});
     wizard->reject();
   });
   open->click();
-  std::printf("signal monitor, paced 9600 baud, %d s: %d frames shown, %zu matched\n"
-              "  from the frame written (its 90 bytes on the line) to bars and texts: median "
-              "%.2f ms, p99 %.2f ms, worst %.2f ms\n"
-              "  from its trailer on the line (the frame complete): median %.2f ms, p99 %.2f ms\n",
-              seconds, shownFrames, latencyMs.size(), velm::bench::Percentile(latencyMs, 0.5),
-              velm::bench::Percentile(latencyMs, 0.99), velm::bench::Percentile(latencyMs, 1.0),
-              velm::bench::Percentile(fromTrailerMs, 0.5),
-              velm::bench::Percentile(fromTrailerMs, 0.99));
+  std::printf(
+      "signal monitor, paced 9600 baud, %d s: %zu status frames written, %zu shown in "
+      "order (%.1f %%), %d shown in all\n"
+      "  from its trailer on the line to bars and texts: median %.2f ms, p99 %.2f ms, "
+      "worst %.2f ms\n",
+      seconds, written, matched,
+      written ? 100.0 * static_cast<double>(matched) / static_cast<double>(written) : 0.0,
+      shownFrames, velm::bench::Percentile(fromTrailerMs, 0.5),
+      velm::bench::Percentile(fromTrailerMs, 0.99), velm::bench::Percentile(fromTrailerMs, 1.0));
   // Presses, against a unit that is not held to wire time: from the click
   // until the unit has taken the frame it sends.
   sim::SimRunner fast;
@@ -241,6 +288,43 @@ int main(int argc, char** argv) {
   std::printf("advanced dialog OK with every box filled, %zu presses: until the unit has the "
               "settings frame: median %.2f ms, p99 %.2f ms\n",
               okMs.size(), velm::bench::Percentile(okMs, 0.5), velm::bench::Percentile(okMs, 0.99));
+
+  // The zero reset, pressed again and again in one dialog: the unit
+  // measures a new zero each time, and its two answers come back to back.
+  std::vector<double> zeroMs;
+  int newZeros = 0;
+  const int zeroPresses = 100;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* zero = dialog->Form().ItemAs<QLineEdit>(kIdCollectiveZero);
+    auto* reset = dialog->Form().ItemAs<QPushButton>(kIdZeroReset);
+    Pump(200);
+    for (int i = 0; i < zeroPresses; ++i) {
+      const QString before = zero->text();
+      const auto pressed = Clock::now();
+      reset->click();
+      while (zero->text() == before && Clock::now() - pressed < std::chrono::seconds(2)) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      }
+      const auto shownAt = Clock::now();
+      int measured = 0;
+      fast.With([&](sim::SimUnit& u) { measured = u.Image()[CollectiveCompZero]; });
+      if (zero->text() != before && zero->text() == QString::number(measured)) {
+        ++newZeros;
+        zeroMs.push_back(std::chrono::duration<double, std::milli>(shownAt - pressed).count());
+      }
+      Pump(5);  // the answer to the dialog's own quiet
+    }
+    dialog->reject();
+  });
+  advanced->click();
+  std::printf(
+      "advanced dialog zero reset against a simulated unit without pacing, %d presses: "
+      "new zero shown %d times; from the press to the new zero shown: median %.2f ms, "
+      "p99 %.2f ms\n",
+      zeroPresses, newZeros, velm::bench::Percentile(zeroMs, 0.5),
+      velm::bench::Percentile(zeroMs, 0.99));
 
   // Many openings: the memory after the last close against after the first.
   double afterFirst = 0;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int now = static_cast<int>(link.Stage());
     if (now < stage) std::abort();
     stage = now;
-    if (link.Assembler().WritePosition() > 91) std::abort();
+    if (unit.receiver.Assembler().WritePosition() > 91) std::abort();
   }
   return 0;
 }

@@ -34,6 +34,10 @@
         <source>定速开启</source>
         <translation>Governor on</translation>
     </message>
+    <message>
+        <source>VELM尚未连接！更改不会发送到陀螺仪。</source>
+        <translation>VELM is not connected! Changes do not reach the gyro.</translation>
+    </message>
 </context>
 <context>
     <name>CDorvanView</name>
@@ -203,6 +207,10 @@
         <source>调机向导完成！</source>
         <translation>Setup wizard complete!</translation>
     </message>
+    <message>
+        <source>VELM尚未连接！更改不会发送到陀螺仪。</source>
+        <translation>VELM is not connected! Changes do not reach the gyro.</translation>
+    </message>
 </context>
 <context>
     <name>CStep13</name>
@@ -232,6 +240,13 @@
     <message>
         <source>检查优化方向</source>
         <translation>Check direction</translation>
+    </message>
+</context>
+<context>
+    <name>CStep3</name>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
     </message>
 </context>
 <context>

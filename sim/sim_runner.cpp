@@ -235,8 +235,10 @@ void SimRunner::Loop() {
       s.outbox.pop_front();
     }
     if (!chunk.empty()) {
-      [[maybe_unused]] ssize_t w = ::write(s.line, chunk.data(), chunk.size());
+      // Stamped as the bytes go into the line: a reader cannot have them
+      // earlier, however long this thread waits for the core afterwards.
       const auto written = std::chrono::steady_clock::now();
+      [[maybe_unused]] ssize_t w = ::write(s.line, chunk.data(), chunk.size());
       std::lock_guard<std::mutex> guard(s.lock);
       for (auto& f : s.statusOnTheWay) {
         if (!f.completeSeen && f.complete <= now) {

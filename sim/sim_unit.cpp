@@ -18,7 +18,11 @@ constexpr std::uint8_t kCan = 0x18;
 constexpr std::size_t kPacketSize = 133;
 constexpr double kHandshakeRepeatMs = 300;
 constexpr std::uint8_t kFrameType = 10;
+// The zero the unit measures: 12 the first time, then a little off each
+// time after, as a real measurement is, so that each new zero can be told
+// from the one before.
 constexpr std::int8_t kMeasuredCollectiveZero = 12;
+constexpr int kMeasuredZeroSpread = 5;
 
 }  // namespace
 
@@ -96,7 +100,8 @@ void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
     ++stats_.controlFramesTaken;
     if (payload[0] == kControlCollectiveZero) {
       ++stats_.collectiveZeroRequests;
-      image_[CollectiveCompZero] = kMeasuredCollectiveZero;
+      image_[CollectiveCompZero] = static_cast<std::int8_t>(
+          kMeasuredCollectiveZero + (stats_.collectiveZeroRequests - 1) % kMeasuredZeroSpread);
     }
     if (payload[1] == 1 || payload[1] == 2) image_[velm::Condition] = static_cast<std::int8_t>(payload[1]);
     if (payload[2] == kControlStoreFailsafe) ++stats_.failsafeStores;

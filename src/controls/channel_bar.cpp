@@ -1,5 +1,6 @@
 #include "controls/channel_bar.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -124,7 +125,17 @@ void CChannelBarBase::paintEvent(QPaintEvent*) {
     painter.fillRect(client_, Qt::white);
   }
   const QRect fill = FillRect(value_, client_.size());
+  if (!isEnabled()) {
+    if (!fill.isEmpty()) painter.fillRect(fill, QColor(kGreyed));
+    painter.fillRect(client_, QColor(255, 255, 255, 140));
+    return;
+  }
   if (!fill.isEmpty()) painter.fillRect(fill, QColor(value_ > 0 ? kPositive : kNegative));
+}
+
+void CChannelBarBase::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) update();
 }
 
 }  // namespace velm

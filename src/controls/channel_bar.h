@@ -31,10 +31,13 @@ class CChannelBarBase : public QWidget {
 
   static constexpr QRgb kPositive = qRgb(255, 0, 255);
   static constexpr QRgb kNegative = qRgb(0, 0, 255);
+  // A disabled bar (no link) shows its last fill in grey, under a veil.
+  static constexpr QRgb kGreyed = qRgb(150, 150, 150);
 
  protected:
   CChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent);
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   float Fraction(int value) const;

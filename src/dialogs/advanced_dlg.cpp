@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <climits>
 
 #include "controls/app_context.h"
-#include "controls/comm_router.h"
 #include "controls/data_exchange.h"
 #include "controls/info_tip.h"
 #include "controls/png_resource.h"
@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSkinDialog = 218;
 constexpr QPoint kHelpAt[2] = {{350, 355}, {350, 425}};
+// Where the dialog says the link is gone, in dialog units.
+constexpr QRect kLinkLineAt(8, 276, 336, 12);
 
 // What the governor reset puts in the dialog's boxes.
 constexpr std::pair<int, int> kGovernorDefaults[] = {
@@ -34,7 +36,7 @@ constexpr std::int8_t SettingsRecord::*kKeptOnReload[] = {&SettingsRecord::AuxFu
 }  // namespace
 
 CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), receiver_(context.unit()) {
+    : QDialog(parent), context_(context) {
   const Unit& unit = context.unit();
   for (const AdvancedEdit& e : AdvancedEdits()) {
     fields_[e.editId] = e.record ? unit.record.*e.record : unit.image[e.byte];
@@ -69,6 +71,20 @@ void CAdvancedDlg::OnInitDialog() {
   context_.skin().SkinWindow(this, kSkinDialog);
   context_.router().SetNotifyWindow(this);
   condition->setEnabled(context_.unit().record.AuxFunction == 0);
+
+  // Left of "确定" and "取消": what the pilot confirms here goes nowhere
+  // while the link is gone.
+  linkLine_ = new QLabel(
+      QCoreApplication::translate("CAdvancedDlg", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+  linkLine_->setObjectName("linkLine");
+  linkLine_->setAccessibleName(linkLine_->text());
+  linkLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  linkLine_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+  const TemplateFont font = AdvancedTemplate().font;
+  linkLine_->setGeometry(DluToPixelsX(kLinkLineAt.x(), font), DluToPixelsY(kLinkLineAt.y(), font),
+                         DluToPixelsX(kLinkLineAt.width(), font),
+                         DluToPixelsY(kLinkLineAt.height(), font));
+  linkLine_->setVisible(!LinkAlive(context_.unit()));
 
   tipIcon_ = QPixmap::fromImage(LoadPngResource(255, "ICON"));
   tips_ = new CInfoTip();
@@ -130,7 +146,7 @@ void CAdvancedDlg::OnAuxChanged(int index) {
   auxIndex_ = index;
   Unit& unit = context_.unit();
   unit.image[AuxFunction] = static_cast<std::int8_t>(index);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
   unit.record.AuxFunction = static_cast<std::int8_t>(index);
   // The condition is chosen by hand only while the AUX channel switches the
   // tail gain; otherwise the unit follows the channel.
@@ -141,20 +157,14 @@ void CAdvancedDlg::OnConditionChanged(int index) {
   conditionIndex_ = index;
   Unit& unit = context_.unit();
   const auto condition = static_cast<std::int8_t>(index + 1);
-  unit.image[Condition] = condition;
   unit.record.Condition = condition;
-  unit.SendFrame(30, kCmdControl);  // the control frame carries the condition
+  unit.ChooseCondition(condition);
 }
 
 void CAdvancedDlg::OnZeroReset() {
-  // The unit measures the zero again, then reports its settings (mode 30);
-  // the reload shows the new zero.
-  Unit& unit = context_.unit();
-  unit.link.ControlByte0 = kControlCollectiveZero;
-  unit.SendFrame(30, kCmdControl);
-  unit.link.LinkMode = kModeSettings;
-  unit.link.ControlByte0 = 0;
-  unit.SendFrame(30, kCmdControl);
+  // The unit measures the zero again and reports its settings; the reload
+  // shows the new zero.
+  context_.unit().ZeroCollectiveCompensation();
 }
 
 void CAdvancedDlg::OnGovernorReset() {
@@ -194,7 +204,7 @@ void CAdvancedDlg::accept() {
     unit.image[e.byte] = static_cast<std::int8_t>(fields_[e.editId]);
   }
   unit.image[velm::GovernorMode] = static_cast<std::int8_t>(governorMode_);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
   // The record takes the gains, accelerations, dead bands and tail
   // compensations; the collective zero, the AUX function and the condition
   // are not written here.
@@ -219,24 +229,22 @@ void CAdvancedDlg::ReloadFromRecord() {
   ShowGovernor();
 }
 
+void CAdvancedDlg::OnUnitFrame(const ReceivedFrame&) {
+  Unit& unit = context_.unit();
+  if (unit.link.ReplyPending) return;  // the answer to the last request is still to come
+  ReloadFromRecord();
+  // The unit is told to be quiet when it was asked for something; a query
+  // while it already is would only bring another answer, and so another
+  // reload and query, for as long as the dialog is open.
+  if (!unit.IsQuiet()) unit.Quiet();
+}
+
+void CAdvancedDlg::OnLinkLost() {
+  linkLine_->show();
+}
+
 bool CAdvancedDlg::event(QEvent* event) {
-  if (event->type() == CommMessageEvent::EventType()) {
-    const auto* m = static_cast<CommMessageEvent*>(event);
-    if (m->message == WM_COMM_RXCHAR &&
-        receiver_.OnReceive(m->wparam) != LinkReceiver::Batch::kWaiting &&
-        !context_.unit().link.ReplyPending) {
-      ReloadFromRecord();
-      // The unit is told to be quiet when it was asked for something; a
-      // query while it already is would only bring another answer, and so
-      // another reload and query, for as long as the dialog is open.
-      Unit& unit = context_.unit();
-      if (unit.link.LinkMode != kModeQuiet) {
-        unit.link.LinkMode = kModeQuiet;
-        unit.SendFrame(0, kCmdQuery);
-      }
-    }
-    return true;
-  }
+  if (DeliverLinkEvent(event, context_.unit(), *this)) return true;
   return QDialog::event(event);
 }
 

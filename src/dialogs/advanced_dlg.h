@@ -12,8 +12,9 @@
 #include <map>
 
 #include "controls/dialog_form.h"
-#include "link/link_receiver.h"
+#include "controls/link_listener.h"
 
+class QLabel;
 class QPainter;
 
 namespace velm {
@@ -21,7 +22,7 @@ namespace velm {
 class AppContext;
 class CInfoTip;
 
-class CAdvancedDlg : public QDialog {
+class CAdvancedDlg : public QDialog, public LinkListener {
  public:
   CAdvancedDlg(AppContext& context, QWidget* parent);
   ~CAdvancedDlg() override;
@@ -40,6 +41,13 @@ class CAdvancedDlg : public QDialog {
   // The record from the image (but AuxFunction and the receiver type), the
   // record-backed fields from the record, and every field into its box.
   void ReloadFromRecord();
+
+  // LinkListener: a frame answering the last request reloads the dialog
+  // and quiets the unit; the loss of the device is shown on the dialog.
+  void OnUnitFrame(const ReceivedFrame& received) override;
+  void OnLinkLost() override;
+  // The line that says the link to the unit is gone.
+  QLabel* LinkLine() const { return linkLine_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -60,7 +68,7 @@ class CAdvancedDlg : public QDialog {
 
   AppContext& context_;
   DialogForm form_;
-  LinkReceiver receiver_;
+  QLabel* linkLine_ = nullptr;
   std::map<int, int> fields_;  // edit id -> value
   int auxIndex_ = 0;
   int conditionIndex_ = 0;

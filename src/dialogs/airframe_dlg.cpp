@@ -120,7 +120,7 @@ void CAirframeDlg::OnLayout(int index) {
   const auto code = static_cast<std::int8_t>(kFirstLayoutCode + index);
   unit.record.SwashPlateType = code;
   unit.image[SwashPlateType] = code;
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CAirframeDlg::OnDirection(Direction& d) {
@@ -129,7 +129,7 @@ void CAirframeDlg::OnDirection(Direction& d) {
   Unit& unit = context_.unit();
   unit.record.*d.record = d.value;
   unit.image[d.imageByte] = d.value;
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CAirframeDlg::TrimStep(int channel, int up) {
@@ -144,13 +144,11 @@ void CAirframeDlg::TrimStep(int channel, int up) {
   Bar(channel)->SetPos(trims_[i]);
   unit.record.*kTrimFields[i] = static_cast<std::int8_t>(trims_[i]);
   unit.image[kTrimBytes[i]] = static_cast<std::int8_t>(trims_[i]);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CAirframeDlg::EndCheck() {
-  Unit& unit = context_.unit();
-  unit.link.ControlByte3 = kControlOptimizeEnd;
-  unit.SendFrame(30, kCmdControl);
+  context_.unit().StopPirouetteCheck();
 }
 
 void CAirframeDlg::accept() {

@@ -1,5 +1,5 @@
-// First-in first-out byte store in a chain of heap blocks. The port's receive
-// queue and every receiving window's own queue are of this kind.
+// First-in first-out byte store in a chain of heap blocks: the port's
+// receive queue and its queue of bytes still to send.
 #pragma once
 
 #include <cstddef>

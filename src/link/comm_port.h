@@ -16,6 +16,21 @@
 
 namespace velm {
 
+// Framing of the serial line. The numbers are those the Windows line state
+// uses, so they pass through unchanged there.
+enum class Parity : std::uint8_t { kNone = 0, kOdd = 1, kEven = 2, kMark = 3, kSpace = 4 };
+enum class StopBits : std::uint8_t { kOne = 0, kOneAndHalf = 1, kTwo = 2 };
+
+struct LineSettings {
+  std::uint32_t baud = 9600;
+  Parity parity = Parity::kNone;
+  std::uint8_t dataBits = 8;
+  StopBits stopBits = StopBits::kOne;
+};
+
+// The unit's line: 9600 baud, 8 data bits, no parity, one stop bit.
+inline constexpr LineSettings kUnitLine{9600, Parity::kNone, 8, StopBits::kOne};
+
 class CCommPort {
  public:
   enum Option : unsigned {
@@ -63,8 +78,7 @@ class CCommPort {
   // Each step of opening keeps the error it met: LastError() is its errno
   // (or the system's error code on Windows), 0 after a step that worked.
   virtual bool Open();
-  bool SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
-               std::uint8_t stopBits);
+  bool SetLine(const LineSettings& line);
   virtual bool Setup();
   bool StartThreads(unsigned extraOptions);
   bool StopThreads(unsigned timeoutMs);

@@ -189,8 +189,7 @@ bool CCommPort::Open() {
   return true;
 }
 
-bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
-                        std::uint8_t stopBits) {
+bool CCommPort::SetLine(const LineSettings& settings) {
   if (!IsOpen()) return false;
   const int fd = sys_->line->fd;
   termios tio{};
@@ -198,7 +197,7 @@ bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t by
     lastError_ = errno;
     return false;
   }
-  const speed_t speed = SpeedFor(baud);
+  const speed_t speed = SpeedFor(settings.baud);
   if (speed == 0) {
     lastError_ = EINVAL;
     return false;
@@ -210,22 +209,23 @@ bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t by
 #ifdef CMSPAR
   tio.c_cflag &= ~CMSPAR;
 #endif
-  switch (byteSize) {
+  switch (settings.dataBits) {
     case 5: tio.c_cflag |= CS5; break;
     case 6: tio.c_cflag |= CS6; break;
     case 7: tio.c_cflag |= CS7; break;
     default: tio.c_cflag |= CS8; break;
   }
-  // Parity numbering: 0 none, 1 odd, 2 even, 3 mark, 4 space.
-  if (parity != 0) {
+  const Parity parity = settings.parity;
+  if (parity != Parity::kNone) {
     tio.c_cflag |= PARENB;
     tio.c_iflag |= INPCK;
-    if (parity == 1 || parity == 3) tio.c_cflag |= PARODD;
+    if (parity == Parity::kOdd || parity == Parity::kMark) tio.c_cflag |= PARODD;
 #ifdef CMSPAR
-    if (parity >= 3) tio.c_cflag |= CMSPAR;
+    if (parity == Parity::kMark || parity == Parity::kSpace) tio.c_cflag |= CMSPAR;
 #endif
   }
-  if (stopBits != 0) tio.c_cflag |= CSTOPB;  // 1.5 and 2 both become two stop bits
+  // 1.5 and 2 both become two stop bits.
+  if (settings.stopBits != StopBits::kOne) tio.c_cflag |= CSTOPB;
   tio.c_cflag |= CLOCAL | CREAD;
   // One byte satisfies a read, and with a non-blocking descriptor an empty
   // line answers EAGAIN; a read of 0 bytes then means the device is gone.

@@ -139,8 +139,7 @@ bool CCommPort::Open() {
   return IsOpen();
 }
 
-bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t byteSize,
-                        std::uint8_t stopBits) {
+bool CCommPort::SetLine(const LineSettings& settings) {
   if (!IsOpen()) return false;
   DCB& dcb = sys_->dcb;
   dcb.DCBlength = sizeof(DCB);
@@ -148,10 +147,10 @@ bool CCommPort::SetLine(std::uint32_t baud, std::uint8_t parity, std::uint8_t by
     lastError_ = static_cast<int>(GetLastError());
     return false;
   }
-  dcb.BaudRate = baud;
-  dcb.Parity = parity;
-  dcb.ByteSize = byteSize;
-  dcb.StopBits = stopBits;
+  dcb.BaudRate = settings.baud;
+  dcb.Parity = static_cast<BYTE>(settings.parity);
+  dcb.ByteSize = settings.dataBits;
+  dcb.StopBits = static_cast<BYTE>(settings.stopBits);
   // The whole line state, not just the framing: whatever the port held
   // before (XON/XOFF from another program, say) would swallow or stop on
   // bytes that settings frames carry. Raw bytes, no flow control of any

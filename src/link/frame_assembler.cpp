@@ -1,16 +1,19 @@
 #include "link/frame_assembler.h"
 
-#include <cstring>
-
 #include "link/frame_codec.h"
 
 namespace velm {
 
 void FrameAssembler::Reset() {
-  state_ = 0;
-  write_ = 2;
+  state_ = State::kIdle;
+  write_ = kFirstByte;
   buffer_.fill(0);
-  body_.fill(0);
+}
+
+void FrameAssembler::Restart() {
+  state_ = State::kCollecting;
+  write_ = kFirstByte;
+  buffer_.fill(0);
 }
 
 void FrameAssembler::Feed(const std::uint8_t* bytes, std::size_t n, const Dispatch& dispatch) {
@@ -18,39 +21,52 @@ void FrameAssembler::Feed(const std::uint8_t* bytes, std::size_t n, const Dispat
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint8_t b = bytes[i];
     switch (state_) {
-      case 0:
-        if (b == kFrameHeader0) state_ = 1;
+      case State::kIdle:
+        if (b == kFrameHeader0) state_ = State::kHeaderByte;
         break;
-      case 1:
+      case State::kHeaderByte:
         if (b == kFrameHeader1) {
-          state_ = 2;
+          Restart();
         } else if (b != kFrameHeader0) {
-          state_ = 0;
+          state_ = State::kIdle;
         }
         break;
-      default: {
-        if (write_ > 90) {
-          // Too long for a frame: drop it with the rest of the batch and
-          // wait for the next header.
+      case State::kCollecting: {
+        if (write_ >= kBufferSize) {
+          // Too long for a frame of the unit's: drop what was collected and
+          // look for the next header from this byte on (the header may have
+          // begun with the last byte collected).
+          const bool headerByte = buffer_[write_ - 1] == kFrameHeader0;
           Reset();
-          return;
+          if (headerByte && b == kFrameHeader1) {
+            Restart();
+          } else if (b == kFrameHeader0) {
+            state_ = State::kHeaderByte;
+          }
+          break;
         }
         buffer_[write_++] = b;
         const std::uint8_t a = buffer_[write_ - 2];
         if (a == kFrameHeader0 && b == kFrameHeader1) {
-          // A header inside a frame: the frame is lost, and so is the rest
-          // of this batch.
-          Reset();
-          return;
-        }
-        if (a == kFrameTrailer0 && b == kFrameTrailer1) {
+          // A header inside a frame: that frame is lost, the next one
+          // starts here. The bytes after it are read as usual, so a whole
+          // frame behind a broken one is still found.
+          Restart();
+        } else if (a == kFrameTrailer0 && b == kFrameTrailer1) {
           const std::size_t length = write_ - 4;
-          state_ = 0;
-          write_ = 2;
-          std::memcpy(body_.data(), buffer_.data() + 2, length);
-          if (dispatch) dispatch(body_.data(), length);
-          buffer_.fill(0);
-          body_.fill(0);
+          const std::uint8_t* body = buffer_.data() + kFirstByte;
+          // The data may hold the trailer's two bytes (a channel word whose
+          // low byte is 0x7E before one whose high byte is 0x0E, near the
+          // stick's centre). A body that fails its check there is not the
+          // end of the frame: collecting goes on to the real trailer.
+          if (!BodyPasses(body, length)) {
+            if (write_ >= kBufferSize) Reset();
+            break;
+          }
+          // The body goes out from the buffer itself; the buffer is
+          // cleared only afterwards.
+          if (dispatch) dispatch(body, length);
+          Reset();
         }
         break;
       }

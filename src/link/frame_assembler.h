@@ -1,5 +1,7 @@
-// The main window's byte-by-byte reader of the unit's frames. It keeps its
-// state between batches, so a frame split over several reads is still found.
+// Reads the unit's frames byte by byte. It keeps its state between batches,
+// so a frame split over several reads is found once its trailer arrives, and
+// every complete frame of a batch is handed on, in order. Only bodies that
+// pass the frame check are handed on.
 #pragma once
 
 #include <array>
@@ -13,21 +15,30 @@ class FrameAssembler {
  public:
   using Dispatch = std::function<void(const std::uint8_t* body, std::size_t length)>;
 
+  enum class State {
+    kIdle,        // waiting for the header's first byte
+    kHeaderByte,  // 0x7F seen
+    kCollecting,  // between header and trailer
+  };
+
   // Runs the batch through the assembler; every complete frame's body goes
-  // to `dispatch` as it is found.
+  // to `dispatch` as soon as its trailer is read.
   void Feed(const std::uint8_t* bytes, std::size_t n, const Dispatch& dispatch);
   void Reset();
 
-  int State() const { return state_; }
+  State CurrentState() const { return state_; }
   std::size_t WritePosition() const { return write_; }
 
  private:
   static constexpr std::size_t kBufferSize = 91;  // positions 0-90; 0 and 1 stay empty
+  static constexpr std::size_t kFirstByte = 2;
 
-  int state_ = 0;  // 0 idle, 1 after 0x7F, 2 collecting
-  std::size_t write_ = 2;
+  // Collecting starts (again) after a header.
+  void Restart();
+
+  State state_ = State::kIdle;
+  std::size_t write_ = kFirstByte;
   std::array<std::uint8_t, kBufferSize> buffer_{};
-  std::array<std::uint8_t, 90> body_{};
 };
 
 }  // namespace velm

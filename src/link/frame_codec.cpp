@@ -111,6 +111,7 @@ UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length) {
     frame.kind = UnitFrame::Kind::kSettings;
   } else if (frame.command == kCmdStatus && length >= 16) {
     frame.kind = UnitFrame::Kind::kStatus;
+    frame.carriesChannels = length >= kStatusChannelsLength;
   }
   return frame;
 }

@@ -93,6 +93,8 @@ struct UnitFrame {
   Kind kind = Kind::kRejected;
   std::uint8_t command = 0;
   std::uint8_t counterEcho = 0;
+  // A status frame long enough to carry all six channel words.
+  bool carriesChannels = false;
 };
 UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length);
 
@@ -105,6 +107,9 @@ void DecodeFrame(LinkVariables& link, SettingsImage& image);
 
 // Reading a status body (command 40); fields beyond the body read as 0.
 inline constexpr std::size_t kStatusChannels = 6;
+// The shortest status body that holds all six channel words: the last one
+// ends at byte 15, before the length and check bytes.
+inline constexpr std::size_t kStatusChannelsLength = 18;
 inline constexpr int kChannelCentre = 3800;
 std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel);
 std::uint16_t StatusFirmwareVersion(const std::uint8_t* body, std::size_t length);

@@ -1,7 +1,6 @@
 #include "link/link_connection.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace velm {
 
@@ -14,16 +13,14 @@ PortOpenResult LinkConnection::Connect(int portNumber, const std::string& device
   if (port.IsOpen()) port.Close(500);
   unit_.link.TxCounter = 0;
   PortOpenResult result = OpenPort(portNumber, device);
-  unit_.link.LinkMode = kModeSettings;
-  unit_.SendFrame(0, kCmdQuery);
+  unit_.AskForSettings();
   return result;
 }
 
 PortOpenResult LinkConnection::OpenPort(int portNumber, const std::string& device) {
   CCommPort& port = unit_.port;
   portNumber_ = portNumber;
-  queue_.Clear();
-  assembler_.Reset();
+  unit_.receiver.Reset();
   PortOpenResult result;
   result.device = device;
   if (portNumber < 1 || portNumber > 1024 || device.empty()) return result;
@@ -32,7 +29,7 @@ PortOpenResult LinkConnection::OpenPort(int portNumber, const std::string& devic
   if (port.Open()) {
     // 9600 baud, no parity, 8 data bits, one stop bit.
     result.step = PortStep::kLine;
-    if (port.SetLine(9600, 0, 8, 0)) {
+    if (port.SetLine(kUnitLine)) {
       result.step = PortStep::kSetup;
       if (port.Setup()) {
         result.step = PortStep::kReader;
@@ -49,56 +46,45 @@ PortOpenResult LinkConnection::OpenPort(int portNumber, const std::string& devic
 
 void LinkConnection::OnReceive(unsigned portNumber) {
   if (static_cast<int>(portNumber) != portNumber_) return;
-  DrainPort(unit_.port, queue_);
-  if (queue_.Count() < kGate) return;
-  std::vector<std::uint8_t> bytes(queue_.Count());
-  queue_.Take(bytes.data(), bytes.size());
-  queue_.Clear();
-  Assemble(bytes.data(), bytes.size());
+  unit_.receiver.OnReceive(portNumber,
+                           [this](const ReceivedFrame& received) { OnFrame(received); });
 }
 
 void LinkConnection::OnDeviceLost(unsigned portNumber) {
   if (static_cast<int>(portNumber) != portNumber_) return;
   unit_.port.Close(500);
-  queue_.Clear();
-  assembler_.Reset();
+  unit_.receiver.Reset();
   stage_ = LinkStage::kWaitingForSettings;
   observer_.OnDisconnected();
 }
 
 void LinkConnection::Assemble(const std::uint8_t* bytes, std::size_t n) {
-  assembler_.Feed(bytes, n, [this](const std::uint8_t* body, std::size_t length) {
-    Dispatch(body, length);
-  });
+  if (!bytes) return;
+  unit_.receiver.Feed({bytes, n}, [this](const ReceivedFrame& received) { OnFrame(received); });
 }
 
-void LinkConnection::Dispatch(const std::uint8_t* body, std::size_t length) {
-  // The main window never reads or clears ReplyPending.
-  const UnitFrame frame = ReadUnitFrame(body, length);
-  ApplyUnitFrame(frame, body, unit_.image);
-  switch (frame.kind) {
+void LinkConnection::OnFrame(const ReceivedFrame& received) {
+  switch (received.frame.kind) {
     case UnitFrame::Kind::kSettings:
       observer_.OnSettingsReceived();
       if (stage_ == LinkStage::kWaitingForSettings) {
         stage_ = LinkStage::kWaitingForStatus;
-        unit_.link.LinkMode = kModeQuiet;
-        unit_.SendFrame(0, kCmdQuery);
-        unit_.link.LinkMode = kModeStatus;
-        unit_.SendFrame(0, kCmdQuery);
+        unit_.Quiet();
+        unit_.StreamStatus();  // one status frame brings the version
       }
       break;
     case UnitFrame::Kind::kStatus:
-      observer_.OnFirmwareVersion(FormatVersion(StatusFirmwareVersion(body, length)));
+      observer_.OnFirmwareVersion(
+          FormatVersion(StatusFirmwareVersion(received.body.data(), received.body.size())));
       if (stage_ == LinkStage::kWaitingForStatus) {
-        unit_.link.LinkMode = kModeQuiet;
-        unit_.SendFrame(0, kCmdQuery);
+        unit_.Quiet();
         stage_ = LinkStage::kConnected;
         observer_.OnConnected();
       }
       break;
     case UnitFrame::Kind::kRejected:
     case UnitFrame::Kind::kOther:
-      break;  // failed checks, other types, acknowledgements and the rest
+      break;  // acknowledgements and the rest
   }
 }
 

@@ -1,5 +1,5 @@
-// The main window's side of the link: connecting to the unit, draining the
-// port, assembling and dispatching the unit's frames, and the three stages
+// The main window's side of the link: connecting to the unit, acting on the
+// unit's frames while the main window holds the link, and the three stages
 // from "asked for settings" to "connected". No window code: the window is
 // told what changed through LinkObserver.
 #pragma once
@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/byte_queue.h"
-#include "link/frame_assembler.h"
-#include "link/link_receiver.h"
+#include "link/frame_receiver.h"
 #include "link/unit.h"
 
 namespace velm {
@@ -50,8 +48,6 @@ struct PortOpenResult {
 
 class LinkConnection {
  public:
-  static constexpr std::size_t kGate = kReceiveGate;  // bytes queued before assembling
-
   LinkConnection(Unit& unit, LinkObserver& observer);
 
   // Connect: the port is closed if open, the assembler and counter reset,
@@ -59,25 +55,25 @@ class LinkConnection {
   // asked for its settings. Says how opening the port went.
   PortOpenResult Connect(int portNumber, const std::string& device);
   // Opens the port as connecting does, without asking the unit anything
-  // (the firmware upgrade). The receive queue and the assembler start
-  // empty, so nothing of an earlier session feeds this one.
+  // (the firmware upgrade). The receiver starts empty, so nothing of an
+  // earlier session feeds this one.
   PortOpenResult OpenPort(int portNumber, const std::string& device);
 
-  // A receive notification with the given port number.
+  // A receive notification with the given port number: every frame the
+  // port holds is acted on.
   void OnReceive(unsigned portNumber);
   // The port reported the device gone (whichever window held the
   // notifications then).
   void OnDeviceLost(unsigned portNumber);
 
-  // Assembling and dispatching bytes already taken from the port.
+  // Bytes already taken from the port, through the unit's receiver.
   void Assemble(const std::uint8_t* bytes, std::size_t n);
-  void Dispatch(const std::uint8_t* body, std::size_t length);
+  // A frame the receiver has checked and decoded (the image has taken it).
+  void OnFrame(const ReceivedFrame& received);
 
   LinkStage Stage() const { return stage_; }
   bool Connected() const { return stage_ == LinkStage::kConnected; }
   int PortNumber() const { return portNumber_; }
-  ByteQueue& Queue() { return queue_; }
-  const FrameAssembler& Assembler() const { return assembler_; }
 
   static std::string FormatVersion(std::uint16_t hundredths);
 
@@ -86,8 +82,6 @@ class LinkConnection {
   LinkObserver& observer_;
   LinkStage stage_ = LinkStage::kWaitingForSettings;
   int portNumber_ = 0;
-  ByteQueue queue_{4096};
-  FrameAssembler assembler_;
 };
 
 }  // namespace velm

@@ -1,6 +1,10 @@
 // The process-wide state of the link: the unit's settings as the tool holds
-// them, the link variables and the one serial port. The application makes one
-// and hands it to every window; tests make their own.
+// them, the link variables, the one serial port and the one receiver of the
+// unit's frames. The application makes one and hands it to every window;
+// tests make their own.
+//
+// Windows ask the unit by intent; only the requests below set the link
+// mode, the control bytes and the kind of frame.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +12,7 @@
 
 #include "link/comm_port.h"
 #include "link/frame_codec.h"
+#include "link/frame_receiver.h"
 #include "link/settings_image.h"
 
 namespace velm {
@@ -17,14 +22,41 @@ struct Unit {
   SettingsRecord record;
   LinkVariables link;
   CCommPort port;
+  FrameReceiver receiver{port, image, link};
 
-  bool SendFrame(std::uint8_t kind, std::uint8_t command) {
-    return velm::SendFrame(kind, command, image, link, port);
-  }
-  bool ExtractFrame(const std::uint8_t* block, std::size_t count) {
-    return velm::ExtractFrame(block, count, link);
-  }
-  void DecodeFrame() { velm::DecodeFrame(link, image); }
+  // Each request builds its frame from the image and the link variables
+  // and writes it when the port is open; it returns whether every frame it
+  // sent went to an open port. With the port closed nothing is sent and
+  // nothing else changes but the counter and the mode.
+
+  // The whole settings image; the link mode stays as it is.
+  bool SendSettings();
+  // Mode 30: the unit answers with its settings.
+  bool AskForSettings();
+  // Mode 40: the unit streams status frames (the live channels) until told
+  // otherwise.
+  bool StreamStatus();
+  // Mode 0: the unit sends nothing further.
+  bool Quiet();
+  // The unit stores the sticks' current throttle and collective as its
+  // failsafe.
+  bool StoreFailsafe();
+  // The unit measures the collective-compensation zero again, then is asked
+  // for its settings, which carry the new zero (two frames).
+  bool ZeroCollectiveCompensation();
+  // The unit tilts the swash to show the pirouette optimisation's direction
+  // until the check is stopped; every control frame meanwhile says so.
+  bool StartPirouetteCheck();
+  bool StopPirouetteCheck();
+  // Condition 1 or 2 goes into the image and to the unit.
+  bool ChooseCondition(std::int8_t condition);
+
+  // Whether the unit was last told to send nothing further.
+  bool IsQuiet() const { return link.LinkMode == kModeQuiet; }
+
+ private:
+  bool SendQuery(LinkModeValue mode);
+  bool SendControl();
 };
 
 }  // namespace velm

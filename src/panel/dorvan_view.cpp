@@ -138,8 +138,13 @@ bool CDorvanView::event(QEvent* event) {
   if (event->type() == CommMessageEvent::EventType()) {
     const auto* m = static_cast<CommMessageEvent*>(event);
     if (m->message == WM_COMM_RXCHAR) {
-      link_.OnReceive(m->wparam);
-      OnUpgradeAnswer();
+      // While the firmware goes out the unit's loader answers in single
+      // bytes, not frames.
+      if (upgrade_.Running()) {
+        OnUpgradeAnswer(m->wparam);
+      } else {
+        link_.OnReceive(m->wparam);
+      }
     } else if (m->message == WM_COMM_DEVICE_LOST) {
       link_.OnDeviceLost(m->wparam);
     }

@@ -128,7 +128,7 @@ class CDorvanView : public QWidget,
   void RunAdvanced();
   void OnFirmwareOpen();
   void OnFirmwareStart();
-  void OnUpgradeAnswer();
+  void OnUpgradeAnswer(unsigned portNumber);
   void EndUpgrade(UpgradeResult result);
   void EndUpgrade(const QString& message);
   QString ChooseSettingsFile(bool save);

@@ -16,7 +16,6 @@ namespace velm {
 namespace {
 
 constexpr int kUpgradeTickMs = 10;
-constexpr std::size_t kAnswerBytes = 1024;
 
 }  // namespace
 
@@ -28,7 +27,6 @@ void CDorvanView::OnFirmwareOpen() {
 
 void CDorvanView::OnFirmwareStart() {
   form_.Item(kIdFirmwareStart)->setEnabled(false);
-  link_.Queue().Clear();
 
   // The whole image is read, and checked, before anything goes out: a file
   // that is empty, too large, no regular file or not readable whole is
@@ -53,20 +51,26 @@ void CDorvanView::OnFirmwareStart() {
       return;
     }
   }
+  // Whatever the unit said before is not the loader's answer.
+  Unit& unit = context_.unit();
+  std::vector<std::uint8_t> stale;
+  DrainPort(unit.port, stale);
+  unit.receiver.Reset();
   upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
                  static_cast<double>(clock_.elapsed()));
   timers_->SetTimer(kUpgradeTimer, kUpgradeTickMs);
 }
 
-void CDorvanView::OnUpgradeAnswer() {
-  // The unit's answers wait in the form's receive queue: take what is there
-  // (the first 1024 bytes count) and empty it.
-  ByteQueue& queue = link_.Queue();
-  if (!upgrade_.Running() || queue.Count() == 0) return;
-  std::uint8_t answer[kAnswerBytes];
-  const std::size_t n = queue.Take(answer, sizeof answer);
-  queue.Clear();
-  const UpgradeResult r = upgrade_.OnAnswer(answer, n, static_cast<double>(clock_.elapsed()));
+void CDorvanView::OnUpgradeAnswer(unsigned portNumber) {
+  // Everything the port holds is the loader's answer (the first 1024 bytes
+  // count).
+  Unit& unit = context_.unit();
+  if (static_cast<int>(portNumber) != unit.port.PortNumber()) return;
+  std::vector<std::uint8_t> answer;
+  DrainPort(unit.port, answer);
+  if (answer.empty()) return;
+  const UpgradeResult r =
+      upgrade_.OnAnswer(answer.data(), answer.size(), static_cast<double>(clock_.elapsed()));
   if (r != UpgradeResult::kRunning) EndUpgrade(r);
 }
 

@@ -81,7 +81,7 @@ void CDorvanView::UploadSettingsFile() {
   frame_->SetProgressPosition(0);
   CopyRecordToImage(unit.record, unit.image);
   frame_->SetProgressPosition(100);
-  const bool sent = unit.SendFrame(30, kCmdSettings);
+  const bool sent = unit.SendSettings();
   context_.messages().Message(
       this, sent ? QCoreApplication::translate("CDorvanView", "配置文件上传完成！")
                  : QCoreApplication::translate(

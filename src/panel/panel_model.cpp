@@ -117,7 +117,7 @@ void PanelModel::Release(const std::vector<std::size_t>& sliders) {
   for (std::size_t i : sliders) {
     unit_.image[PanelValues()[i].imageByte] = static_cast<std::int8_t>(values_[i]);
   }
-  unit_.SendFrame(30, kCmdSettings);
+  unit_.SendSettings();
 }
 
 void PanelModel::Commit(std::size_t i) {
@@ -125,7 +125,7 @@ void PanelModel::Commit(std::size_t i) {
   values_[i] = std::clamp(values_[i], v.minimum, v.maximum);
   unit_.image[v.imageByte] = static_cast<std::int8_t>(values_[i]);
   unit_.record.*v.recordField = static_cast<std::int8_t>(values_[i]);
-  unit_.SendFrame(30, kCmdSettings);
+  unit_.SendSettings();
 }
 
 void PanelModel::ApplyPreset(std::size_t preset) {
@@ -140,7 +140,7 @@ void PanelModel::ApplyPreset(std::size_t preset) {
     baseline_[i] = static_cast<std::int8_t>(values_[i]);
   }
   CopyImageToRecordFields(unit_.image, unit_.record, kPresetRecordFields);
-  unit_.SendFrame(30, kCmdSettings);
+  unit_.SendSettings();
 }
 
 void PanelModel::ResetFromBaseline(std::size_t first, std::size_t count) {
@@ -149,7 +149,7 @@ void PanelModel::ResetFromBaseline(std::size_t first, std::size_t count) {
     unit_.record.*PanelValues()[i].recordField = baseline_[i];
     unit_.image[PanelValues()[i].imageByte] = baseline_[i];
   }
-  unit_.SendFrame(30, kCmdSettings);
+  unit_.SendSettings();
 }
 
 void PanelModel::ResetMainRotor() { ResetFromBaseline(0, 4); }
@@ -159,7 +159,7 @@ void PanelModel::ResetTailRotor() { ResetFromBaseline(4, 3); }
 void PanelModel::ResetAll() {
   LoadFactoryDefaults(unit_.image, unit_.record);
   Refresh();
-  unit_.SendFrame(30, kCmdSettings);
+  unit_.SendSettings();
 }
 
 void PanelModel::Refresh() {

@@ -63,7 +63,7 @@ void ChoicePage::OnClicked(const Choice& choice) {
   Unit& unit = context_.unit();
   unit.image[imageByte_] = static_cast<std::int8_t>(value_);
   unit.record.*field_ = static_cast<std::int8_t>(value_);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 }  // namespace velm

@@ -44,7 +44,7 @@ void DirectionPage::OnClicked(std::size_t i) {
   Unit& unit = context_.unit();
   unit.record.*t.record = t.value;
   unit.image[t.imageByte] = t.value;
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 }  // namespace velm

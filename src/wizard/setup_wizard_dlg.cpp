@@ -1,11 +1,13 @@
 #include "wizard/setup_wizard_dlg.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <initializer_list>
 
 #include "controls/app_context.h"
+#include "controls/link_listener.h"
 #include "controls/screen_fit.h"
 #include "wizard/step1.h"
 #include "wizard/step10.h"
@@ -29,6 +31,10 @@ namespace {
 constexpr int kSkinDialog = 218;
 constexpr int kSkinTabs = 214;
 constexpr int kPageMonitor = 3;
+
+// Where the wizard says the link is gone: between "上一步" and "下一步".
+constexpr TemplateFont kTemplateFont = TemplateFont::kTahoma10;
+constexpr QRect kLinkLineAt(120, 281, 295, 12);
 
 }  // namespace
 
@@ -102,12 +108,34 @@ void CSetupWizardDlg::OnInitDialog() {
   AddPage(new CStep13(context_, this));
   AddPage(new CStep12(context_, this));
   AddPage(new CStep14(context_, this));
+
+  // Between the buttons at the bottom: the wizard works without the unit,
+  // but the pilot sees that nothing reaches it.
+  linkLine_ = new QLabel(
+      QCoreApplication::translate("CSetupWizardDlg", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+  linkLine_->setObjectName("linkLine");
+  linkLine_->setAccessibleName(linkLine_->text());
+  linkLine_->setAlignment(Qt::AlignCenter);
+  linkLine_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+  linkLine_->setGeometry(DluToPixelsX(kLinkLineAt.x(), kTemplateFont),
+                         DluToPixelsY(kLinkLineAt.y(), kTemplateFont),
+                         DluToPixelsX(kLinkLineAt.width(), kTemplateFont),
+                         DluToPixelsY(kLinkLineAt.height(), kTemplateFont));
+  ShowLinkAlive(LinkAlive(context_.unit()));
   ShowPage(1);
+}
+
+void CSetupWizardDlg::ShowLinkAlive(bool alive) {
+  linkLine_->setVisible(!alive);
+  for (WizardPage* page : pages_) page->ShowLinkAlive(alive);
 }
 
 void CSetupWizardDlg::AddPage(WizardPage* page) {
   page->hide();
   page->Create();
+  // The loss of the device reaches the page in front; the whole wizard
+  // shows it.
+  page->SetLinkLostHandler([this] { ShowLinkAlive(false); });
   page->setGeometry(pageArea_);
   pages_.push_back(page);
   ++pageCount_;
@@ -126,11 +154,9 @@ void CSetupWizardDlg::ShowPage(int n) {
     // The unit streams its live channels exactly while the signal monitor
     // is in front: entering it asks for them, entering a neighbour stops them.
     if (n == kPageMonitor) {
-      unit.link.LinkMode = kModeStatus;
-      unit.SendFrame(0, kCmdQuery);
+      unit.StreamStatus();
     } else if (n == kPageMonitor - 1 || n == kPageMonitor + 1) {
-      unit.link.LinkMode = kModeQuiet;
-      unit.SendFrame(0, kCmdQuery);
+      unit.Quiet();
     }
   }
   if (n >= pageCount_) {
@@ -168,10 +194,8 @@ void CSetupWizardDlg::EndCheckAndQuiet() {
   // Whether or not the pirouette page started a direction check, it ends
   // here; then the unit is asked for nothing further.
   Unit& unit = context_.unit();
-  unit.link.ControlByte3 = kControlOptimizeEnd;
-  unit.SendFrame(30, kCmdControl);
-  unit.link.LinkMode = kModeQuiet;
-  unit.SendFrame(0, kCmdQuery);
+  unit.StopPirouetteCheck();
+  unit.Quiet();
 }
 
 void CSetupWizardDlg::OnFinish() {

@@ -13,6 +13,8 @@
 
 #include "controls/dialog_form.h"
 
+class QLabel;
+
 namespace velm {
 
 class AppContext;
@@ -40,6 +42,11 @@ class CSetupWizardDlg : public QDialog {
   const DialogForm& Form() const { return form_; }
   QRect PageArea() const { return pageArea_; }
 
+  // The line under the pages that says the link to the unit is gone.
+  QLabel* LinkLine() const { return linkLine_; }
+  // Shows on every page whether the link is there.
+  void ShowLinkAlive(bool alive);
+
   // Enter (the hidden default button) does nothing.
   void accept() override {}
   // Cancel, Escape and the close box: the direction check ends, the unit is
@@ -58,6 +65,7 @@ class CSetupWizardDlg : public QDialog {
   QRect pageArea_;
   int pageCount_ = 0;
   int current_ = 0;
+  QLabel* linkLine_ = nullptr;
   std::vector<WizardPage*> pages_;  // in the order they were added; children of the dialog
 };
 

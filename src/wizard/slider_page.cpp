@@ -85,7 +85,7 @@ void SliderPage::OnReleased(QSlider* slider) {
     if (Slider(static_cast<std::size_t>(&f - fields_.data())) != slider) continue;
     Unit& unit = context_.unit();
     unit.image[f.imageByte] = static_cast<std::int8_t>(f.value);
-    unit.SendFrame(30, kCmdSettings);
+    unit.SendSettings();
   }
 }
 
@@ -105,7 +105,7 @@ void SliderPage::Commit(std::size_t i) {
   Unit& unit = context_.unit();
   unit.image[f.imageByte] = static_cast<std::int8_t>(f.value);
   if (enterWritesRecord_) unit.record.*f.record = static_cast<std::int8_t>(f.value);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
   ShowEdits();
 }
 

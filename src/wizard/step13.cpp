@@ -50,7 +50,7 @@ void CStep13::OnDirection() {
   Unit& unit = context_.unit();
   unit.record.ServoDirCH4 = direction_;
   unit.image[ServoDirCH4] = direction_;
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CStep13::UpdateControls() {

@@ -43,14 +43,12 @@ void CStep14::OnCheck() {
   auto* check = form_.ItemAs<QPushButton>(kIdCheck);
   if (check_ == 0) {
     check_ = kControlOptimizeStart;
-    unit.link.ControlByte3 = kControlOptimizeStart;
-    unit.SendFrame(30, kCmdControl);
+    unit.StartPirouetteCheck();
     check->setText(QCoreApplication::translate("CStep14", "退出检查"));
     form_.Item(kIdDirection)->setEnabled(true);
   } else if (check_ == kControlOptimizeStart) {
     check_ = kControlOptimizeEnd;
-    unit.link.ControlByte3 = kControlOptimizeEnd;
-    unit.SendFrame(30, kCmdControl);
+    unit.StopPirouetteCheck();
     check->setText(QCoreApplication::translate("CStep14", "检查优化方向"));
     form_.Item(kIdDirection)->setEnabled(false);
   }
@@ -62,7 +60,7 @@ void CStep14::OnDirection() {
   Unit& unit = context_.unit();
   unit.record.OptimizationDir = static_cast<std::int8_t>(direction_);
   unit.image[OptimizationDir] = static_cast<std::int8_t>(direction_);
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CStep14::UpdateControls() {

@@ -48,7 +48,7 @@ void CStep2::OnSelectionChanged(int row) {
   const auto code = static_cast<std::int8_t>(CodeOfRow(row));
   unit.record.ReceiverType = code;
   unit.image[ReceiverType] = code;
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
   FillHelp();
   update();  // the picture for the new kind
 }

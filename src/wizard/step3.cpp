@@ -1,8 +1,10 @@
 #include "wizard/step3.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "controls/app_context.h"
 #include "controls/channel_bar.h"
@@ -14,6 +16,13 @@ namespace {
 constexpr int kIdFailsafe = 1162;
 constexpr int kSkinFailsafe = 208;
 constexpr int kBarLimit = 125;
+
+// Where the page says the link is gone, in the template's dialog units:
+// beside the failsafe button, above the bars.
+constexpr struct {
+  TemplateFont font;
+  int x, y, width, height;
+} kNotConnectedAt = {TemplateFont::kTahoma10, 100, 137, 120, 16};
 
 struct ChannelSpec {
   int barId;
@@ -36,8 +45,7 @@ constexpr CStep3::Channel kTextOrder[] = {CStep3::kElevator, CStep3::kCollective
 }  // namespace
 
 CStep3::CStep3(AppContext& context, QWidget* parent)
-    : WizardPage(context, 174, parent, 4096),
-      conditionLabels_(context.unit().record.AuxFunction) {
+    : WizardPage(context, 174, parent), conditionLabels_(context.unit().record.AuxFunction) {
   AddPicture(186, {370, 280});
 }
 
@@ -76,6 +84,22 @@ void CStep3::OnInitDialog() {
     Bar(static_cast<Channel>(c))->SetPos(0);
   }
   SetConditionLabels();
+
+  // Between the vertical and the horizontal bars, where the pilot looks.
+  notConnected_ = new QLabel(QCoreApplication::translate("CStep3", "未连接"), this);
+  notConnected_->setObjectName("notConnected");
+  notConnected_->setAccessibleName(notConnected_->text());
+  notConnected_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont font = TemplateQFont(kNotConnectedAt.font);
+  font.setBold(true);
+  font.setPixelSize(DluToPixelsY(10, kNotConnectedAt.font));
+  notConnected_->setFont(font);
+  notConnected_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+  notConnected_->setGeometry(DluToPixelsX(kNotConnectedAt.x, kNotConnectedAt.font),
+                             DluToPixelsY(kNotConnectedAt.y, kNotConnectedAt.font),
+                             DluToPixelsX(kNotConnectedAt.width, kNotConnectedAt.font),
+                             DluToPixelsY(kNotConnectedAt.height, kNotConnectedAt.font));
+  notConnected_->hide();
 }
 
 void CStep3::SetConditionLabels() {
@@ -92,30 +116,49 @@ void CStep3::SetConditionLabels() {
 }
 
 void CStep3::OnFailsafe() {
-  Unit& unit = context_.unit();
-  unit.link.ControlByte2 = kControlStoreFailsafe;
-  unit.SendFrame(30, kCmdControl);
-  unit.link.ControlByte2 = 0;
+  context_.unit().StoreFailsafe();
 }
 
-void CStep3::OnRefresh() {
-  // The status frame the unit streams while this page is in front; the
-  // command is not looked at.
-  const LinkVariables& link = context_.unit().link;
-  std::array<int, kChannels> values{};
-  for (int c = 0; c < kChannels; ++c) {
-    values[static_cast<std::size_t>(c)] = ValueOfRaw(StatusChannelWord(
-        link.LastFrameBody.data(), link.LastFrameLength, static_cast<std::size_t>(c)));
+void CStep3::ShowLinkAlive(bool alive) {
+  // The last values stay, greyed, so the pilot sees where the sticks were.
+  for (const ChannelSpec& c : kChannelSpecs) {
+    for (int id : {c.barId, c.textId}) {
+      if (QWidget* control = form_.Item(id)) control->setEnabled(alive);
+    }
   }
+  if (notConnected_) notConnected_->setVisible(!alive);
+}
+
+bool CStep3::LinkShownAlive() const {
+  return !notConnected_ || notConnected_->isHidden();
+}
+
+void CStep3::ShowReading(const Reading& reading) {
   // A value off the scale leaves its bar as it was; the number shows it.
   for (int c = 0; c < kChannels; ++c) {
-    const int v = values[static_cast<std::size_t>(c)];
+    const int v = reading.values[static_cast<std::size_t>(c)];
     if (v < kBarLimit) Bar(static_cast<Channel>(c))->SetPos(kChannelSpecs[c].sign * v);
   }
   for (Channel c : kTextOrder) {
     if (auto* label = form_.ItemAs<QLabel>(kChannelSpecs[c].textId)) {
-      label->setText(QString::number(values[c]));
+      label->setText(QString::number(reading.values[c]));
     }
+  }
+}
+
+void CStep3::OnRefresh(const ReceivedFrame& received) {
+  // Only a status frame carries the live channels; anything else (an
+  // acknowledgement, a frame too short to hold all six words) leaves the
+  // bars and numbers as they are.
+  std::optional<Reading> reading;
+  if (received.frame.carriesChannels) {
+    reading.emplace();
+    for (std::size_t c = 0; c < kChannels; ++c) {
+      reading->raw[c] = StatusChannelWord(received.body.data(), received.body.size(), c);
+      reading->values[c] = ValueOfRaw(reading->raw[c]);
+    }
+    ShowLinkAlive(true);
+    ShowReading(*reading);
   }
   SetConditionLabels();
   // The refresh of every page, and the AUX function besides.
@@ -124,7 +167,7 @@ void CStep3::OnRefresh() {
   unit.record.AuxFunction = unit.image[AuxFunction];
   conditionLabels_ = unit.record.AuxFunction;
   SetConditionLabels();
-  if (shown_) shown_(values);
+  if (reading && shown_) shown_(*reading);
 }
 
 }  // namespace velm

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "wizard/wizard_page.h"
+
+class QLabel;
 
 namespace velm {
 
@@ -29,22 +32,35 @@ class CStep3 : public WizardPage {
   QString ValueText(Channel channel) const;
   bool ConditionLabels() const { return conditionLabels_ != 0; }
 
+  // One status frame as the page shows it: the raw channel words and the
+  // values worked out from them.
+  struct Reading {
+    std::array<std::int16_t, kChannels> raw{};
+    std::array<int, kChannels> values{};
+  };
   // Told after the values of a frame are shown (for measuring).
-  void SetShownObserver(std::function<void(const std::array<int, kChannels>&)> observer) {
+  void SetShownObserver(std::function<void(const Reading&)> observer) {
     shown_ = std::move(observer);
   }
+
+  // Without the link the bars are greyed and a line says so; they come
+  // back with the next frame.
+  void ShowLinkAlive(bool alive) override;
+  bool LinkShownAlive() const;
 
  protected:
   void OnBind(DialogForm& form) override;
   void OnInitDialog() override;
-  void OnRefresh() override;
+  void OnRefresh(const ReceivedFrame& received) override;
 
  private:
   void SetConditionLabels();
   void OnFailsafe();
+  void ShowReading(const Reading& reading);
 
   int conditionLabels_ = 0;
-  std::function<void(const std::array<int, kChannels>&)> shown_;
+  QLabel* notConnected_ = nullptr;
+  std::function<void(const Reading&)> shown_;
 };
 
 }  // namespace velm

@@ -133,7 +133,7 @@ void CStep9::Store() {
     unit.record.*kFields[i] = static_cast<std::int8_t>(trims_[i]);
     unit.image[kBytes[i]] = static_cast<std::int8_t>(trims_[i]);
   }
-  unit.SendFrame(30, kCmdSettings);
+  unit.SendSettings();
 }
 
 void CStep9::OnChannel(int channel, int up) {

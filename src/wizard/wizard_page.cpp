@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "controls/app_context.h"
-#include "controls/comm_router.h"
 #include "controls/png_resource.h"
 #include "controls/window_timers.h"
 #include "wizard/wizard_templates.h"
@@ -20,12 +19,8 @@ constexpr std::int8_t SettingsRecord::*kKeptOnRefresh[] = {
 
 }  // namespace
 
-WizardPage::WizardPage(AppContext& context, int templateId, QWidget* parent,
-                       std::size_t queueBlock)
-    : QWidget(parent),
-      context_(context),
-      receiver_(context.unit(), queueBlock),
-      template_(PageTemplate(templateId)) {}
+WizardPage::WizardPage(AppContext& context, int templateId, QWidget* parent)
+    : QWidget(parent), context_(context), template_(PageTemplate(templateId)) {}
 
 WizardPage::~WizardPage() = default;
 
@@ -50,7 +45,22 @@ void WizardPage::OnInitDialog() { UpdateControls(); }
 
 void WizardPage::UpdateControls() {}
 
-void WizardPage::OnRefresh() { RefreshFromImage(); }
+void WizardPage::OnRefresh(const ReceivedFrame&) {
+  RefreshFromImage();
+}
+
+void WizardPage::OnUnitFrame(const ReceivedFrame& received) {
+  // Until the unit has answered the last frame sent, what it reports may
+  // predate the change that frame carried.
+  if (context_.unit().link.ReplyPending) return;
+  OnRefresh(received);
+}
+
+void WizardPage::OnLinkLost() {
+  if (linkLost_) linkLost_();
+}
+
+void WizardPage::ShowLinkAlive(bool) {}
 
 void WizardPage::RefreshFromImage() {
   Unit& unit = context_.unit();
@@ -63,15 +73,7 @@ void WizardPage::AddPicture(unsigned id, QPoint at) { pictures_.push_back({id, a
 bool WizardPage::DrawsPicture(unsigned) const { return true; }
 
 bool WizardPage::event(QEvent* event) {
-  if (event->type() == CommMessageEvent::EventType()) {
-    const auto* m = static_cast<CommMessageEvent*>(event);
-    if (m->message == WM_COMM_RXCHAR &&
-        receiver_.OnReceive(m->wparam) != LinkReceiver::Batch::kWaiting &&
-        !context_.unit().link.ReplyPending) {
-      OnRefresh();
-    }
-    return true;
-  }
+  if (DeliverLinkEvent(event, context_.unit(), *this)) return true;
   return QWidget::event(event);
 }
 

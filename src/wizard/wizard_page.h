@@ -1,22 +1,23 @@
 // What every page of the setup wizard shares: its template, the pictures it
-// draws at fixed places, the receive handler that reads the link while the
-// page is in front, and the refresh from the settings image.
+// draws at fixed places, the unit's frames while the page is in front, and
+// the refresh from the settings image.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "controls/dialog_form.h"
-#include "link/link_receiver.h"
+#include "controls/link_listener.h"
 
 namespace velm {
 
 class AppContext;
 class WindowTimers;
 
-class WizardPage : public QWidget {
+class WizardPage : public QWidget, public LinkListener {
  public:
   ~WizardPage() override;
 
@@ -28,7 +29,16 @@ class WizardPage : public QWidget {
   virtual const char* ClassName() const = 0;
   int TemplateId() const { return template_.id; }
   const DialogForm& Form() const { return form_; }
-  LinkReceiver& Receiver() { return receiver_; }
+
+  // LinkListener: while no reply is pending, every frame refreshes the
+  // page; the loss of the device goes to the host.
+  void OnUnitFrame(const ReceivedFrame& received) override;
+  void OnLinkLost() override;
+  // The host's part when the device is lost.
+  void SetLinkLostHandler(std::function<void()> handler) { linkLost_ = std::move(handler); }
+  // Whether the link to the unit is there; a page that shows the unit's
+  // live values says so when it is not.
+  virtual void ShowLinkAlive(bool alive);
 
   // The settings image into the record, leaving the record's receiver type,
   // AuxFunction and CollectiveCompZero alone, then the page's values into
@@ -36,15 +46,14 @@ class WizardPage : public QWidget {
   void RefreshFromImage();
 
  protected:
-  WizardPage(AppContext& context, int templateId, QWidget* parent,
-             std::size_t queueBlock = 1024);
+  WizardPage(AppContext& context, int templateId, QWidget* parent);
 
   // Before the template is built: bind controls of the page's own classes.
   virtual void OnBind(DialogForm& form);
   // After the skin: the page's own initialisation.
   virtual void OnInitDialog();
-  // A batch was taken while no reply is pending: refresh from the image.
-  virtual void OnRefresh();
+  // A frame arrived while no reply is pending: refresh from the image.
+  virtual void OnRefresh(const ReceivedFrame& received);
   // The page's values into its controls.
   virtual void UpdateControls();
 
@@ -58,7 +67,6 @@ class WizardPage : public QWidget {
 
   AppContext& context_;
   DialogForm form_;
-  LinkReceiver receiver_;
   WindowTimers* timers_ = nullptr;
 
  private:
@@ -70,6 +78,7 @@ class WizardPage : public QWidget {
 
   const DialogTemplate& template_;
   std::vector<Picture> pictures_;
+  std::function<void()> linkLost_;
 };
 
 }  // namespace velm

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "controls/channel_bar.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_template.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"
@@ -174,25 +177,42 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   // The unit streams its status while the dialog holds the link.
   Unit& unit = context->unit();
-  unit.link.LinkMode = kModeStatus;
-  unit.SendFrame(0, kCmdQuery);
+  unit.StreamStatus();
 
   bool redWhileOpen = false;
   bool drained = false;
+  bool lineBefore = true;
+  bool lineAfter = false;
+  std::uint64_t writtenAfter = 0;
+  std::size_t deliveredWhileDead = 1;
   QTimer::singleShot(50, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
+    auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    lineBefore = dialog->LinkLine()->isVisible();
     // A second of status frames goes nowhere but must not pile up.
     Pump(1000);
     drained = unit.port.ReceiveQueue().Count() < 2 * kWireFrameSize &&
               unit.port.DroppedBytes() == 0;
     runner.HangUp();
     redWhileOpen = WaitUntil([&] { return !view->LampsGreen(); }, 5000);
+    // The dialog says so where the pilot is looking; what it still does
+    // reaches no port, and nothing keeps running.
+    lineAfter = dialog->LinkLine()->isVisible();
+    const std::uint64_t written = unit.port.BytesWritten();
+    const std::size_t delivered = context->router().Delivered();
+    dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+    Pump(500);
+    writtenAfter = unit.port.BytesWritten() - written;
+    deliveredWhileDead = context->router().Delivered() - delivered;
     dialog->close();
   });
   Button(kIdAdvanced)->click();  // the advanced dialog, modal until the timer closes it
   EXPECT_TRUE(drained);
   EXPECT_TRUE(redWhileOpen);
+  EXPECT_FALSE(lineBefore);
+  EXPECT_TRUE(lineAfter);
+  EXPECT_EQ(writtenAfter, 0u);
+  EXPECT_EQ(deliveredWhileDead, 0u);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
   EXPECT_FALSE(unit.port.IsOpen());
@@ -252,21 +272,57 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   std::size_t queued = 0;
   WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+    EXPECT_FALSE(wizard.LinkLine()->isVisible());
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     Pump(500);
+    EXPECT_TRUE(monitor->LinkShownAlive());
+    EXPECT_TRUE(monitor->Bar(CStep3::kThrottle)->isEnabled());
     runner.HangUp();
     EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }, 5000));
-    // Nothing spins or piles up while the wizard stays open on a dead line.
+    // The monitor greys its bars and says the unit is gone; so does the
+    // wizard, under every page.
+    EXPECT_FALSE(monitor->LinkShownAlive());
+    EXPECT_FALSE(monitor->Bar(CStep3::kThrottle)->isEnabled());
+    EXPECT_TRUE(wizard.LinkLine()->isVisible());
+    SaveGrab(wizard.grab(), "wizard_monitor_unplugged");
+    // Nothing spins, piles up or goes out while the wizard stays open on a
+    // dead line.
+    const std::size_t delivered = context->router().Delivered();
+    monitor->Form().ItemAs<QPushButton>(1162)->click();  // the failsafe
+    wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     Pump(500);
-    queued = context->unit().port.ReceiveQueue().Count() +
-             wizard.Page(3)->Receiver().Queue().Count();
+    EXPECT_EQ(context->router().Delivered(), delivered);
+    EXPECT_TRUE(wizard.LinkLine()->isVisible());
+    queued = context->unit().port.ReceiveQueue().Count();
   });
   EXPECT_LT(queued, 2 * kWireFrameSize);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
   EXPECT_FALSE(context->unit().port.IsOpen());
   EXPECT_EQ(context->router().NotifyWindow(), view);
+
+  // Connected again, the wizard opened anew is alive.
+  sim::SimRunner again;
+  ASSERT_TRUE(again.Start({}));
+  view->SetPortSource([&] { return std::vector<std::string>{again.Path()}; });
+  auto* list = view->Form().ItemAs<QComboBox>(kIdPortList);
+  list->showPopup();
+  list->hidePopup();
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  bool alive = false;
+  bool moving = false;
+  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+    wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
+    wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
+    alive = !wizard.LinkLine()->isVisible() && monitor->LinkShownAlive();
+    moving = WaitUntil([&] { return monitor->ValueText(CStep3::kThrottle) != "0"; }, 5000);
+  });
+  EXPECT_TRUE(alive);
+  EXPECT_TRUE(moving);
 }
 
 TEST_F(MainWindowE2E, EveryPageChangesTheUnitAsItSays) {

@@ -27,26 +27,24 @@ void OpenPort(Unit& unit, const std::string& path, test::RecordingSink& sink) {
   unit.port.SetNotifyWindow(kWindow);
   unit.port.SetDevice(1, path);
   ASSERT_TRUE(unit.port.Open());
-  ASSERT_TRUE(unit.port.SetLine(9600, 0, 8, 0));
+  ASSERT_TRUE(unit.port.SetLine(kUnitLine));
   ASSERT_TRUE(unit.port.Setup());
   ASSERT_TRUE(unit.port.StartThreads(0));
 }
 
-// The secondary windows' receive: wait for 90 bytes, extract, decode.
-bool ReceiveOneFrame(Unit& unit, test::RecordingSink& sink, std::vector<std::uint8_t>& pending) {
-  for (std::size_t seen = 1; seen < 200; ++seen) {
-    if (!sink.WaitFor(WM_COMM_RXCHAR, seen, 3000)) return false;
-    std::uint8_t buf[1023];
-    while (std::size_t k = unit.port.ReadBuffered(buf, sizeof buf)) {
-      pending.insert(pending.end(), buf, buf + k);
-    }
-    if (pending.size() < kWireFrameSize) continue;
-    const bool found = unit.ExtractFrame(pending.data(), pending.size());
-    pending.clear();
-    if (found) {
-      unit.DecodeFrame();
-      return true;
-    }
+// The window's receive, until a frame has come; its body is kept. The
+// receiver reads whatever the port holds, so the notifications only pace it.
+bool ReceiveOneFrame(Unit& unit, std::vector<std::uint8_t>& body) {
+  const auto end = std::chrono::steady_clock::now() + 3s;
+  while (std::chrono::steady_clock::now() < end) {
+    bool found = false;
+    unit.receiver.OnReceive(1, [&](const ReceivedFrame& r) {
+      if (found) return;
+      found = true;
+      body.assign(r.body.begin(), r.body.end());
+    });
+    if (found) return true;
+    std::this_thread::sleep_for(2ms);
   }
   return false;
 }
@@ -65,21 +63,21 @@ TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheImage) {
   test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
   OpenPort(unit, runner.Path(), sink);
-  unit.link.LinkMode = 30;
-  EXPECT_TRUE(unit.SendFrame(0, 10));  // went to the open port
+  EXPECT_TRUE(unit.AskForSettings());  // went to the open port
   EXPECT_TRUE(unit.link.ReplyPending);
 
-  std::vector<std::uint8_t> pending;
-  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  std::vector<std::uint8_t> body;
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));
   EXPECT_EQ(unit.image, expected);
   EXPECT_EQ(unit.image[YawGain], 88);
   EXPECT_FALSE(unit.link.ReplyPending);
 
   // A changed setting reaches the unit.
   unit.image[RollGain] = 61;
-  unit.link.LinkMode = 0;
-  unit.SendFrame(30, 30);
-  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));  // its acknowledgement
+  unit.Quiet();
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));  // its acknowledgement
+  unit.SendSettings();
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));  // its acknowledgement
   int rollGain = 0;
   runner.With([&](sim::SimUnit& u) { rollGain = u.Image()[RollGain]; });
   EXPECT_EQ(rollGain, 61);
@@ -96,10 +94,9 @@ TEST(SimRoundTrip, SplitAndNoisyAnswersStillArrive) {
   test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
   OpenPort(unit, runner.Path(), sink);
-  unit.link.LinkMode = 30;
-  unit.SendFrame(0, 10);
-  std::vector<std::uint8_t> pending;
-  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  unit.AskForSettings();
+  std::vector<std::uint8_t> body;
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));
   EXPECT_EQ(unit.image[TailLimitA], 70);
   EXPECT_FALSE(unit.link.ReplyPending);
 }
@@ -112,7 +109,7 @@ TEST(SimRoundTrip, HangUpOfTheUnitIsSeenByThePort) {
   test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
   OpenPort(unit, runner.Path(), sink);
-  unit.SendFrame(0, 10);
+  unit.Quiet();
   ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1, 3000));
   EXPECT_TRUE(unit.port.DeviceLost());
   unit.port.Close(500);
@@ -142,24 +139,21 @@ TEST(VelmSim, AnswersARealQuery) {
   test::RecordingSink sink;  // outlives the unit, whose reader posts to it
   Unit unit;
   OpenPort(unit, path, sink);
-  unit.link.LinkMode = 30;
-  unit.SendFrame(0, 10);
-  std::vector<std::uint8_t> pending;
-  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
+  unit.AskForSettings();
+  std::vector<std::uint8_t> body;
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));
   EXPECT_EQ(unit.image[AileronLimit], 80);
   EXPECT_FALSE(unit.link.ReplyPending);
 
-  unit.link.LinkMode = 40;
-  unit.SendFrame(0, 10);
-  ASSERT_TRUE(ReceiveOneFrame(unit, sink, pending));
-  EXPECT_EQ(unit.link.LastFrameBody[1], kCmdStatus);
-  EXPECT_EQ(StatusFirmwareVersion(unit.link.LastFrameBody.data(), unit.link.LastFrameLength), 412);
+  unit.StreamStatus();
+  ASSERT_TRUE(ReceiveOneFrame(unit, body));
+  EXPECT_EQ(body[1], kCmdStatus);
+  EXPECT_EQ(StatusFirmwareVersion(body.data(), body.size()), 412);
   // The sticks held where the command line put them.
-  EXPECT_EQ(StatusChannelWord(unit.link.LastFrameBody.data(), unit.link.LastFrameLength, 0), 4850);
-  EXPECT_EQ(StatusChannelWord(unit.link.LastFrameBody.data(), unit.link.LastFrameLength, 5), 2750);
+  EXPECT_EQ(StatusChannelWord(body.data(), body.size(), 0), 4850);
+  EXPECT_EQ(StatusChannelWord(body.data(), body.size(), 5), 2750);
 
-  unit.link.LinkMode = 0;
-  unit.SendFrame(0, 10);
+  unit.Quiet();
   unit.port.Close(500);
   kill(pid, SIGTERM);
   int status = 0;

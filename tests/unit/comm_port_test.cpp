@@ -46,7 +46,7 @@ class CommPortTest : public ::testing::Test {
   }
   void OpenAndStart() {
     ASSERT_TRUE(port.Open());
-    ASSERT_TRUE(port.SetLine(9600, 0, 8, 0));
+    ASSERT_TRUE(port.SetLine(kUnitLine));
     ASSERT_TRUE(port.Setup());
     ASSERT_TRUE(port.StartThreads(0));
   }
@@ -139,7 +139,7 @@ TEST_F(CommPortTest, OpeningAMissingDeviceFailsWithItsError) {
   EXPECT_FALSE(port.Open());
   EXPECT_EQ(port.LastError(), ENOENT);
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_FALSE(port.SetLine(9600, 0, 8, 0));
+  EXPECT_FALSE(port.SetLine(kUnitLine));
   EXPECT_FALSE(port.Setup());
   port.SetDevice(7, pty.path());
   EXPECT_TRUE(port.Open());

@@ -48,18 +48,50 @@ TEST(FrameAssembler, FramesAcrossBatchesAndSeveralInOne) {
   EXPECT_EQ(c.bodies[1].size(), 42u);
 }
 
-TEST(FrameAssembler, HeaderInsideAFrameLosesItAndTheRestOfTheBatch) {
+TEST(FrameAssembler, AHeaderInsideAFrameLosesOnlyThatFrame) {
+  // A frame cut short by the next header: the broken one is lost, every
+  // whole frame after it in the same batch is found.
   FrameAssembler a;
   Collector c;
-  Bytes batch = {0x7F, 0x2F, 1, 2, 0x7F, 0x2F};
+  Bytes batch = {0x7F, 0x2F, 1, 2};
   const Bytes good = Frame(20, 0);
+  const Bytes status = Frame(40, 37);
   batch.insert(batch.end(), good.begin(), good.end());
+  batch.insert(batch.end(), status.begin(), status.end());
   a.Feed(batch.data(), batch.size(), c.fn());
-  EXPECT_TRUE(c.bodies.empty());
-  EXPECT_EQ(a.State(), 0);
-  // The next batch is read afresh.
-  a.Feed(good.data(), good.size(), c.fn());
-  EXPECT_EQ(c.bodies.size(), 1u);
+  ASSERT_EQ(c.bodies.size(), 2u);
+  EXPECT_EQ(c.bodies[0], Bytes(good.begin() + 2, good.end() - 2));
+  EXPECT_EQ(c.bodies[1][1], 40);
+  EXPECT_EQ(a.CurrentState(), FrameAssembler::State::kIdle);
+}
+
+TEST(FrameAssembler, TrailerBytesInTheDataDoNotEndTheFrame) {
+  // A status frame whose aileron word ends in 0x7E and whose elevator word
+  // begins with 0x0E (3710, then 3800 at the centre).
+  FrameAssembler a;
+  Collector c;
+  Bytes data(37, 0);
+  data[0] = 0x0E;
+  data[1] = 0x7E;
+  data[2] = 0x0E;
+  data[3] = 0xD8;
+  Bytes frames = test::UnitFrame(10, 40, 1, data, true);
+  // Then one with a byte broken on the way, and a whole one after it.
+  Bytes broken = test::UnitFrame(10, 40, 1, Bytes(37, 0x21), true);
+  broken[20] ^= 0x10;
+  const Bytes ack = Frame(20, 0);
+  frames.insert(frames.end(), broken.begin(), broken.end());
+  frames.insert(frames.end(), ack.begin(), ack.end());
+  for (std::size_t cut : {std::size_t{0}, std::size_t{6}, std::size_t{7}, frames.size()}) {
+    c.bodies.clear();
+    a.Feed(frames.data(), cut, c.fn());
+    a.Feed(frames.data() + cut, frames.size() - cut, c.fn());
+    ASSERT_EQ(c.bodies.size(), 2u) << cut;
+    EXPECT_EQ(c.bodies[0].size(), 42u);
+    EXPECT_EQ(c.bodies[0][3], 0x0E);
+    EXPECT_EQ(c.bodies[0][4], 0x7E);
+    EXPECT_EQ(c.bodies[1][1], 20);
+  }
 }
 
 TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
@@ -71,7 +103,7 @@ TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
   batch.push_back(0x0E);
   a.Feed(batch.data(), batch.size(), c.fn());
   EXPECT_TRUE(c.bodies.empty());
-  EXPECT_EQ(a.State(), 0);
+  EXPECT_EQ(a.CurrentState(), FrameAssembler::State::kIdle);
   EXPECT_EQ(a.WritePosition(), 2u);
 
   // Exactly the largest frame that fits: 89 bytes after the header.
@@ -80,6 +112,17 @@ TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
   a.Feed(largest.data(), largest.size(), c.fn());
   ASSERT_EQ(c.bodies.size(), 1u);
   EXPECT_EQ(c.bodies[0].size(), 87u);
+
+  // An over-long run followed by a frame in the same batch: the frame is
+  // still found.
+  c.bodies.clear();
+  Bytes runOn = {0x7F, 0x2F};
+  runOn.insert(runOn.end(), 120, 0x44);
+  const Bytes ack = Frame(20, 0);
+  runOn.insert(runOn.end(), ack.begin(), ack.end());
+  a.Feed(runOn.data(), runOn.size(), c.fn());
+  ASSERT_EQ(c.bodies.size(), 1u);
+  EXPECT_EQ(c.bodies[0][1], 20);
 }
 
 }  // namespace

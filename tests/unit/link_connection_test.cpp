@@ -86,13 +86,14 @@ TEST_F(LinkConnectionTest, ConnectSequenceReachesStageTwo) {
   ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
 
-  // Settings arrive in two batches; nothing happens before 90 bytes are queued.
+  // Settings arrive in two batches: the first half waits in the assembler,
+  // the frame is acted on once its trailer is read.
   const Bytes settings = Settings(90);
-  pty.Write(Bytes(settings.begin(), settings.begin() + 89));
+  pty.Write(Bytes(settings.begin(), settings.begin() + 60));
   Deliver(1);
   EXPECT_EQ(observer.settings, 0);
-  EXPECT_EQ(conn.Queue().Count(), 89u);
-  pty.Write(Bytes(settings.begin() + 89, settings.end()));
+  EXPECT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kCollecting);
+  pty.Write(Bytes(settings.begin() + 60, settings.end()));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (observer.settings == 0 && std::chrono::steady_clock::now() < deadline) {
     Deliver(handled + 1);
@@ -193,17 +194,20 @@ TEST_F(LinkConnectionTest, APortThatCannotBeOpenedSaysWhichStepAndWhy) {
 TEST_F(LinkConnectionTest, NothingOfTheLastSessionFeedsTheNextConnect) {
   ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   NextQuery();
-  // Half a frame arrives and waits in the port's queue when the pilot
-  // presses connect again.
+  // Part of a frame is in the assembler and more of it waits in the port's
+  // queue when the pilot presses connect again.
   const Bytes settings = Settings(90);
   pty.Write(Bytes(settings.begin(), settings.begin() + 40));
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  Deliver(1);
+  ASSERT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kCollecting);
+  pty.Write(Bytes(settings.begin() + 40, settings.begin() + 60));
+  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, handled + 1));
   handled = sink.Count(WM_COMM_RXCHAR);
   ASSERT_GT(unit.port.ReceiveQueue().Count(), 0u);
 
   ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
   EXPECT_EQ(unit.port.ReceiveQueue().Count(), 0u);
-  EXPECT_EQ(conn.Queue().Count(), 0u);
+  EXPECT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kIdle);
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
   // The unit's answer to the new query is taken on the first try.
   Send(Settings(91), handled + 1);

@@ -86,8 +86,7 @@ void Attach(CCommPort& port, Sink& sink) {
 
 // Opens the device set before as connecting does: 9600 8N1 and the reader.
 bool StartLine(CCommPort& port) {
-  return port.Open() && port.SetLine(9600, NOPARITY, 8, ONESTOPBIT) && port.Setup() &&
-         port.StartThreads(0);
+  return port.Open() && port.SetLine(kUnitLine) && port.Setup() && port.StartThreads(0);
 }
 
 bool OpenLine(CCommPort& port, Sink& sink, const std::string& name) {
@@ -214,10 +213,7 @@ struct LinkRig {
     return done();
   }
   // Asks the unit for its stream of status frames.
-  void AskForStatus() {
-    unit.link.LinkMode = kModeStatus;
-    unit.SendFrame(0, kCmdQuery);
-  }
+  void AskForStatus() { unit.StreamStatus(); }
 
   Sink sink;
   Unit unit;
@@ -250,8 +246,7 @@ void UnitChecks(const std::string& com) {
   Check(streamed, "the unit streams after every reopen");
   Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
   std::printf("note closing while the unit streams took at worst %.1f ms\n", worst);
-  rig.unit.link.LinkMode = 0;
-  rig.unit.SendFrame(0, kCmdQuery);
+  rig.unit.Quiet();
   rig.unit.port.Close(500);
 }
 

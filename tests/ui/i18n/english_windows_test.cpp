@@ -114,14 +114,16 @@ TEST_F(EnglishWindows, WizardPagesShowTheirWholeTexts) {
 }
 
 TEST_F(EnglishWindows, DialogsShowTheirWholeTexts) {
-  OpenPort();
   {
+    // Without a link, so that the line that says so shows too.
     CAdvancedDlg dialog(*context, nullptr);
     dialog.show();
     Pump(20);
+    EXPECT_TRUE(dialog.LinkLine()->isVisible());
     SaveGrab(dialog.grab(), QStringLiteral("en_advanced_dialog"));
     for (const std::string& c : ClippedTexts(&dialog)) ADD_FAILURE() << "advanced: " << c;
   }
+  OpenPort();
   {
     CAirframeDlg dialog(*context, nullptr);
     dialog.show();

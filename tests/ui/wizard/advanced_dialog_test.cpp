@@ -1,6 +1,7 @@
 // The advanced settings dialog over an open port whose far end the test
 // reads, and against the simulated unit for its reloads.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "dialogs/advanced_template.h"
 #include "link/frame_codec.h"
 #include "sim/sim_runner.h"
+#include "support/unit_frames.h"
 #include "support/widget_grab.h"
 #include "wizard_fixture.h"
 
@@ -70,6 +72,22 @@ TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
   EXPECT_EQ(Radio(kIdGovernorOn)->text(), "转速标定开启");
   EXPECT_TRUE(Frames().empty());
   SaveGrab(dialog->grab(), "advanced_dialog");
+}
+
+TEST_F(AdvancedDialog, WithoutALinkItSaysSoBesideTheButtons) {
+  dialog = std::make_unique<CAdvancedDlg>(*context, nullptr);
+  dialog->show();
+  Pump(20);
+  QLabel* line = dialog->LinkLine();
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), "VELM尚未连接！更改不会发送到陀螺仪。");
+  for (QWidget* control : dialog->Form().Controls()) {
+    if (control->isVisible() && control != line) {
+      EXPECT_FALSE(control->geometry().intersects(line->geometry()))
+          << dialog->Form().IdOf(control);
+    }
+  }
+  SaveGrab(dialog->grab(), "advanced_dialog_without_link");
 }
 
 TEST_F(AdvancedDialog, OkRefusesTheFirstBadBoxAndSendsNothing) {
@@ -171,31 +189,58 @@ TEST_F(AdvancedDialog, GovernorResetThenCancelLeavesTheUnitAlone) {
   EXPECT_TRUE(Frames().empty());
 }
 
-TEST_F(AdvancedDialog, AReloadReplacesTypedTextAndDoesNotKeepTheLineBusy) {
-  // Each answer is written whole, so a lone answer is a batch of its own.
+TEST_F(AdvancedDialog, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether) {
+  // The unit answers the two frames of the zero reset back to back, in one
+  // write: the acknowledgement of the request, then its settings.
+  OpenDialog();
+  Edit(1136)->setText("99");  // typed, not confirmed
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  const std::uint8_t first = frames[0].bytes[10];  // the control frame's counter
+  const std::uint8_t second = frames[1].bytes[10];
+  Bytes settings(kImageSize, 0);
+  settings[CollectiveCompZero] = static_cast<std::uint8_t>(-7);
+  settings[RollGainP] = 66;
+  Bytes answers = UnitFrame(10, kCmdAck, first, {}, true);
+  const Bytes s2 = UnitFrame(10, kCmdSettings, second, settings, true);
+  answers.insert(answers.end(), s2.begin(), s2.end());
+  pty.Write(answers);
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "-7"; }, 3000));
+  EXPECT_EQ(Edit(1136)->text(), "66");  // the typed text gave way to the unit's value
+  EXPECT_EQ(context->unit().record.CollectiveCompZero, -7);
+  // The reload told the unit to be quiet again, once.
+  EXPECT_EQ(context->unit().link.LinkMode, kModeQuiet);
+  const auto quiet = Frames();
+  ASSERT_EQ(quiet.size(), 1u);
+  EXPECT_EQ(quiet[0].command, kCmdQuery);
+  EXPECT_EQ(quiet[0].mode, kModeQuiet);
+}
+
+TEST_F(AdvancedDialog, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfterwards) {
   sim::SimRunner runner;
   ASSERT_TRUE(runner.Start(sim::RunnerConfig{}));
   runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
   OpenDialog(runner.Path());
-  // The zero reset: the unit measures the zero again, and is asked for its
-  // settings.
-  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
-  Pump(600);
   Edit(1136)->setText("99");  // typed, not confirmed
-  // The unit reports its settings once more; the dialog shows them.
+  // The unit measures the zero again and reports its settings; nothing
+  // else asks it.
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "12"; }, 5000));
+  EXPECT_EQ(Edit(1136)->text(), "66");
   Unit& unit = context->unit();
-  unit.link.LinkMode = kModeSettings;
-  unit.SendFrame(0, kCmdQuery);
-  ASSERT_TRUE(WaitUntil([&] { return Edit(1136)->text() == "66"; }, 5000));
-  EXPECT_EQ(Edit(1161)->text(), "12");  // the new zero
   EXPECT_TRUE(WaitUntil([&] { return unit.link.LinkMode == 0; }, 3000));
   // Quiet again: the unit's answer to the query brings no further query.
+  Pump(200);
   int before = 0;
   runner.With([&](sim::SimUnit& u) { before = u.Stats().framesTaken; });
   Pump(500);
   int after = 0;
   runner.With([&](sim::SimUnit& u) { after = u.Stats().framesTaken; });
-  EXPECT_LE(after - before, 1);
+  EXPECT_EQ(after, before);
+  // A second press measures a new zero, and it is shown.
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  EXPECT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "13"; }, 5000));
   EXPECT_NE(dialog->Tips(), nullptr);
 }
 

@@ -3,10 +3,12 @@
 // reply is pending.
 #include <QLabel>
 #include <QPushButton>
+#include <chrono>
 
 #include "controls/channel_bar.h"
 #include "link/frame_codec.h"
 #include "sim/sim_runner.h"
+#include "support/unit_frames.h"
 #include "support/widget_grab.h"
 #include "wizard/step3.h"
 #include "wizard_fixture.h"
@@ -143,6 +145,74 @@ TEST_F(SignalMonitor, NothingMovesWhileAReplyIsPending) {
   EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
   context->unit().link.ReplyPending = false;
   EXPECT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "-50"; }, 3000));
+}
+
+TEST_F(SignalMonitor, EveryStatusFrameOfAPacedLineIsShownInOrder) {
+  sim::RunnerConfig config;
+  config.paceBaud = 9600;  // a real line's wire time, the sticks sweeping
+  ASSERT_TRUE(runner.Start(config));
+  OpenPort(runner.Path());
+  OpenWizard();
+  std::vector<std::int16_t> shown;
+  Page()->SetShownObserver([&](const CStep3::Reading& r) { shown.push_back(r.raw[0]); });
+  Next();
+  Next();
+  Pump(2500);
+  // Every frame whose trailer was on the line a while ago has been shown,
+  // once, in the order written.
+  const auto cutoff = std::chrono::steady_clock::now() - std::chrono::milliseconds(300);
+  std::vector<std::int16_t> written;
+  for (const auto& stamp : runner.StatusStamps()) {
+    if (stamp.complete <= cutoff) written.push_back(stamp.firstWord);
+  }
+  ASSERT_GE(written.size(), 15u);
+  ASSERT_GE(shown.size(), written.size());
+  EXPECT_EQ(std::vector<std::int16_t>(shown.begin(), shown.begin() + written.size()), written);
+  Page()->SetShownObserver({});
+}
+
+TEST_F(SignalMonitor, OnlyStatusFramesWithEveryChannelMoveTheBars) {
+  // The test plays the unit: a status frame, then frames that carry no
+  // channels, then another status frame.
+  OpenPort();
+  OpenWizard();
+  Next();
+  Next();
+  const auto frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  ASSERT_EQ(frames.back().mode, kModeStatus);
+  const std::uint8_t counter = frames.back().bytes[3];
+  auto status = [&](int aileron, std::size_t dataBytes) {
+    Bytes data(dataBytes, 0);
+    for (std::size_t at : {std::size_t{0}, std::size_t{2}, std::size_t{4}, std::size_t{6},
+                           std::size_t{8}, std::size_t{11}}) {
+      if (at + 1 >= data.size()) break;
+      data[at] = static_cast<std::uint8_t>((3800 + (at == 0 ? aileron : 0)) >> 8);
+      data[at + 1] = static_cast<std::uint8_t>((3800 + (at == 0 ? aileron : 0)) & 0xFF);
+    }
+    return UnitFrame(10, kCmdStatus, counter, data, true);
+  };
+  pty.Write(status(525, 37));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  const QString throttle = Page()->ValueText(CStep3::kThrottle);
+  std::vector<int> seen;
+  Page()->SetShownObserver([&](const CStep3::Reading& r) { seen.push_back(r.values[0]); });
+  // An acknowledgement, and a status frame too short for the channels
+  // (it holds the condition but not the throttle).
+  Bytes between = UnitFrame(10, kCmdAck, counter, {}, true);
+  const Bytes shortStatus = status(-525, 11);
+  between.insert(between.end(), shortStatus.begin(), shortStatus.end());
+  pty.Write(between);
+  Pump(300);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(Page()->ValueText(CStep3::kAileron), "50");
+  EXPECT_EQ(Page()->ValueText(CStep3::kThrottle), throttle);
+  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(CStep3::kThrottle)->Value(), 0);
+  pty.Write(status(-525, 37));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "-50"; }, 3000));
+  EXPECT_EQ(seen, std::vector<int>{-50});
+  Page()->SetShownObserver({});
 }
 
 TEST(SignalMonitorValues, RawWordsReadAsTwoTwentyFirsts) {

@@ -24,7 +24,7 @@ void WizardFixture::OpenPort(const std::string& path) {
   CCommPort& port = context->unit().port;
   port.SetDevice(1, path.empty() ? pty.path() : path);
   ASSERT_TRUE(port.Open());
-  ASSERT_TRUE(port.SetLine(9600, 0, 8, 0));
+  ASSERT_TRUE(port.SetLine(kUnitLine));
   ASSERT_TRUE(port.Setup());
   ASSERT_TRUE(port.StartThreads(0));
 }

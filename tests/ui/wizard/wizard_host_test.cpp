@@ -3,6 +3,7 @@
 // pseudo-terminal.
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -62,6 +63,23 @@ TEST_F(WizardHost, OpensOnTheFirstOfThirteenPagesInTheirOrder) {
   EXPECT_TRUE(Button(kIdWizardFinish)->isEnabled());
   EXPECT_TRUE(Button(kIdWizardCancel)->isEnabled());
   EXPECT_TRUE(Frames().empty());  // opening changes no link mode
+  EXPECT_FALSE(wizard->LinkLine()->isVisible());
+}
+
+TEST_F(WizardHost, WithoutALinkItWorksAndSaysSo) {
+  OpenWizard();
+  EXPECT_TRUE(wizard->LinkLine()->isVisible());
+  EXPECT_EQ(wizard->LinkLine()->text(), "VELM尚未连接！更改不会发送到陀螺仪。");
+  EXPECT_EQ(wizard->LinkLine()->accessibleName(), wizard->LinkLine()->text());
+  // It lies between the buttons at the bottom, clear of them and of the tabs.
+  for (int id : {kIdWizardPrevious, kIdWizardNext}) {
+    EXPECT_FALSE(wizard->LinkLine()->geometry().intersects(Button(id)->geometry())) << id;
+  }
+  EXPECT_FALSE(wizard->LinkLine()->geometry().intersects(wizard->Tabs()->geometry()));
+  Next();
+  Next();
+  EXPECT_EQ(wizard->CurrentPage(), 3);
+  SaveGrab(wizard->grab(), "wizard_without_link");
 }
 
 TEST_F(WizardHost, SteppingSetsTheLinkModeAroundTheSignalMonitor) {
