@@ -1,0 +1,91 @@
+// Saves a picture of every window in a fixed state, in Chinese and in
+// English, for comparing the windows before and after a change:
+//
+//   window_gallery OUTDIR
+//   cmp -s before/x.png after/x.png   (or compare the images)
+//
+// No unit is connected and no value moves, so two runs of the same build
+// give the same pixels.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+
+#include "controls/about_dlg.h"
+#include "controls/app_context.h"
+#include "controls/main_frame.h"
+#include "controls/message_service.h"
+#include "controls/translations.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/airframe_dlg.h"
+#include "panel/dorvan_view.h"
+#include "support/main_window_fixture.h"
+#include "wizard/setup_wizard_dlg.h"
+
+namespace {
+
+using namespace velm;
+
+void Save(QWidget& w, const QDir& dir, const QString& name) {
+  w.show();
+  test::Pump(40);
+  if (!w.grab().save(dir.filePath(name + ".png"), "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(name + ".png")));
+  }
+}
+
+void Gallery(const QDir& dir, const QString& language) {
+  AppContext context(std::make_unique<RecordingMessageService>());
+  context.skin().Start("IDR_MYTYPE1", "MYTYPE");
+  {
+    CMainFrame frame(context);
+    auto* view = new CDorvanView(context, &frame);
+    view->SetPortSource([] { return std::vector<std::string>{}; });
+    frame.SetView(view);
+    view->OnInitialUpdate();
+    Save(frame, dir, language + "_main_window");
+    frame.close();
+  }
+  {
+    CSetupWizardDlg wizard(context, nullptr);
+    for (int n = 1; n <= wizard.PageCount(); ++n) {
+      wizard.ShowPage(n);
+      Save(wizard, dir, QStringLiteral("%1_wizard_page_%2").arg(language).arg(n, 2, 10, QLatin1Char('0')));
+    }
+    wizard.reject();
+  }
+  {
+    CAdvancedDlg advanced(context, nullptr);
+    Save(advanced, dir, language + "_advanced");
+  }
+  {
+    CAirframeDlg airframe(context, nullptr);
+    Save(airframe, dir, language + "_airframe");
+  }
+  {
+    CAboutDlg about(nullptr);
+    Save(about, dir, language + "_about");
+  }
+  context.skin().Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: window_gallery OUTDIR\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(dir.path());
+  QApplication::setCursorFlashTime(0);  // a steady caret
+  InstallTranslators(app, UiLanguage::kChinese);
+  Gallery(dir, QStringLiteral("zh"));
+  InstallTranslators(app, UiLanguage::kEnglish);
+  Gallery(dir, QStringLiteral("en"));
+  return 0;
+}
