@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "bench_util.h"
-#include "controls/app_context.h"
-#include "controls/main_frame.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
+#include "support/recording_message_service.h"
 
 namespace {
 

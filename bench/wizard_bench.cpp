@@ -32,16 +32,17 @@
 #include <vector>
 
 #include "bench_util.h"
-#include "controls/app_context.h"
-#include "controls/main_frame.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/advanced_template.h"
 #include "link/frame_codec.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
+#include "support/recording_message_service.h"
 #include "wizard/setup_wizard_dlg.h"
-#include "wizard/step3.h"
+#include "wizard/signal_monitor_page.h"
 #include "wizard/wizard_templates.h"
 
 namespace {

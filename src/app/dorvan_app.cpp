@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "controls/app_context.h"
-#include "controls/main_frame.h"
-#include "controls/screen_fit.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
+#include "controls/framework/screen_fit.h"
 #include "panel/dorvan_view.h"
 #include "sim/sim_runner.h"
 

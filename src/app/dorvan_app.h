@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "controls/dorvan_doc.h"
-
 namespace velm {
 
 class AppContext;
@@ -37,7 +35,6 @@ class CDorvanApp {
   AppContext& context_;
   AppOptions options_;
   std::unique_ptr<sim::SimRunner> demo_;
-  CDorvanDoc document_;
   std::unique_ptr<CMainFrame> frame_;
   CDorvanView* view_ = nullptr;
 };

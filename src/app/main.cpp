@@ -7,8 +7,8 @@
 #include "app/dorvan_app.h"
 #include "app/link_log.h"
 #include "app/probes.h"
-#include "controls/app_context.h"
-#include "controls/translations.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/translations.h"
 
 int main(int argc, char** argv) {
   // Read before QApplication: --help and --version work without a desktop.

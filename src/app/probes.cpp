@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/dorvan_app.h"
-#include "controls/main_frame.h"
+#include "controls/framework/main_frame.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
 

@@ -67,7 +67,13 @@ class RelayFilter : public QObject {
 
 CInfoTip::CInfoTip()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint),
-      timers_(new WindowTimers(this, [this](int id) { OnTimer(id); })) {
+      showTimer_(new QTimer(this)),
+      watchTimer_(new QTimer(this)) {
+  showTimer_->setSingleShot(true);
+  showTimer_->setInterval(kShowDelayMs);
+  connect(showTimer_, &QTimer::timeout, this, [this] { ShowNow(); });
+  watchTimer_->setInterval(kWatchMs);
+  connect(watchTimer_, &QTimer::timeout, this, [this] { Watch(); });
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   // Moves over the balloon itself (it sits under the cursor's corner) are
@@ -128,7 +134,7 @@ void CInfoTip::RelayEvent(QObject*, QEvent* event) {
 void CInfoTip::Show(const QString& text, const QPoint* point) {
   display_point_ = point ? *point : QCursor::pos();
   text_ = text;
-  timers_->SetTimer(kShowTimer, kShowDelayMs);
+  showTimer_->start();
 }
 
 void CInfoTip::SetIcon(const QPixmap* icon) {
@@ -200,29 +206,25 @@ QWidget* CInfoTip::ToolAt(QPoint global) const {
 void CInfoTip::HideTip() {
   // A pending show is dropped too: the tip only ever appears for the control
   // the mouse rests on.
-  timers_->KillTimer(kShowTimer);
-  timers_->KillTimer(kWatchTimer);
+  showTimer_->stop();
+  watchTimer_->stop();
   hide();
 }
 
 void CInfoTip::ShowNow() {
-  timers_->KillTimer(kShowTimer);
+  showTimer_->stop();
   body_ = BodySize();
   setMask(Shape(body_));
   setGeometry(WindowRect(body_, display_point_));
   raise();
   show();
   update();
-  timers_->SetTimer(kWatchTimer, kWatchMs);
+  watchTimer_->start();
 }
 
-void CInfoTip::OnTimer(int id) {
-  if (id == kShowTimer) {
-    ShowNow();
-  } else if (id == kWatchTimer) {
-    // The cursor has moved on since the tip was placed.
-    if (QCursor::pos() != display_point_) HideTip();
-  }
+void CInfoTip::Watch() {
+  // The cursor has moved on since the tip was placed.
+  if (QCursor::pos() != display_point_) HideTip();
 }
 
 bool CInfoTip::event(QEvent* event) {

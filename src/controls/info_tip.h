@@ -22,17 +22,14 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
-
-#include "controls/window_timers.h"
 
 namespace velm {
 
 class CInfoTip : public QWidget {
  public:
-  // Window timers: the rest before showing, and the watch while shown.
-  static constexpr int kShowTimer = 100;
-  static constexpr int kWatchTimer = 101;
+  // The rest before showing, and the watch while shown.
   static constexpr int kShowDelayMs = 500;
   static constexpr int kWatchMs = 500;
 
@@ -66,7 +63,8 @@ class CInfoTip : public QWidget {
   QPoint DisplayPoint() const { return display_point_; }
   QSize IconSize() const { return icon_size_; }
   QFont TipFont() const { return font_; }
-  bool TimerRunning(int id) const { return timers_->IsRunning(id); }
+  bool ShowPending() const { return showTimer_->isActive(); }
+  bool Watching() const { return watchTimer_->isActive(); }
 
   // Text lines, split at line breaks.
   static QStringList Lines(const QString& text);
@@ -92,7 +90,7 @@ class CInfoTip : public QWidget {
   QWidget* ToolAt(QPoint global) const;
   void HideTip();
   void ShowNow();
-  void OnTimer(int id);
+  void Watch();
 
   QPoint display_point_;
   QString text_;
@@ -101,7 +99,8 @@ class CInfoTip : public QWidget {
   QSize body_;
   QFont font_;
   QHash<QWidget*, Tool> tools_;
-  WindowTimers* timers_;
+  QTimer* showTimer_;
+  QTimer* watchTimer_;
 };
 
 }  // namespace velm

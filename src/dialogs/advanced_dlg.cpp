@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <climits>
 
-#include "controls/app_context.h"
-#include "controls/data_exchange.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/data_exchange.h"
+#include "controls/framework/screen_fit.h"
 #include "controls/info_tip.h"
 #include "controls/png_resource.h"
-#include "controls/screen_fit.h"
 #include "dialogs/advanced_template.h"
 
 namespace velm {
@@ -37,6 +37,7 @@ constexpr std::int8_t SettingsRecord::*kKeptOnReload[] = {&SettingsRecord::AuxFu
 
 CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
+  ListenToLink(*this, context.unit(), *this);
   const Unit& unit = context.unit();
   for (const AdvancedEdit& e : AdvancedEdits()) {
     fields_[e.editId] = e.record ? unit.record.*e.record : unit.image[e.byte];
@@ -239,13 +240,8 @@ void CAdvancedDlg::OnUnitFrame(const ReceivedFrame&) {
   if (!unit.IsQuiet()) unit.Quiet();
 }
 
-void CAdvancedDlg::OnLinkLost() {
+void CAdvancedDlg::OnLinkLost(unsigned) {
   linkLine_->show();
-}
-
-bool CAdvancedDlg::event(QEvent* event) {
-  if (DeliverLinkEvent(event, context_.unit(), *this)) return true;
-  return QDialog::event(event);
 }
 
 void CAdvancedDlg::paintEvent(QPaintEvent* event) {

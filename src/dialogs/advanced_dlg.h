@@ -11,8 +11,8 @@
 #include <QPixmap>
 #include <map>
 
-#include "controls/dialog_form.h"
-#include "controls/link_listener.h"
+#include "controls/framework/dialog_form.h"
+#include "controls/framework/link_listener.h"
 
 class QLabel;
 class QPainter;
@@ -45,12 +45,11 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   // LinkListener: a frame answering the last request reloads the dialog
   // and quiets the unit; the loss of the device is shown on the dialog.
   void OnUnitFrame(const ReceivedFrame& received) override;
-  void OnLinkLost() override;
+  void OnLinkLost(unsigned portNumber) override;
   // The line that says the link to the unit is gone.
   QLabel* LinkLine() const { return linkLine_; }
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "controls/dialog_template.h"
+#include "controls/framework/dialog_template.h"
 #include "link/settings_image.h"
 
 namespace velm {

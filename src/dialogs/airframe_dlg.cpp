@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <tuple>
 
-#include "controls/app_context.h"
 #include "controls/channel_bar.h"
 #include "controls/color_button.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/screen_fit.h"
 #include "controls/png_resource.h"
-#include "controls/screen_fit.h"
 #include "dialogs/airframe_template.h"
 
 namespace velm {
@@ -62,9 +62,9 @@ CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
   for (Direction& d : directions_) d.value = r.*d.record;
   for (std::size_t i = 0; i < 4; ++i) trims_[i] = r.*kTrimFields[i];
 
-  for (int id : kBars) form_.Bind(id, [](QWidget* host) { return new CChannelBar(host); });
-  for (int id : kUp) form_.Bind(id, [](QWidget* host) { return new CColorButton(host); });
-  for (int id : kDown) form_.Bind(id, [](QWidget* host) { return new CColorButton(host); });
+  for (int id : kBars) form_.MakeWith(id, [](QWidget* host) { return new CChannelBar(host); });
+  for (int id : kUp) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
+  for (int id : kDown) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
   form_.Build(this, AirframeTemplate());
   for (std::size_t i = 0; i < 4; ++i) pictures_[i] = LoadPngResource(kLayouts[i].picture);
   OnInitDialog();

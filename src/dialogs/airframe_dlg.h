@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "controls/dialog_form.h"
+#include "controls/framework/dialog_form.h"
 #include "controls/theme_helper.h"
 #include "link/settings_image.h"
 

@@ -1,7 +1,7 @@
 // The airframe dialog's template (253).
 #pragma once
 
-#include "controls/dialog_template.h"
+#include "controls/framework/dialog_template.h"
 
 namespace velm {
 

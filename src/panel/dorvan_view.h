@@ -1,40 +1,34 @@
-// The main form: the panel of everyday values, presets and resets, the
-// connection and firmware controls, the unit's picture with the three lamps,
-// and the hand-over of the link to the wizard and the advanced dialog.
+// The main form: the unit's picture with the three lamps, the tips, the
+// hand-over of the link to the wizard and the advanced dialog, and the parts
+// that do the form's work, each with one job: the panel of everyday values,
+// the link, the firmware upgrade and the settings-file commands.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "controls/dialog_form.h"
-#include "controls/main_view.h"
-#include "link/firmware_upgrade.h"
-#include "link/link_connection.h"
-#include "panel/panel_model.h"
+#include "controls/framework/dialog_form.h"
+#include "controls/framework/link_listener.h"
+#include "controls/framework/main_view.h"
+#include "panel/firmware_controls.h"
+#include "panel/link_controls.h"
+#include "panel/main_form_template.h"
+#include "panel/panel_controls.h"
+#include "panel/settings_file_commands.h"
 
-class QLineEdit;
-class QSlider;
 class QLabel;
-class QPushButton;
 
 namespace velm {
 
 class AppContext;
 class CInfoTip;
 class CMainFrame;
-class CPngButton;
-class DropDownComboBox;
-class WindowTimers;
 
-class CDorvanView : public QWidget,
-                    public MainView,
-                    public LinkObserver,
-                    public UpgradeHost {
+class CDorvanView : public QWidget, public MainView, public LinkListener {
  public:
   CDorvanView(AppContext& context, CMainFrame* frame);
   ~CDorvanView() override;
@@ -49,95 +43,50 @@ class CDorvanView : public QWidget,
   void OnInitialUpdate();
 
   // Shows the seven values from the image (after a settings frame).
-  void RefreshPanel();
+  void RefreshPanel() { panel_.Refresh(); }
 
   // How long a slider moved by keys or the wheel waits for the next step
   // before its value is sent.
-  static constexpr int kSliderSettleMs = 300;
+  static constexpr int kSliderSettleMs = PanelControls::kSettleMs;
 
   // Parts of the form, for the shell and for tests.
   const DialogForm& Form() const { return form_; }
-  PanelModel& Panel() { return panel_; }
-  LinkConnection& Link() { return link_; }
-  QSlider* Slider(std::size_t i) const;
-  QLineEdit* Edit(std::size_t i) const;
-  CPngButton* PresetButton(std::size_t i) const;
+  const MainFormControls& Controls() const { return controls_; }
+  PanelModel& Panel() { return panel_.Model(); }
+  LinkConnection& Link() { return link_.Connection(); }
+  QSlider* Slider(std::size_t i) const { return controls_.sliders[i]; }
+  QLineEdit* Edit(std::size_t i) const { return controls_.edits[i]; }
+  CPngButton* PresetButton(std::size_t i) const { return controls_.presets[i]; }
   CInfoTip* Tips() const { return tips_; }
   // The still label over the three lamps that names the link's state.
   QLabel* Lamps() const { return lamps_; }
   bool LampsGreen() const { return link_.Connected(); }
-  int TickCounter() const { return ticks_; }
-  const std::vector<std::string>& Ports() const { return ports_; }
+  int TickCounter() const { return link_.TickCounter(); }
+  const std::vector<std::string>& Ports() const { return link_.Ports(); }
   // Where the port list comes from (the system's serial ports by default).
-  void SetPortSource(std::function<std::vector<std::string>()> source);
+  void SetPortSource(std::function<std::vector<std::string>()> source) {
+    link_.SetPortSource(std::move(source));
+  }
+  FirmwareUpgrade& Upgrade() { return firmware_.Upgrade(); }
+  const QString& FirmwarePath() const { return firmware_.FirmwarePath(); }
 
-  FirmwareUpgrade& Upgrade() { return upgrade_; }
-  const QString& FirmwarePath() const { return firmwarePath_; }
-
-  // LinkObserver
-  void OnSettingsReceived() override;
-  void OnFirmwareVersion(const std::string& text) override;
-  void OnConnected() override;
-  void OnDisconnected() override;
-
-  // UpgradeHost
-  void WriteToPort(const std::uint8_t* bytes, std::size_t n) override;
-  void ShowPacket(int number, int total) override;
-  void SetProgress(int position) override;
+  // LinkListener: the main window holds the link whenever no dialog does.
+  void OnUnitFrame(const ReceivedFrame& received) override;
+  void OnLinkLost(unsigned portNumber) override;
+  bool ReadsBytes() const override { return firmware_.Running(); }
+  void OnLinkBytes(std::span<const std::uint8_t> bytes) override { firmware_.OnAnswer(bytes); }
 
  protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr int kConnectTimer = 1;
-  static constexpr int kUpgradeTimer = 2;
-  static constexpr int kSliderSendTimer = 3;
-
-  // Panel
-  void OnSliderAction(std::size_t i);
-  void OnSliderReleased(std::size_t i);
-  // A slider moved without a mouse drag (keys, wheel, middle button): its
-  // value goes to the unit once the movement settles, or at once when the
-  // slider loses the focus.
-  void ScheduleSliderSend(std::size_t i);
-  void SendPendingSliders();
-  void CancelSliderSends();
-  void CommitEdit(std::size_t i);
-  void OnPreset(std::size_t preset);
-  void OnResetMain();
-  void OnResetTail();
-  void OnResetAll();
-  void ShowSliders();
-  void ShowEdits();
-
-  // Link
-  void ReloadPorts();
-  int PreferredPort() const;
-  void FillPortList();
-  void OnPortDropDown();
-  void SelectPort();
-  void OnPortChosen(int index);
-  void OnConnect();
-  void OnTimer(int id);
-  void InvalidateLamps();
-
-  // Dialogs and firmware
+  // Builds the form's template and binds its controls by name.
+  MainFormControls BuildForm();
   void RunWizard();
   void RunAdvanced();
-  void OnFirmwareOpen();
-  void OnFirmwareStart();
-  void OnUpgradeAnswer(unsigned portNumber);
-  void EndUpgrade(UpgradeResult result);
-  void EndUpgrade(const QString& message);
-  QString ChooseSettingsFile(bool save);
-  void OpenSettingsFile();
-  void SaveSettingsFile();
-  void UploadSettingsFile();
-
-  void WireControls();
   void InstallTips();
+  // Repaints the lamps and names them by the link's state.
+  void ShowLinkState();
   // Accessible names of the form's controls and the Tab order through them;
   // the lamps' name follows the link's state.
   void SetAccessibleNames();
@@ -146,25 +95,17 @@ class CDorvanView : public QWidget,
   AppContext& context_;
   CMainFrame* frame_;
   DialogForm form_;
-  PanelModel panel_;
-  LinkConnection link_;
-  WindowTimers* timers_ = nullptr;
+  MainFormControls controls_;
+  PanelControls panel_;
+  LinkControls link_;
+  FirmwareControls firmware_;
+  SettingsFileCommands files_;
   CInfoTip* tips_ = nullptr;
   QLabel* lamps_ = nullptr;
-
-  std::function<std::vector<std::string>()> portSource_;
-  std::vector<std::string> ports_;
-  int portSelection_ = 0;
-  int ticks_ = 0;
-  QString firmwarePath_;
-  FirmwareUpgrade upgrade_{*this};
-  QElapsedTimer clock_;
 
   QImage unitPicture_;
   QImage redLamp_;
   QImage greenLamp_;
-  std::array<bool, kPanelValueCount> sliderPressed_{};
-  std::array<bool, kPanelValueCount> sliderPending_{};
 };
 
 }  // namespace velm

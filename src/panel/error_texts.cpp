@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "controls/main_frame.h"
+#include "controls/framework/main_frame.h"
 
 namespace velm {
 namespace {

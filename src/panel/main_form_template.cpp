@@ -1,6 +1,14 @@
 #include "panel/main_form_template.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <iterator>
+
+#include "controls/drop_down_combo.h"
+#include "controls/framework/dialog_form.h"
+#include "controls/png_button.h"
 
 namespace velm {
 namespace {
@@ -144,6 +152,27 @@ const std::pair<int, const char*> kTips[] = {
 }  // namespace
 
 const DialogTemplate& MainFormTemplate() { return kTemplate; }
+
+MainFormControls BindMainForm(DialogForm& form) {
+  MainFormControls c;
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    c.sliders[i] = form.Bind<QSlider>(kPanelValueIds[i].sliderId);
+    c.edits[i] = form.Bind<QLineEdit>(kPanelValueIds[i].editId);
+  }
+  for (std::size_t p = 0; p < kPresetCount; ++p)
+    c.presets[p] = form.Bind<CPngButton>(kPresetButtonIds[p]);
+  c.resetMain = form.Bind<QPushButton>(kIdResetMain);
+  c.resetTail = form.Bind<QPushButton>(kIdResetTail);
+  c.resetAll = form.Bind<QPushButton>(kIdResetAll);
+  c.connect = form.Bind<QPushButton>(kIdConnect);
+  c.ports = form.Bind<DropDownComboBox>(kIdPortList);
+  c.wizard = form.Bind<QPushButton>(kIdWizard);
+  c.advanced = form.Bind<QPushButton>(kIdAdvanced);
+  c.firmwareOpen = form.Bind<QPushButton>(kIdFirmwareOpen);
+  c.firmwareStart = form.Bind<QPushButton>(kIdFirmwareStart);
+  c.version = form.Bind<QLabel>(kIdVersion);
+  return c;
+}
 
 const std::pair<int, const char*>* MainFormTips(std::size_t* count) {
   if (count) *count = std::size(kTips);

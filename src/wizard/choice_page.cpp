@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "controls/app_context.h"
+#include "controls/framework/app_context.h"
 #include "controls/png_button.h"
-#include "controls/window_timers.h"
 
 namespace velm {
 
@@ -35,7 +34,7 @@ void ChoicePage::OnInitDialog() {
   }
   ShowValue();
   // Runs from the wizard's opening to its closing, also while hidden.
-  timers_->SetTimer(kTimerId, kTimerPeriodMs);
+  StartRefreshTimer();
 }
 
 void ChoicePage::UpdateControls() {

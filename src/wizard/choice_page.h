@@ -27,9 +27,6 @@ class ChoicePage : public WizardPage {
   // The button of the chosen value, or 0 when none is selected.
   int SelectedButton() const;
 
-  static constexpr int kTimerId = 1;
-  static constexpr int kTimerPeriodMs = 100;
-
  protected:
   ChoicePage(AppContext& context, int templateId, QWidget* parent,
              std::int8_t SettingsRecord::*field, std::size_t imageByte,

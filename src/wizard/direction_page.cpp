@@ -2,8 +2,7 @@
 
 #include <QPushButton>
 
-#include "controls/app_context.h"
-#include "controls/window_timers.h"
+#include "controls/framework/app_context.h"
 
 namespace velm {
 
@@ -22,7 +21,7 @@ void DirectionPage::OnInitDialog() {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     connect(Button(i), &QPushButton::clicked, this, [this, i] { OnClicked(i); });
   }
-  timers_->SetTimer(1, 100);
+  StartRefreshTimer();
 }
 
 void DirectionPage::ShowCaptions() {

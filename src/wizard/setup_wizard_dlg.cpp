@@ -6,22 +6,22 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "controls/app_context.h"
-#include "controls/link_listener.h"
-#include "controls/screen_fit.h"
-#include "wizard/step1.h"
-#include "wizard/step10.h"
-#include "wizard/step11.h"
-#include "wizard/step12.h"
-#include "wizard/step13.h"
-#include "wizard/step14.h"
-#include "wizard/step2.h"
-#include "wizard/step3.h"
-#include "wizard/step4.h"
-#include "wizard/step6.h"
-#include "wizard/step7.h"
-#include "wizard/step8.h"
-#include "wizard/step9.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/link_listener.h"
+#include "controls/framework/screen_fit.h"
+#include "wizard/collective_page.h"
+#include "wizard/correction_page.h"
+#include "wizard/mounting_page.h"
+#include "wizard/pirouette_page.h"
+#include "wizard/receiver_page.h"
+#include "wizard/servo_direction_page.h"
+#include "wizard/servo_trim_page.h"
+#include "wizard/servo_type_page.h"
+#include "wizard/signal_monitor_page.h"
+#include "wizard/swash_limit_page.h"
+#include "wizard/swash_type_page.h"
+#include "wizard/tail_page.h"
+#include "wizard/transmitter_page.h"
 #include "wizard/wizard_tab_ctrl.h"
 #include "wizard/wizard_templates.h"
 
@@ -40,7 +40,7 @@ constexpr QRect kLinkLineAt(120, 281, 295, 12);
 
 CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
-  form_.Bind(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new CWizardTabCtrl(host); });
+  form_.MakeWith(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new CWizardTabCtrl(host); });
   form_.Build(this, WizardTemplate());
   auto button = [this](int id, void (CSetupWizardDlg::*handler)()) {
     auto* b = form_.ItemAs<QPushButton>(id);

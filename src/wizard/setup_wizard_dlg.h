@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/dialog_form.h"
+#include "controls/framework/dialog_form.h"
 
 class QLabel;
 

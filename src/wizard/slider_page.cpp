@@ -5,8 +5,8 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "controls/app_context.h"
-#include "controls/data_exchange.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/data_exchange.h"
 #include "controls/track_bar_release.h"
 
 namespace velm {

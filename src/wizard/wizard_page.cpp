@@ -1,10 +1,10 @@
 #include "wizard/wizard_page.h"
 
 #include <QPainter>
+#include <QTimer>
 
-#include "controls/app_context.h"
+#include "controls/framework/app_context.h"
 #include "controls/png_resource.h"
-#include "controls/window_timers.h"
 #include "wizard/wizard_templates.h"
 
 namespace velm {
@@ -20,16 +20,15 @@ constexpr std::int8_t SettingsRecord::*kKeptOnRefresh[] = {
 }  // namespace
 
 WizardPage::WizardPage(AppContext& context, int templateId, QWidget* parent)
-    : QWidget(parent), context_(context), template_(PageTemplate(templateId)) {}
+    : QWidget(parent), context_(context), template_(PageTemplate(templateId)) {
+  ListenToLink(*this, context.unit(), *this);
+}
 
 WizardPage::~WizardPage() = default;
 
 void WizardPage::Create() {
-  timers_ = new WindowTimers(this, [this](int id) {
-    // Any timer of a page re-reads what it shows.
-    (void)id;
-    UpdateControls();
-  });
+  refreshTimer_ = new QTimer(this);
+  connect(refreshTimer_, &QTimer::timeout, this, [this] { UpdateControls(); });
   OnBind(form_);
   form_.Build(this, template_);
   // The host places the page over the tab control's display area.
@@ -40,6 +39,14 @@ void WizardPage::Create() {
 }
 
 void WizardPage::OnBind(DialogForm&) {}
+
+void WizardPage::StartRefreshTimer() {
+  refreshTimer_->start(kRefreshPeriodMs);
+}
+
+bool WizardPage::Refreshing() const {
+  return refreshTimer_ && refreshTimer_->isActive();
+}
 
 void WizardPage::OnInitDialog() { UpdateControls(); }
 
@@ -56,7 +63,7 @@ void WizardPage::OnUnitFrame(const ReceivedFrame& received) {
   OnRefresh(received);
 }
 
-void WizardPage::OnLinkLost() {
+void WizardPage::OnLinkLost(unsigned) {
   if (linkLost_) linkLost_();
 }
 
@@ -71,11 +78,6 @@ void WizardPage::RefreshFromImage() {
 void WizardPage::AddPicture(unsigned id, QPoint at) { pictures_.push_back({id, at, QImage()}); }
 
 bool WizardPage::DrawsPicture(unsigned) const { return true; }
-
-bool WizardPage::event(QEvent* event) {
-  if (DeliverLinkEvent(event, context_.unit(), *this)) return true;
-  return QWidget::event(event);
-}
 
 void WizardPage::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);

@@ -9,13 +9,14 @@
 #include <functional>
 #include <vector>
 
-#include "controls/dialog_form.h"
-#include "controls/link_listener.h"
+#include "controls/framework/dialog_form.h"
+#include "controls/framework/link_listener.h"
+
+class QTimer;
 
 namespace velm {
 
 class AppContext;
-class WindowTimers;
 
 class WizardPage : public QWidget, public LinkListener {
  public:
@@ -29,11 +30,13 @@ class WizardPage : public QWidget, public LinkListener {
   virtual const char* ClassName() const = 0;
   int TemplateId() const { return template_.id; }
   const DialogForm& Form() const { return form_; }
+  // Whether the page re-reads the record on its timer.
+  bool Refreshing() const;
 
   // LinkListener: while no reply is pending, every frame refreshes the
   // page; the loss of the device goes to the host.
   void OnUnitFrame(const ReceivedFrame& received) override;
-  void OnLinkLost() override;
+  void OnLinkLost(unsigned portNumber) override;
   // The host's part when the device is lost.
   void SetLinkLostHandler(std::function<void()> handler) { linkLost_ = std::move(handler); }
   // Whether the link to the unit is there; a page that shows the unit's
@@ -57,17 +60,19 @@ class WizardPage : public QWidget, public LinkListener {
   // The page's values into its controls.
   virtual void UpdateControls();
 
+  // Re-reads the record into the page's controls every 100 ms from now
+  // until the wizard closes, also while the page is hidden.
+  void StartRefreshTimer();
+
   // A picture drawn at `at` in the page's own size; loaded at creation.
   void AddPicture(unsigned id, QPoint at);
   // Which pictures to draw now (all by default).
   virtual bool DrawsPicture(unsigned id) const;
 
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
   AppContext& context_;
   DialogForm form_;
-  WindowTimers* timers_ = nullptr;
 
  private:
   struct Picture {
@@ -79,6 +84,8 @@ class WizardPage : public QWidget, public LinkListener {
   const DialogTemplate& template_;
   std::vector<Picture> pictures_;
   std::function<void()> linkLost_;
+  static constexpr int kRefreshPeriodMs = 100;
+  QTimer* refreshTimer_ = nullptr;
 };
 
 }  // namespace velm

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "controls/dialog_template.h"
+#include "controls/framework/dialog_template.h"
 
 namespace velm {
 

@@ -16,9 +16,9 @@
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"
+#include "wizard/receiver_page.h"
 #include "wizard/setup_wizard_dlg.h"
-#include "wizard/step2.h"
-#include "wizard/step3.h"
+#include "wizard/signal_monitor_page.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
 

@@ -1,4 +1,4 @@
-#include "panel/panel_model.h"
+#include "models/panel_model.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,13 @@ namespace {
 TEST(PanelModel, SlidersMirrorTheirValues) {
   Unit unit;
   PanelModel m(unit);
-  const std::size_t pitchAgility = static_cast<std::size_t>(PanelIndexForSlider(1002));
-  const std::size_t yawGain = static_cast<std::size_t>(PanelIndexForSlider(1012));
-  EXPECT_EQ(PanelModel::ValueForPosition(pitchAgility, 15), 60);  // top
-  EXPECT_EQ(PanelModel::ValueForPosition(pitchAgility, 60), 15);  // bottom
-  EXPECT_EQ(PanelModel::ValueForPosition(yawGain, 10), 125);
-  m.SetValue(pitchAgility, 60);
-  EXPECT_EQ(m.SliderPosition(pitchAgility), 15);
-  EXPECT_EQ(PanelIndexForEdit(1128), 5);
-  EXPECT_EQ(PanelIndexForSlider(1169), -1);
+  EXPECT_EQ(PanelModel::ValueForPosition(kPitchAgility, 15), 60);  // top
+  EXPECT_EQ(PanelModel::ValueForPosition(kPitchAgility, 60), 15);  // bottom
+  EXPECT_EQ(PanelModel::ValueForPosition(kYawGain, 10), 125);
+  m.SetValue(kPitchAgility, 60);
+  EXPECT_EQ(m.SliderPosition(kPitchAgility), 15);
+  EXPECT_STREQ(PanelValues()[kYawRight].name, "YawRight");
+  EXPECT_EQ(PanelValues()[kYawRight].imageByte, std::size_t{YawRight});
 }
 
 TEST(PanelModel, ReleaseWritesOnlyTheImageAndCommitClampsIntoBoth) {
@@ -52,7 +50,7 @@ TEST(PanelModel, PresetsWriteTheirBlockAndBaseline) {
   unit.image[Condition] = 2;
   unit.image[ServoDirCH1] = -1;
 
-  m.ApplyPreset(static_cast<std::size_t>(PresetIndexForButton(1006)));  // Beginner
+  m.ApplyPreset(kBeginner);
   EXPECT_EQ(m.SelectedPreset(), 0);
   EXPECT_EQ(unit.image[YawGain], 70);
   EXPECT_EQ(unit.image[DeadBand3], 80);
@@ -65,7 +63,7 @@ TEST(PanelModel, PresetsWriteTheirBlockAndBaseline) {
   EXPECT_EQ(unit.record.TotalCoefficient, 55);
   EXPECT_EQ(unit.record.Acc5, 20);
 
-  m.ApplyPreset(static_cast<std::size_t>(PresetIndexForButton(1019)));  // Extreme 3D
+  m.ApplyPreset(kExtreme3D);
   EXPECT_EQ(unit.image[TotalCoefficient], 70);
   EXPECT_EQ(m.Value(0), 60);
   EXPECT_EQ((std::array<std::int8_t, 7>{60, 40, 60, 40, 45, 45, 100}), m.Baseline());

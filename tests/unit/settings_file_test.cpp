@@ -6,21 +6,21 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "panel/panel_model.h"
+#include "models/panel_model.h"
 #include "settings_file/private_profile.h"
-#include "support/child_process.h"
-#include "support/temp_folder.h"
 #include "settings_file/setting_value.h"
 #include "settings_file/settings_path.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace velm {
 namespace {

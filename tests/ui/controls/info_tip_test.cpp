@@ -107,7 +107,7 @@ TEST_F(InfoTipTest, ShowsAfterTheMouseRestsOnAnAttachedControl) {
   Start();
   const QPoint p = MoveOnto(first_);
   EXPECT_FALSE(tip_.isVisible());
-  EXPECT_TRUE(tip_.TimerRunning(CInfoTip::kShowTimer));
+  EXPECT_TRUE(tip_.ShowPending());
   QTest::qWait(300);
   EXPECT_FALSE(tip_.isVisible());
   ASSERT_TRUE(WaitShown());
@@ -115,7 +115,7 @@ TEST_F(InfoTipTest, ShowsAfterTheMouseRestsOnAnAttachedControl) {
   EXPECT_EQ(tip_.DisplayPoint(), p);
   EXPECT_EQ(PointerTip(), p);
   EXPECT_EQ(tip_.size(), tip_.BodySize() + QSize(0, 25));
-  EXPECT_TRUE(tip_.TimerRunning(CInfoTip::kWatchTimer));
+  EXPECT_TRUE(tip_.Watching());
   EXPECT_FALSE(tip_.hasFocus());
   EXPECT_FALSE(tip_.isActiveWindow());
   SaveTipPicture(tip_, "infotip_one_line");

@@ -11,12 +11,13 @@
 #include <QSlider>
 #include <memory>
 
-#include "controls/about_dlg.h"
-#include "controls/comm_router.h"
-#include "controls/data_exchange.h"
-#include "controls/dialog_form.h"
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/comm_router.h"
+#include "controls/framework/data_exchange.h"
+#include "controls/framework/dialog_form.h"
 #include "link/comm_port.h"
 #include "support/main_window_fixture.h"
+#include "support/recording_message_service.h"
 
 namespace velm {
 namespace {

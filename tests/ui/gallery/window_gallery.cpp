@@ -13,15 +13,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "controls/about_dlg.h"
-#include "controls/app_context.h"
-#include "controls/main_frame.h"
-#include "controls/message_service.h"
-#include "controls/translations.h"
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
+#include "controls/framework/translations.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/airframe_dlg.h"
 #include "panel/dorvan_view.h"
 #include "support/main_window_fixture.h"
+#include "support/recording_message_service.h"
 #include "wizard/setup_wizard_dlg.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 
-#include "controls/about_dlg.h"
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/translations.h"
 #include "controls/png_button.h"
-#include "controls/translations.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/airframe_dlg.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"
-#include "wizard/step2.h"
+#include "wizard/receiver_page.h"
 #include "wizard/wizard_fixture.h"
 
 namespace velm::test {

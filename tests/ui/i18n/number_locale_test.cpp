@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "controls/data_exchange.h"
+#include "controls/framework/data_exchange.h"
 #include "controls/png_button.h"
 #include "link/link_connection.h"
 #include "support/main_window_fixture.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <iterator>
 
-#include "controls/dialog_form.h"
+#include "controls/framework/dialog_form.h"
 
 namespace velm::test {
 namespace {

@@ -1,6 +1,6 @@
 // The windows in both languages: Qt's own texts in Chinese, every window's
 // texts in English and back, and the English translation file itself.
-#include "controls/translations.h"
+#include "controls/framework/translations.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -14,8 +14,8 @@
 #include <QXmlStreamReader>
 #include <map>
 
-#include "controls/about_dlg.h"
-#include "controls/dialog_form.h"
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/dialog_form.h"
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_template.h"
 #include "panel/main_form_template.h"

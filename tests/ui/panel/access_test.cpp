@@ -14,8 +14,8 @@
 #include <functional>
 #include <map>
 
+#include "controls/framework/screen_fit.h"
 #include "controls/png_button.h"
-#include "controls/screen_fit.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"

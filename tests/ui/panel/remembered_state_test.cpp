@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "controls/app_settings.h"
-#include "controls/screen_fit.h"
+#include "controls/framework/app_settings.h"
+#include "controls/framework/screen_fit.h"
 #include "support/main_window_fixture.h"
 
 namespace velm::test {

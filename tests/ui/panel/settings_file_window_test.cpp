@@ -1,11 +1,12 @@
 // The settings-file commands of the main window: open, save and upload.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
-#include "controls/main_frame.h"
+#include "controls/framework/main_frame.h"
 #include "link/frame_codec.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"

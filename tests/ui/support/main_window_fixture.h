@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/app_context.h"
-#include "controls/main_frame.h"
-#include "controls/message_service.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
 #include "panel/dorvan_view.h"
 #include "panel/main_form_template.h"
+#include "support/recording_message_service.h"
 
 namespace velm::test {
 

@@ -10,8 +10,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "controls/about_dlg.h"
-#include "controls/screen_fit.h"
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/screen_fit.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_dlg.h"

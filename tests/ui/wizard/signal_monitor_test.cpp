@@ -10,7 +10,7 @@
 #include "sim/sim_runner.h"
 #include "support/unit_frames.h"
 #include "support/widget_grab.h"
-#include "wizard/step3.h"
+#include "wizard/signal_monitor_page.h"
 #include "wizard_fixture.h"
 
 namespace velm::test {

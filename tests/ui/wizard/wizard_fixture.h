@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/app_context.h"
+#include "controls/framework/app_context.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"
+#include "support/recording_message_service.h"
 #include "wizard/setup_wizard_dlg.h"
 
 namespace velm::test {

@@ -11,7 +11,7 @@
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/widget_grab.h"
-#include "wizard/step2.h"
+#include "wizard/receiver_page.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_tab_ctrl.h"
 #include "wizard/wizard_templates.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -14,14 +14,14 @@
 #include "controls/track_bar_release.h"
 #include "link/frame_codec.h"
 #include "support/widget_grab.h"
-#include "wizard/step10.h"
-#include "wizard/step11.h"
-#include "wizard/step12.h"
-#include "wizard/step13.h"
-#include "wizard/step14.h"
-#include "wizard/step7.h"
-#include "wizard/step8.h"
-#include "wizard/step9.h"
+#include "wizard/collective_page.h"
+#include "wizard/correction_page.h"
+#include "wizard/pirouette_page.h"
+#include "wizard/servo_direction_page.h"
+#include "wizard/servo_trim_page.h"
+#include "wizard/swash_limit_page.h"
+#include "wizard/swash_type_page.h"
+#include "wizard/tail_page.h"
 #include "wizard_fixture.h"
 
 namespace velm::test {

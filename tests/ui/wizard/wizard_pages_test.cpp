@@ -7,9 +7,9 @@
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/unit_frames.h"
-#include "wizard/step2.h"
-#include "wizard/step4.h"
-#include "wizard/step6.h"
+#include "wizard/mounting_page.h"
+#include "wizard/receiver_page.h"
+#include "wizard/servo_type_page.h"
 #include "wizard/wizard_templates.h"
 #include "wizard_fixture.h"
 

@@ -1,0 +1,22 @@
+// The About box.
+#pragma once
+
+#include <QDialog>
+
+#include "controls/framework/dialog_form.h"
+
+namespace velm {
+
+// The static that shows the version and the build date.
+inline constexpr int kIdAboutVersion = 1002;
+
+class CAboutDlg : public QDialog {
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+  const DialogForm& Form() const { return form_; }
+
+ private:
+  DialogForm form_;
+};
+
+}  // namespace velm

@@ -1,0 +1,51 @@
+// The process-wide objects, made once by the application and handed to every
+// window: the unit's state with the one serial port, the message service,
+// the notification router and the skin.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "controls/framework/app_settings.h"
+#include "controls/framework/comm_router.h"
+#include "controls/framework/message_service.h"
+#include "controls/framework/skin_engine.h"
+#include "link/unit.h"
+
+namespace velm {
+
+class AppContext {
+ public:
+  explicit AppContext(std::unique_ptr<MessageService> messages)
+      : messages_(std::move(messages)), router_(unit_.port) {
+    // The main window keeps what the port receives in the port's queue.
+    unit_.port.AddOptions(CCommPort::kReceiveQueue);
+    messages_->SetFolders(&settings_);
+  }
+
+  Unit& unit() { return unit_; }
+  MessageService& messages() { return *messages_; }
+  CommRouter& router() { return router_; }
+  SkinEngine& skin() { return skin_; }
+  AppSettings& settings() { return settings_; }
+
+  // The demo unit's line, listed first among the ports; empty without one.
+  const std::string& demoPort() const { return demoPort_; }
+  void setDemoPort(const std::string& path) { demoPort_ = path; }
+
+  // The port named on the command line: listed even when the system does
+  // not list it, and chosen at start; empty without one.
+  const std::string& startPort() const { return startPort_; }
+  void setStartPort(const std::string& path) { startPort_ = path; }
+
+ private:
+  Unit unit_;
+  AppSettings settings_;
+  std::unique_ptr<MessageService> messages_;
+  CommRouter router_;
+  SkinEngine skin_;
+  std::string demoPort_;
+  std::string startPort_;
+};
+
+}  // namespace velm

@@ -1,0 +1,57 @@
+// What the tool keeps between runs: the port last chosen, the folders last
+// used for settings files and for firmware, the window's place on screen and
+// the language of the window. Nothing else is kept.
+//
+// Without a store (tests, and before start-up gives one) the values live for
+// the run only, so nothing a test does reaches the user's configuration.
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace velm {
+
+// The kinds of files the tool asks for, each with its own folder.
+enum class FileKind { kOther, kSettings, kFirmware };
+
+// The kind of file a dialog's "text|pattern|..." filter asks for.
+FileKind FileKindOf(const QString& filter);
+
+class AppSettings {
+ public:
+  AppSettings();
+  ~AppSettings();
+
+  // From now on values are read from and written to `store`.
+  void UseStore(std::unique_ptr<QSettings> store);
+
+  QString LastPort() const;
+  void SetLastPort(const QString& device);
+
+  // The folder a file dialog for `kind` opens in; empty: none remembered.
+  QString Folder(FileKind kind) const;
+  // Remembers the folder of a file the user chose.
+  void RememberFile(FileKind kind, const QString& path);
+
+  std::optional<QPoint> WindowPos() const;
+  void SetWindowPos(const QPoint& pos);
+
+  // "zh", "en" or empty when never chosen.
+  QString Language() const;
+  void SetLanguage(const QString& code);
+
+ private:
+  QVariant Value(const QString& key) const;
+  void SetValue(const QString& key, const QVariant& value);
+
+  std::unique_ptr<QSettings> store_;
+  QHash<QString, QVariant> run_;  // without a store
+};
+
+}  // namespace velm

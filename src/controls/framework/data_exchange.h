@@ -1,0 +1,26 @@
+// Reading an edit box as a number the way dialog data exchange does: a
+// decimal integer, checked against a range, with the framework's messages.
+#pragma once
+
+#include "controls/framework/message_service.h"
+
+class QLineEdit;
+
+namespace velm {
+
+enum class ExchangeResult { kOk, kNotInteger, kOutOfRange };
+
+inline constexpr const char* kMsgNotInteger = QT_TRANSLATE_NOOP("DataExchange", "请键入一个整数。");
+inline constexpr const char* kMsgRange =
+    QT_TRANSLATE_NOOP("DataExchange", "“请填入一个在%1和%2之间的整数。”");
+
+// Text that is not an integer leaves `value` alone; an integer out of range
+// is stored as typed. Either failure shows its message and gives the box the
+// focus with all its text selected.
+ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maximum,
+                              MessageService& messages);
+
+// Parses like the framework: blanks around, an optional sign, decimal digits.
+bool ParseInt(const QString& text, int& value);
+
+}  // namespace velm

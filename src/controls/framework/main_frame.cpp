@@ -1,0 +1,206 @@
+#include "controls/framework/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "controls/framework/about_dlg.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_view.h"
+#include "controls/framework/screen_fit.h"
+#include "controls/png_resource.h"
+
+namespace velm {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CMainFrame", text);
+}
+
+constexpr QSize kFrameSize(1000, 700);
+
+}  // namespace
+
+CMainFrame::CMainFrame(AppContext& context) : context_(context) {
+  // Fixed size: no resizing border, no maximise box, always just the title.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  move(100, 100);
+  setFixedSize(kFrameSize);
+  throttle_ = new QTimer(this);
+  throttle_->setSingleShot(true);
+  throttle_->setInterval(33);
+  connect(throttle_, &QTimer::timeout, this, [this] { ShowPending(); });
+  CreateMenus();
+  CreateStatusBar();
+  setWindowIcon(QIcon(QPixmap::fromImage(LoadPngResource(157, "ICON"))));
+  SetStatusText(Tr(kTextNotConnected));
+}
+
+void CMainFrame::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "文件(&F)")));
+  auto add = [this](QMenu* menu, const char* text, int id, const QKeySequence& keys = {}) {
+    QAction* a = menu->addAction(Tr(text));
+    a->setData(id);
+    a->setObjectName(QStringLiteral("cmd%1").arg(id));
+    if (!keys.isEmpty()) a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    return a;
+  };
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "打开配置文件"), kCmdOpenSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings,
+      QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "上传配置文件"), kCmdUploadSettings);
+  file->addSeparator();
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "退出(&X)"), kCmdExit);
+  QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "帮助(&H)")));
+  add(help, QT_TRANSLATE_NOOP("CMainFrame", "关于VELM4.0"), kCmdAbout);
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(false);
+  statusLine_ = new QLabel(bar);
+  bar->addWidget(statusLine_, 1);
+  // The second pane is as wide as its sizing text "进度".
+  progressPane_ = new QLabel(bar);
+  progressPane_->setMinimumWidth(
+      progressPane_->fontMetrics().horizontalAdvance(QStringLiteral("进度")) + 12);
+  bar->addPermanentWidget(progressPane_);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The title bar and borders are known once the window is on the screen.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FitToScreen(AvailableArea(this));
+  }
+  // Made once the status bar has its panes laid out.
+  if (!progress_) QTimer::singleShot(0, this, [this] { CreateProgressBar(); });
+}
+
+void CMainFrame::CreateProgressBar() {
+  if (progress_) return;
+  QRect r = progressPane_->geometry();
+  r.setLeft(r.left() - 300);
+  progress_ = new QProgressBar(statusBar());
+  progress_->setObjectName(QStringLiteral("progress123"));
+  progress_->setTextVisible(false);
+  progress_->setRange(0, 100);
+  progress_->setGeometry(r.adjusted(0, 2, 0, -2));
+  progress_->setValue(progressPosition_);
+  progress_->show();
+}
+
+void CMainFrame::SetView(MainView* view) {
+  // A view of before goes with its scroll area once the new one is set.
+  scroll_ = nullptr;
+  view_ = view;
+  if (view) {
+    setCentralWidget(view->Widget());
+    FitToScreen(AvailableArea(this));
+  }
+}
+
+void CMainFrame::FitToScreen(const QRect& available) {
+  const QSize decoration = frameGeometry().size() - geometry().size();
+  decoration_ = decoration;
+  // Room for the scroll bars where the form scrolls, as far as the screen
+  // allows.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize size =
+      FittedSize(RoomForScrollBars(kFrameSize, decoration, available, bar), decoration, available);
+  QWidget* form = view_ ? view_->Widget() : nullptr;
+  if (size == kFrameSize) {
+    if (scroll_ && form) {
+      scroll_->takeWidget();
+      form->setMinimumSize(viewMinimum_);
+      setCentralWidget(form);  // deletes the scroll area
+      form->show();
+      scroll_ = nullptr;
+    }
+    setFixedSize(kFrameSize);
+    return;
+  }
+  if (form && !scroll_) {
+    // The view keeps the size it has in the full window, its pictures and
+    // lamps included, and scrolls within the smaller one.
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    viewMinimum_ = form->minimumSize();
+    (void)takeCentralWidget();
+    form->setMinimumSize(kFrameSize.width(), kFrameSize.height() - bars);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("formScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(form);
+    setCentralWidget(scroll_);
+  }
+  setFixedSize(size);
+  KeepInside(this, size + decoration, available);
+}
+
+void CMainFrame::SetStatusText(const QString& text) {
+  statusText_ = text;
+  if (!throttle_->isActive()) ShowPending();
+}
+
+void CMainFrame::SetProgressPosition(int position) {
+  progressPosition_ = position;
+  if (!throttle_->isActive()) ShowPending();
+}
+
+void CMainFrame::ShowPending() {
+  // Shows what is pending now and holds later changes back for a while.
+  const bool changed =
+      statusLine_->text() != statusText_ || (progress_ && progress_->value() != progressPosition_);
+  if (statusLine_->text() != statusText_) statusLine_->setText(statusText_);
+  if (progress_ && progress_->value() != progressPosition_) progress_->setValue(progressPosition_);
+  if (changed) throttle_->start();
+}
+
+void CMainFrame::OnCommand(int id) {
+  if (view_ && view_->OnCommand(id)) return;
+  switch (id) {
+    case kCmdAbout: {
+      CAboutDlg about(this);
+      about.exec();
+      break;
+    }
+    case kCmdExit:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+bool CMainFrame::event(QEvent* event) {
+  // Menu items carry no prompts: the status line shows only what the tool
+  // writes there.
+  if (event->type() == QEvent::StatusTip) return true;
+  // Some desktops tell the size of the title bar and borders only after the
+  // window is shown; a window that fits the screen tightly fits it again.
+  if (event->type() == QEvent::Move && scroll_ &&
+      frameGeometry().size() - geometry().size() != decoration_)
+    FitToScreen(AvailableArea(this));
+  return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (view_) view_->OnClose();
+  event->accept();
+  context_.skin().Stop();
+}
+
+}  // namespace velm

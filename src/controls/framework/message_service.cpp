@@ -1,0 +1,71 @@
+#include "controls/framework/message_service.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "controls/framework/app_settings.h"
+
+namespace velm {
+
+QString QtFilterFrom(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString text = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the patterns from the text itself; add them when it has none.
+    if (!text.contains(QLatin1Char('('))) text += QStringLiteral(" (%1)").arg(patterns);
+    filters << text;
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+void QtMessageService::Message(QWidget* parent, const QString& text, Icon icon) {
+  QMessageBox::Icon qicon = QMessageBox::Warning;
+  switch (icon) {
+    case Icon::kWarning:
+      qicon = QMessageBox::Warning;
+      break;
+    case Icon::kInformation:
+      qicon = QMessageBox::Information;
+      break;
+    case Icon::kError:
+      qicon = QMessageBox::Critical;
+      break;
+    case Icon::kQuestion:
+      qicon = QMessageBox::Question;
+      break;
+  }
+  QMessageBox box(qicon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+QString MessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {
+  const QString folder = folders_ ? folders_->Folder(FileKindOf(filter)) : QString();
+  return Remembered(filter, AskOpenFile(parent, filter, title, folder));
+}
+
+QString MessageService::SaveFile(QWidget* parent, const QString& filter, const QString& title) {
+  const QString folder = folders_ ? folders_->Folder(FileKindOf(filter)) : QString();
+  return Remembered(filter, AskSaveFile(parent, filter, title, folder));
+}
+
+QString MessageService::Remembered(const QString& filter, const QString& path) {
+  if (folders_ && !path.isEmpty()) folders_->RememberFile(FileKindOf(filter), path);
+  return path;
+}
+
+QString QtMessageService::AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                                      const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, title, folder, QtFilterFrom(filter));
+}
+
+QString QtMessageService::AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                                      const QString& folder) {
+  return QFileDialog::getSaveFileName(parent, title, folder, QtFilterFrom(filter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace velm

@@ -1,0 +1,57 @@
+// Message boxes and file dialogs behind one small interface, so tests can
+// answer them without blocking. Every message box has the caption "VELM4.0".
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace velm {
+
+class AppSettings;
+
+inline constexpr const char* kAppTitle = "VELM4.0";
+
+class MessageService {
+ public:
+  enum class Icon { kWarning, kInformation, kError, kQuestion };
+
+  virtual ~MessageService() = default;
+  // A message with an OK button; the warning icon when none is given.
+  virtual void Message(QWidget* parent, const QString& text, Icon icon = Icon::kWarning) = 0;
+  // The chosen path, or empty when the user cancelled. `filter` is in the
+  // "text|pattern|text|pattern||" form. The dialog opens in the folder last
+  // used for that kind of file (settings, firmware) when there is one.
+  QString OpenFile(QWidget* parent, const QString& filter, const QString& title);
+  QString SaveFile(QWidget* parent, const QString& filter, const QString& title);
+
+  // Where the folders are remembered; none: the dialogs open where they like.
+  void SetFolders(AppSettings* settings) { folders_ = settings; }
+
+ protected:
+  // `folder` is the folder to open in, empty for the dialog's own choice.
+  virtual QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                              const QString& folder) = 0;
+  virtual QString AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                              const QString& folder) = 0;
+
+ private:
+  QString Remembered(const QString& filter, const QString& path);
+  AppSettings* folders_ = nullptr;
+};
+
+// "配置文件 (*.ini)|*.ini||" -> "配置文件 (*.ini)" for the Qt dialogs.
+QString QtFilterFrom(const QString& filter);
+
+class QtMessageService : public MessageService {
+ public:
+  void Message(QWidget* parent, const QString& text, Icon icon) override;
+
+ protected:
+  QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
+  QString AskSaveFile(QWidget* parent, const QString& filter, const QString& title,
+                      const QString& folder) override;
+};
+
+}  // namespace velm

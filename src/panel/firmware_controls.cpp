@@ -1,0 +1,124 @@
+#include "panel/firmware_controls.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <vector>
+
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
+#include "link/regular_file.h"
+#include "panel/error_texts.h"
+#include "panel/link_controls.h"
+
+namespace velm {
+namespace {
+
+constexpr int kUpgradeTickMs = 10;
+
+}  // namespace
+
+FirmwareControls::FirmwareControls(AppContext& context, CMainFrame* frame,
+                                   const MainFormControls& controls, LinkControls& link,
+                                   QWidget* form)
+    : QObject(form),
+      context_(context),
+      frame_(frame),
+      controls_(controls),
+      link_(link),
+      form_(form),
+      tickTimer_(new QTimer(this)) {
+  clock_.start();
+  connect(tickTimer_, &QTimer::timeout, this, [this] { OnTick(); });
+  connect(controls_.firmwareOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
+  connect(controls_.firmwareStart, &QPushButton::clicked, this, [this] { OnStart(); });
+}
+
+void FirmwareControls::OnOpen() {
+  const QString path = context_.messages().OpenFile(
+      form_, QCoreApplication::translate("CDorvanView", "Bin File|*.bin|"), QString());
+  if (!path.isEmpty()) firmwarePath_ = path;
+}
+
+void FirmwareControls::OnStart() {
+  controls_.firmwareStart->setEnabled(false);
+
+  // The whole image is read, and checked, before anything goes out: a file
+  // that is empty, too large, no regular file or not readable whole is
+  // refused with nothing sent. Reading never blocks on a FIFO or a device.
+  std::string bytes;
+  const FileReadResult read =
+      firmwarePath_.isEmpty()
+          ? FileReadResult{FileRead::Missing, 0}
+          : ReadRegularFile(firmwarePath_.toLocal8Bit().toStdString(), kFirmwareFileLimit, bytes);
+  const QString refusal = FirmwareFileText(read, bytes.size(), firmwarePath_);
+  if (!refusal.isEmpty()) {
+    End(refusal);
+    return;
+  }
+
+  Unit& unit = context_.unit();
+  if (!unit.port.IsOpen()) {
+    const PortOpenResult opened =
+        link_.Connection().OpenPort(link_.ChosenPortNumber(), link_.ChosenDevice());
+    if (!opened.ok()) {
+      // Said at once, instead of knocking at a closed port for a minute.
+      End(PortOpenText(opened) + QCoreApplication::translate("CDorvanView", "固件没有升级。"));
+      return;
+    }
+  }
+  // Whatever the unit said before is not the loader's answer.
+  std::vector<std::uint8_t> stale;
+  DrainPort(unit.port, stale);
+  unit.receiver.Reset();
+  upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), Now());
+  tickTimer_->start(kUpgradeTickMs);
+}
+
+void FirmwareControls::OnTick() {
+  const UpgradeResult r = upgrade_.OnTick(Now());
+  if (r != UpgradeResult::kRunning) End(r);
+}
+
+void FirmwareControls::OnAnswer(std::span<const std::uint8_t> bytes) {
+  // Everything the port held is the loader's answer (the first 1024 bytes
+  // count).
+  if (!upgrade_.Running() || bytes.empty()) return;
+  const UpgradeResult r = upgrade_.OnAnswer(bytes.data(), bytes.size(), Now());
+  if (r != UpgradeResult::kRunning) End(r);
+}
+
+void FirmwareControls::OnLinkLost() {
+  if (upgrade_.Running()) End(upgrade_.Abort());
+}
+
+void FirmwareControls::Stop() {
+  tickTimer_->stop();
+}
+
+void FirmwareControls::End(UpgradeResult result) {
+  End(UpgradeText(result));
+}
+
+void FirmwareControls::End(const QString& message) {
+  tickTimer_->stop();
+  context_.messages().Message(form_, message);
+  controls_.firmwareStart->setEnabled(true);
+}
+
+void FirmwareControls::WriteToPort(const std::uint8_t* bytes, std::size_t n) {
+  context_.unit().port.Write(bytes, n);
+}
+
+void FirmwareControls::ShowPacket(int number, int total) {
+  frame_->SetStatusText(
+      QCoreApplication::translate("CDorvanView", "固件更新中：已传输数据包:%1/总数据包数:%2")
+          .arg(number)
+          .arg(total));
+}
+
+void FirmwareControls::SetProgress(int position) {
+  frame_->SetProgressPosition(position);
+}
+
+}  // namespace velm

@@ -1,0 +1,63 @@
+// The main form's firmware upgrade: choosing the file and running the
+// transfer on the unit's loader while the rest of the window stays usable.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "link/firmware_upgrade.h"
+#include "panel/main_form_template.h"
+
+class QTimer;
+class QWidget;
+
+namespace velm {
+
+class AppContext;
+class CMainFrame;
+class LinkControls;
+
+class FirmwareControls : public QObject, public UpgradeHost {
+ public:
+  FirmwareControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
+                   LinkControls& link, QWidget* form);
+
+  FirmwareUpgrade& Upgrade() { return upgrade_; }
+  bool Running() const { return upgrade_.Running(); }
+  const QString& FirmwarePath() const { return firmwarePath_; }
+
+  // What the unit's loader answered.
+  void OnAnswer(std::span<const std::uint8_t> bytes);
+  // The line is gone: an upgrade under way ends here.
+  void OnLinkLost();
+  // The window closes.
+  void Stop();
+
+  // UpgradeHost
+  void WriteToPort(const std::uint8_t* bytes, std::size_t n) override;
+  void ShowPacket(int number, int total) override;
+  void SetProgress(int position) override;
+
+ private:
+  void OnOpen();
+  void OnStart();
+  void OnTick();
+  void End(UpgradeResult result);
+  void End(const QString& message);
+  double Now() const { return static_cast<double>(clock_.elapsed()); }
+
+  AppContext& context_;
+  CMainFrame* frame_;
+  const MainFormControls& controls_;
+  LinkControls& link_;
+  QWidget* form_;
+  QString firmwarePath_;
+  FirmwareUpgrade upgrade_{*this};
+  QTimer* tickTimer_;
+  QElapsedTimer clock_;
+};
+
+}  // namespace velm

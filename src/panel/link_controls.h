@@ -1,0 +1,75 @@
+// The main form's side of the link: the port list, the connect button with
+// its four-second comeback, the firmware version, and the link's state in
+// the status line, as the connection brings the link up or loses it.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "link/link_connection.h"
+#include "panel/main_form_template.h"
+
+class QTimer;
+
+namespace velm {
+
+class AppContext;
+class CMainFrame;
+
+class LinkControls : public QObject, public LinkObserver {
+ public:
+  // `frame` shows the link's state; `onSettings` runs after every settings
+  // frame, `onStateChanged` when connected or disconnected, `onLost` when
+  // the device went away.
+  struct Hooks {
+    std::function<void()> onSettings;
+    std::function<void()> onStateChanged;
+    std::function<void()> onLost;
+  };
+  LinkControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
+               QObject* parent, Hooks hooks);
+
+  LinkConnection& Connection() { return link_; }
+  bool Connected() const { return link_.Connected(); }
+  int TickCounter() const { return ticks_; }
+
+  // Where the port list comes from (the system's serial ports by default).
+  void SetPortSource(std::function<std::vector<std::string>()> source);
+  const std::vector<std::string>& Ports() const { return ports_; }
+  // The chosen entry's port number and device, as connecting takes them.
+  int ChosenPortNumber() const;
+  std::string ChosenDevice() const;
+  // Fills the list and chooses the remembered port.
+  void FillPortList();
+  // The window closes: the button's comeback timer stops.
+  void StopTimer();
+
+  // LinkObserver
+  void OnSettingsReceived() override;
+  void OnFirmwareVersion(const std::string& text) override;
+  void OnConnected() override;
+  void OnDisconnected() override;
+
+ private:
+  void ReloadPorts();
+  int PreferredPort() const;
+  void SelectPort();
+  void OnPortChosen(int index);
+  void OnConnect();
+  void OnTick();
+
+  AppContext& context_;
+  CMainFrame* frame_;
+  const MainFormControls& controls_;
+  Hooks hooks_;
+  LinkConnection link_;
+  QTimer* connectTimer_;
+  int ticks_ = 0;
+  std::function<std::vector<std::string>()> portSource_;
+  std::vector<std::string> ports_;
+  int portSelection_ = 0;
+};
+
+}  // namespace velm

@@ -1,0 +1,216 @@
+#include "panel/panel_controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <vector>
+
+#include "controls/framework/app_context.h"
+#include "controls/framework/data_exchange.h"
+#include "controls/framework/dialog_form.h"
+#include "controls/png_button.h"
+
+namespace velm {
+namespace {
+
+constexpr int kSkinSlider = 210;
+constexpr int kSkinImageButton = 0;
+
+}  // namespace
+
+PanelControls::PanelControls(AppContext& context, const MainFormControls& controls, QWidget* form)
+    : QObject(form),
+      context_(context),
+      controls_(controls),
+      form_(form),
+      model_(context.unit()),
+      sendTimer_(new QTimer(this)) {
+  sendTimer_->setSingleShot(true);
+  connect(sendTimer_, &QTimer::timeout, this, [this] { SendPending(); });
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    QSlider* s = controls_.sliders[i];
+    // Every user move of the slider (drag, keys, page clicks, wheel); the
+    // value is not yet applied when the action is reported.
+    connect(s, &QAbstractSlider::actionTriggered, this, [this, i](int) { OnSliderAction(i); });
+    s->installEventFilter(this);
+    controls_.edits[i]->installEventFilter(this);
+  }
+  for (std::size_t p = 0; p < kPresetCount; ++p) {
+    connect(controls_.presets[p], &QPushButton::clicked, this, [this, p] { OnPreset(p); });
+  }
+  connect(controls_.resetMain, &QPushButton::clicked, this, [this] {
+    model_.ResetMainRotor();
+    Replaced();
+  });
+  connect(controls_.resetTail, &QPushButton::clicked, this, [this] {
+    model_.ResetTailRotor();
+    Replaced();
+  });
+  connect(controls_.resetAll, &QPushButton::clicked, this, [this] {
+    model_.ResetAll();
+    Replaced();
+  });
+}
+
+void PanelControls::Init() {
+  SkinEngine& skin = context_.skin();
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    QSlider* s = controls_.sliders[i];
+    skin.SkinWindow(s, kSkinSlider);
+    s->setRange(PanelValues()[i].minimum, PanelValues()[i].maximum);
+    s->setTickInterval(15);
+    s->setPageStep(15);
+    SetTrackBarPosition(s, model_.SliderPosition(i));
+  }
+  ShowEdits();
+  for (std::size_t p = 0; p < kPresetCount; ++p) {
+    CPngButton* b = controls_.presets[p];
+    skin.SkinWindow(b, kSkinImageButton);
+    b->SetImage(static_cast<unsigned>(Presets()[p].pictureId), "PNG");
+  }
+}
+
+void PanelControls::ShowSliders() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    // Setting the position from here reports no user action (the track bar
+    // layer blocks the slider's signals meanwhile).
+    SetTrackBarPosition(controls_.sliders[i], model_.SliderPosition(i));
+  }
+}
+
+void PanelControls::ShowEdits() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    controls_.edits[i]->setText(QString::number(model_.Value(i)));
+  }
+}
+
+void PanelControls::OnSliderAction(std::size_t i) {
+  model_.SetValue(i, PanelModel::ValueForPosition(i, TrackBarPosition(controls_.sliders[i])));
+  // Everything shown is what the panel holds; text typed but not committed
+  // gives way. The values shown are all in range, so reading them back
+  // changes nothing.
+  ShowEdits();
+  // A drag (or a click on the channel) is sent when the mouse button is let
+  // go; any other move would otherwise show a value the unit never got.
+  if (!pressed_[i]) ScheduleSend(i);
+}
+
+void PanelControls::OnSliderReleased(std::size_t i) {
+  // The release sends this slider's value; one moved by keys just before
+  // goes along in the same frame.
+  pending_[i] = true;
+  SendPending();
+}
+
+void PanelControls::ScheduleSend(std::size_t i) {
+  pending_[i] = true;
+  sendTimer_->start(kSettleMs);
+}
+
+void PanelControls::SendPending() {
+  sendTimer_->stop();
+  std::vector<std::size_t> pending;
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (pending_[i]) pending.push_back(i);
+    pending_[i] = false;
+  }
+  if (!pending.empty()) model_.Release(pending);
+}
+
+void PanelControls::CancelSends() {
+  // The values shown are being replaced from elsewhere: nothing of the
+  // earlier movement is left to send.
+  sendTimer_->stop();
+  pending_.fill(false);
+}
+
+void PanelControls::CommitEdit(std::size_t i) {
+  // Read every box in the fixed order; the first failure stops the reading
+  // and the boxes after it keep their values.
+  MessageService& messages = context_.messages();
+  for (std::size_t k : kTypedReadOrder) {
+    const PanelValueSpec& spec = PanelValues()[k];
+    int value = model_.Value(k);
+    const ExchangeResult r =
+        ReadIntInRange(controls_.edits[k], value, spec.minimum, spec.maximum, messages);
+    model_.SetValue(k, value);
+    if (r != ExchangeResult::kOk) break;
+  }
+  // The slider shows the value as typed (it limits itself to its range),
+  // then the value is clamped, stored, sent and shown.
+  SetTrackBarPosition(controls_.sliders[i], model_.SliderPosition(i));
+  model_.Commit(i);
+  ShowEdits();
+  form_->update();
+}
+
+bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (watched == controls_.edits[i] && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Key-down and key-up both carry the Enter key: each commits.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) CommitEdit(i);
+      break;
+    }
+    if (watched == controls_.sliders[i]) {
+      if (type == QEvent::FocusOut && pending_[i]) SendPending();
+      // The slider is "let go" when the mouse button that it captured is
+      // released: after a drag or a click on its channel.
+      if (type == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pressed_[i] = true;
+      } else if (type == QEvent::MouseButtonRelease && pressed_[i] &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The value already follows every move; the release only sends it.
+        pressed_[i] = false;
+        OnSliderReleased(i);
+      }
+      break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void PanelControls::OnPreset(std::size_t preset) {
+  CancelSends();
+  const PresetSpec& p = Presets()[preset];
+  context_.messages().Message(form_, TemplateText(p.message));
+  for (std::size_t k = 0; k < kPresetCount; ++k) {
+    controls_.presets[k]->SetSelected(k == preset ? 1 : 0);
+  }
+  model_.ApplyPreset(preset);
+  ShowSliders();
+  ShowEdits();
+}
+
+void PanelControls::Replaced() {
+  CancelSends();
+  ShowSliders();
+  ShowEdits();
+}
+
+void PanelControls::Refresh() {
+  CancelSends();
+  model_.Refresh();
+  ShowSliders();
+  ShowEdits();
+}
+
+void PanelControls::SetValues(const std::array<int, kPanelValueCount>& values) {
+  CancelSends();
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) model_.SetValue(i, values[i]);
+  ShowSliders();
+  ShowEdits();
+}
+
+std::array<int, kPanelValueCount> PanelControls::Values() const {
+  std::array<int, kPanelValueCount> values{};
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) values[i] = model_.Value(i);
+  return values;
+}
+
+}  // namespace velm

@@ -1,0 +1,13 @@
+#include "wizard/mounting_page.h"
+
+namespace velm {
+
+CStep4::CStep4(AppContext& context, QWidget* parent)
+    : ChoicePage(context, 175, parent, &SettingsRecord::FixMode, FixMode,
+                 {
+                     {1066, 187, 1, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式一！")},
+                     {1067, 188, 2, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式二！")},
+                     {1068, 189, 3, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式三！")},
+                 }) {}
+
+}  // namespace velm

@@ -1,0 +1,48 @@
+#include "wizard/servo_direction_page.h"
+
+#include <QLabel>
+
+#include "controls/framework/app_context.h"
+#include "wizard/swash_layout.h"
+
+namespace velm {
+
+CStep8::CStep8(AppContext& context, QWidget* parent)
+    : DirectionPage(context, 197, parent,
+                    {
+                        {1080, &SettingsRecord::ServoDirCH1, ServoDirCH1,
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH1(反向)")},
+                        {1081, &SettingsRecord::ServoDirCH2, ServoDirCH2,
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"),
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH2(反向)")},
+                        {1082, &SettingsRecord::ServoDirCH3, ServoDirCH3,
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"),
+                         QT_TRANSLATE_NOOP("DialogTemplate", "CH3(反向)")},
+                    }) {
+  for (unsigned id : {198u, 200u, 201u, 202u, 199u}) AddPicture(id, {370, 170});
+  // The servo, three times.
+  AddPicture(203, {135, 90});
+  AddPicture(203, {670, 90});
+  AddPicture(203, {135, 300});
+}
+
+unsigned CStep8::SwashPicture() const {
+  return SwashLayoutOf(context_.unit().record.SwashPlateType).picture;
+}
+
+bool CStep8::DrawsPicture(unsigned id) const {
+  return id == 203 || id == SwashPicture();
+}
+
+void CStep8::paintEvent(QPaintEvent* event) {
+  // The picture and caption follow the swash type whenever the page is
+  // painted.
+  if (auto* caption = form_.ItemAs<QLabel>(1035)) {
+    const QString text = TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+    if (caption->text() != text) caption->setText(text);
+  }
+  DirectionPage::paintEvent(event);
+}
+
+}  // namespace velm

@@ -1,0 +1,19 @@
+#include "wizard/servo_type_page.h"
+
+namespace velm {
+
+// The fourth button has id 1009.
+CStep6::CStep6(AppContext& context, QWidget* parent)
+    : ChoicePage(context, 177, parent, &SettingsRecord::ServoType, ServoType,
+                 {
+                     {1130, 231, 0, nullptr},
+                     {1131, 232, 1, nullptr},
+                     {1132, 233, 2, nullptr},
+                     {1009, 234, 3, nullptr},
+                     {1133, 235, 4, nullptr},
+                     {1134, 236, 5, nullptr},
+                 }) {
+  AddPicture(239, {10, 420});  // the warning
+}
+
+}  // namespace velm

@@ -1,0 +1,173 @@
+#include "wizard/signal_monitor_page.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "controls/channel_bar.h"
+#include "controls/framework/app_context.h"
+#include "link/frame_codec.h"
+
+namespace velm {
+namespace {
+
+constexpr int kIdFailsafe = 1162;
+constexpr int kSkinFailsafe = 208;
+constexpr int kBarLimit = 125;
+
+// Where the page says the link is gone, in the template's dialog units:
+// beside the failsafe button, above the bars.
+constexpr struct {
+  TemplateFont font;
+  int x, y, width, height;
+} kNotConnectedAt = {TemplateFont::kTahoma10, 100, 137, 120, 16};
+
+struct ChannelSpec {
+  int barId;
+  int textId;
+  int sign;  // what the bar receives: the value or its negation
+};
+
+// In the order of the status frame: aileron, elevator, rudder, collective,
+// tail gain (AUX), throttle.
+constexpr ChannelSpec kChannelSpecs[CStep3::kChannels] = {
+    {1040, 1053, -1}, {1039, 1163, -1}, {1041, 1056, -1},
+    {1043, 1050, +1}, {1042, 1059, -1}, {1183, 1184, +1},
+};
+
+// The texts are written in this order.
+constexpr CStep3::Channel kTextOrder[] = {CStep3::kElevator, CStep3::kCollective,
+                                          CStep3::kAileron,  CStep3::kRudder,
+                                          CStep3::kTailGain, CStep3::kThrottle};
+
+}  // namespace
+
+CStep3::CStep3(AppContext& context, QWidget* parent)
+    : WizardPage(context, 174, parent), conditionLabels_(context.unit().record.AuxFunction) {
+  AddPicture(186, {370, 280});
+}
+
+int CStep3::ValueOfRaw(int raw) {
+  // 2/21 in double precision, truncated: 1050 raw units make 100. A value
+  // beyond a signed byte is held at its end rather than wrapped round.
+  const auto v = static_cast<long>((raw - kChannelCentre) * 0.09523809523809523);
+  return static_cast<int>(std::clamp(v, -128L, 127L));
+}
+
+void CStep3::OnBind(DialogForm& form) {
+  for (const ChannelSpec& c : kChannelSpecs) {
+    const bool vertical = c.barId == 1183 || c.barId == 1043 || c.barId == 1039;
+    form.MakeWith(c.barId, [vertical](QWidget* host) -> QWidget* {
+      if (vertical) return new CChannelBar(host);
+      return new CChannelHBar(host);
+    });
+  }
+}
+
+CChannelBarBase* CStep3::Bar(Channel channel) const {
+  return form_.ItemAs<CChannelBarBase>(kChannelSpecs[channel].barId);
+}
+
+QString CStep3::ValueText(Channel channel) const {
+  const auto* label = form_.ItemAs<QLabel>(kChannelSpecs[channel].textId);
+  return label ? label->text() : QString();
+}
+
+void CStep3::OnInitDialog() {
+  auto* failsafe = form_.ItemAs<QPushButton>(kIdFailsafe);
+  context_.skin().SkinWindow(failsafe, kSkinFailsafe);
+  connect(failsafe, &QPushButton::clicked, this, [this] { OnFailsafe(); });
+  for (int c = 0; c < kChannels; ++c) {
+    Bar(static_cast<Channel>(c))->SetRange(-kBarLimit, kBarLimit);
+    Bar(static_cast<Channel>(c))->SetPos(0);
+  }
+  SetConditionLabels();
+
+  // Between the vertical and the horizontal bars, where the pilot looks.
+  notConnected_ = new QLabel(QCoreApplication::translate("CStep3", "未连接"), this);
+  notConnected_->setObjectName("notConnected");
+  notConnected_->setAccessibleName(notConnected_->text());
+  notConnected_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont font = TemplateQFont(kNotConnectedAt.font);
+  font.setBold(true);
+  font.setPixelSize(DluToPixelsY(10, kNotConnectedAt.font));
+  notConnected_->setFont(font);
+  notConnected_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+  notConnected_->setGeometry(DluToPixelsX(kNotConnectedAt.x, kNotConnectedAt.font),
+                             DluToPixelsY(kNotConnectedAt.y, kNotConnectedAt.font),
+                             DluToPixelsX(kNotConnectedAt.width, kNotConnectedAt.font),
+                             DluToPixelsY(kNotConnectedAt.height, kNotConnectedAt.font));
+  notConnected_->hide();
+}
+
+void CStep3::SetConditionLabels() {
+  const bool conditions = conditionLabels_ != 0;
+  auto set = [this](int id, const char* text) {
+    if (auto* label = form_.ItemAs<QLabel>(id)) label->setText(TemplateText(text));
+  };
+  set(1063, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "尾桨感度"));
+  set(1060, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件1")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "非锁尾"));
+  set(1058, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件2")
+                       : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾"));
+}
+
+void CStep3::OnFailsafe() {
+  context_.unit().StoreFailsafe();
+}
+
+void CStep3::ShowLinkAlive(bool alive) {
+  // The last values stay, greyed, so the pilot sees where the sticks were.
+  for (const ChannelSpec& c : kChannelSpecs) {
+    for (int id : {c.barId, c.textId}) {
+      if (QWidget* control = form_.Item(id)) control->setEnabled(alive);
+    }
+  }
+  if (notConnected_) notConnected_->setVisible(!alive);
+}
+
+bool CStep3::LinkShownAlive() const {
+  return !notConnected_ || notConnected_->isHidden();
+}
+
+void CStep3::ShowReading(const Reading& reading) {
+  // A value off the scale leaves its bar as it was; the number shows it.
+  for (int c = 0; c < kChannels; ++c) {
+    const int v = reading.values[static_cast<std::size_t>(c)];
+    if (v < kBarLimit) Bar(static_cast<Channel>(c))->SetPos(kChannelSpecs[c].sign * v);
+  }
+  for (Channel c : kTextOrder) {
+    if (auto* label = form_.ItemAs<QLabel>(kChannelSpecs[c].textId)) {
+      label->setText(QString::number(reading.values[c]));
+    }
+  }
+}
+
+void CStep3::OnRefresh(const ReceivedFrame& received) {
+  // Only a status frame carries the live channels; anything else (an
+  // acknowledgement, a frame too short to hold all six words) leaves the
+  // bars and numbers as they are.
+  std::optional<Reading> reading;
+  if (received.frame.carriesChannels) {
+    reading.emplace();
+    for (std::size_t c = 0; c < kChannels; ++c) {
+      reading->raw[c] = StatusChannelWord(received.body.data(), received.body.size(), c);
+      reading->values[c] = ValueOfRaw(reading->raw[c]);
+    }
+    ShowLinkAlive(true);
+    ShowReading(*reading);
+  }
+  SetConditionLabels();
+  // The refresh of every page, and the AUX function besides.
+  RefreshFromImage();
+  Unit& unit = context_.unit();
+  unit.record.AuxFunction = unit.image[AuxFunction];
+  conditionLabels_ = unit.record.AuxFunction;
+  SetConditionLabels();
+  if (reading && shown_) shown_(*reading);
+}
+
+}  // namespace velm

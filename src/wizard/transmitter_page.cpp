@@ -1,0 +1,10 @@
+#include "wizard/transmitter_page.h"
+
+namespace velm {
+
+CStep1::CStep1(AppContext& context, QWidget* parent) : WizardPage(context, 172, parent) {
+  AddPicture(179, {10, 150});   // DX7
+  AddPicture(180, {420, 150});  // 8FG
+}
+
+}  // namespace velm
