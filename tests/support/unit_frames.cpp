@@ -18,4 +18,17 @@ std::vector<std::uint8_t> UnitFrame(std::uint8_t type, std::uint8_t command, std
   return frame;
 }
 
+ToolFrame ReadToolFrame(const std::array<std::uint8_t, 90>& wire) {
+  ToolFrame f;
+  // The frame's own length is its length byte + 4, ending in 7E 0E.
+  for (std::size_t n : {std::size_t{9}, std::size_t{16}, std::size_t{87}}) {
+    if (wire[n - 2] == 0x7E && wire[n - 1] == 0x0E && wire[n - 4] == n - 4) {
+      f.command = wire[n - 7];
+      f.mode = wire[n - 5];
+      f.payload.assign(wire.begin() + 2, wire.begin() + static_cast<std::ptrdiff_t>(n - 7));
+    }
+  }
+  return f;
+}
+
 }  // namespace velm::test

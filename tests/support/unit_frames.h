@@ -1,6 +1,7 @@
 // Frames as the unit sends them, for tests that play the unit by hand.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,5 +11,14 @@ namespace velm::test {
 // with `padded` the frame is filled with zeros to the 90 bytes of the wire.
 std::vector<std::uint8_t> UnitFrame(std::uint8_t type, std::uint8_t command, std::uint8_t counter,
                                     const std::vector<std::uint8_t>& data, bool padded = false);
+
+// A frame the tool built, read back from its 90 bytes: its command, link
+// mode and payload (command -1 when the bytes hold no frame of the tool's).
+struct ToolFrame {
+  int command = -1;
+  int mode = -1;
+  std::vector<std::uint8_t> payload;
+};
+ToolFrame ReadToolFrame(const std::array<std::uint8_t, 90>& wire);
 
 }  // namespace velm::test

@@ -1,0 +1,61 @@
+// The multirotor and fixed-wing setup: the layout that turns the unit into
+// the controller of a quadcopter, an aeroplane or a delta wing (swash types
+// 6 to 9), the four servo and three correction directions, and a trim for
+// each of the four outputs. Every change is sent at once.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "link/unit.h"
+#include "models/direction_model.h"
+
+namespace velm {
+
+enum class AirframeLayout { kPlusQuad, kXQuad, kAeroplane, kDeltaWing };
+
+// The directions, in the dialog's order.
+enum AirframeDirection : std::size_t {
+  kServo1,
+  kServo2,
+  kServo3,
+  kServo4,
+  kRollCorrection,
+  kPitchCorrection,
+  kYawCorrection,
+};
+
+class AirframeModel {
+ public:
+  static constexpr int kTrimLimit = 124;
+  static constexpr int kOutputs = 4;
+  static constexpr int kFirstLayoutCode = 6;
+
+  explicit AirframeModel(Unit& unit);
+
+  // None while the unit flies a helicopter (swash types 1 to 5).
+  std::optional<AirframeLayout> Layout() const { return layout_; }
+  void ChooseLayout(AirframeLayout layout);
+
+  DirectionModel& Directions() { return directions_; }
+  const DirectionModel& Directions() const { return directions_; }
+
+  // Output 1 to 4; the fourth is the tail's neutral point.
+  int Trim(int output) const { return trims_[static_cast<std::size_t>(output - 1)]; }
+  // One step up (+1) or down (-1), following the output's direction as the
+  // record holds it; a direction of neither 1 nor -1 moves nothing. Held to
+  // ±124, stored and sent.
+  void StepTrim(int output, int up);
+
+  // Closing the dialog, whichever way: the unit leaves a pirouette-direction
+  // check it may be running.
+  void EndCheck() { unit_.StopPirouetteCheck(); }
+
+ private:
+  Unit& unit_;
+  std::optional<AirframeLayout> layout_;
+  DirectionModel directions_;
+  std::array<int, kOutputs> trims_{};
+};
+
+}  // namespace velm

@@ -1,0 +1,32 @@
+// The guided check of the pirouette optimisation direction: the unit tilts
+// the swash plate while the check runs, and the direction is flipped only
+// then.
+#pragma once
+
+#include "link/unit.h"
+#include "models/direction_model.h"
+
+namespace velm {
+
+enum class PirouetteCheck { kOff, kRunning };
+
+class PirouetteModel {
+ public:
+  explicit PirouetteModel(Unit& unit);
+
+  PirouetteCheck Check() const { return check_; }
+  // Starts the check when it is off, stops it when it runs.
+  void ToggleCheck();
+
+  std::int8_t Direction() const { return direction_.Direction(0); }
+  void FlipDirection() { direction_.Flip(0); }
+  // The direction the record holds.
+  void Reload() { direction_.Reload(); }
+
+ private:
+  Unit& unit_;
+  PirouetteCheck check_ = PirouetteCheck::kOff;
+  DirectionModel direction_;
+};
+
+}  // namespace velm
