@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const velm::SettingsImage before = image;
     velm::DecodeFrame(link, image);
     const std::uint8_t* body = link.LastFrameBody.data();
-    const bool passes = velm::BodyPasses(body, link.LastFrameLength);
+    const bool passes = velm::BodyPasses({body, link.LastFrameLength});
     if (!passes && !(image == before)) std::abort();  // a rejected frame changed the image
-    velm::StatusChannelWord(body, link.LastFrameLength, 5);
-    velm::StatusFirmwareVersion(body, link.LastFrameLength);
+    velm::StatusChannelWord({body, link.LastFrameLength}, 5);
+    velm::StatusFirmwareVersion({body, link.LastFrameLength});
   }
   return 0;
 }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int stage = 0;
   for (std::size_t at = size > 0 ? 1 : 0; at < size; at += batch) {
     const std::size_t n = at + batch <= size ? batch : size - at;
-    link.Assemble(data + at, n);
+    link.Assemble({data + at, n});
     const int now = static_cast<int>(link.Stage());
     if (now < stage) std::abort();
     stage = now;

@@ -11,9 +11,9 @@
 namespace {
 
 struct Host : velm::UpgradeHost {
-  void WriteToPort(const std::uint8_t*, std::size_t n) override {
-    if (n != 1 && n != velm::kPacketSize) std::abort();
-    written += n;
+  void WriteToPort(std::span<const std::uint8_t> bytes) override {
+    if (bytes.size() != 1 && bytes.size() != velm::kPacketSize) std::abort();
+    written += bytes.size();
   }
   void ShowPacket(int number, int total) override {
     if (number < 1 || number > total) std::abort();
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = 2; at < size && result == velm::UpgradeResult::kRunning; at += piece) {
     const std::size_t n = at + piece <= size ? piece : size - at;
     now += 10;
-    result = upgrade.OnAnswer(data + at, n, now);
+    result = upgrade.OnAnswer({data + at, n}, now);
     if (result == velm::UpgradeResult::kRunning) result = upgrade.OnTick(now);
   }
   while (result == velm::UpgradeResult::kRunning && upgrade.Running()) {

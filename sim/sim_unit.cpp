@@ -81,7 +81,7 @@ void SimUnit::TakeFrameByte(std::uint8_t b, double nowMs, std::vector<std::uint8
 void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
   const std::size_t L = frame_.size();
   // The tool's frames end with command, counter, mode, length and check.
-  if (L < 5 || !BodyPasses(frame_.data(), L)) {
+  if (L < 5 || !BodyPasses(frame_)) {
     ++stats_.framesRejected;
     return;
   }

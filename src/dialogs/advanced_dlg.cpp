@@ -24,28 +24,13 @@ constexpr QPoint kHelpAt[2] = {{350, 355}, {350, 425}};
 // Where the dialog says the link is gone, in dialog units.
 constexpr QRect kLinkLineAt(8, 276, 336, 12);
 
-// What the governor reset puts in the dialog's boxes.
-constexpr std::pair<int, int> kGovernorDefaults[] = {
-    {1215, 20}, {1218, 80}, {1214, 20}, {1217, 60}, {1216, 40}, {1213, 30},
-};
-
-// The record fields a reload leaves alone.
-constexpr std::int8_t SettingsRecord::*kKeptOnReload[] = {&SettingsRecord::AuxFunction,
-                                                          &SettingsRecord::ReceiverType};
-
 }  // namespace
 
 CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context) {
+    : QDialog(parent), context_(context), model_(context.unit()) {
   ListenToLink(*this, context.unit(), *this);
-  const Unit& unit = context.unit();
-  for (const AdvancedEdit& e : AdvancedEdits()) {
-    fields_[e.editId] = e.record ? unit.record.*e.record : unit.image[e.byte];
-  }
-  auxIndex_ = unit.record.AuxFunction;
-  conditionIndex_ = unit.record.Condition - 1;
-  governorMode_ = unit.image[velm::GovernorMode];
   form_.Build(this, AdvancedTemplate());
+  BindControls();
   help_ = LoadPngResource(262);
   OnInitDialog();
   scrolled_ = FitDialogToScreen(this, AvailableArea(this),
@@ -54,16 +39,30 @@ CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
 
 CAdvancedDlg::~CAdvancedDlg() = default;
 
+void CAdvancedDlg::BindControls() {
+  for (const AdvancedEdit& e : AdvancedEdits()) {
+    controls_.edits.push_back(form_.Bind<QLineEdit>(e.editId));
+  }
+  controls_.aux = form_.Bind<QComboBox>(kIdAuxList);
+  controls_.condition = form_.Bind<QComboBox>(kIdConditionList);
+  controls_.zeroReset = form_.Bind<QPushButton>(kIdZeroReset);
+  controls_.governorOff = form_.Bind<QRadioButton>(kIdGovernorOff);
+  controls_.governorOn = form_.Bind<QRadioButton>(kIdGovernorOn);
+  controls_.governorReset = form_.Bind<QPushButton>(kIdGovernorReset);
+  controls_.ok = form_.Bind<QPushButton>(kIdAdvancedOk);
+  controls_.cancel = form_.Bind<QPushButton>(kIdAdvancedCancel);
+}
+
 int CAdvancedDlg::Field(int editId) const {
-  auto it = fields_.find(editId);
-  return it == fields_.end() ? 0 : it->second;
+  const AdvancedEdit* e = FindAdvancedEdit(editId);
+  return e ? model_.Value(e->byte) : 0;
 }
 
 void CAdvancedDlg::OnInitDialog() {
-  auto* aux = form_.ItemAs<QComboBox>(kIdAuxList);
+  QComboBox* aux = controls_.aux;
   aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换尾桨感度"));
   aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换条件"));
-  auto* condition = form_.ItemAs<QComboBox>(kIdConditionList);
+  QComboBox* condition = controls_.condition;
   condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件1"));
   condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件2"));
   ShowFields();
@@ -98,100 +97,76 @@ void CAdvancedDlg::OnInitDialog() {
   tips_->InstallRelay(this);
 
   // Only the pilot's own choices act on the unit.
-  connect(aux, &QComboBox::activated, this, [this](int i) { OnAuxChanged(i); });
-  connect(condition, &QComboBox::activated, this, [this](int i) { OnConditionChanged(i); });
-  connect(form_.ItemAs<QPushButton>(kIdZeroReset), &QPushButton::clicked, this,
-          [this] { OnZeroReset(); });
-  connect(form_.ItemAs<QPushButton>(kIdGovernorReset), &QPushButton::clicked, this,
-          [this] { OnGovernorReset(); });
-  connect(form_.ItemAs<QRadioButton>(kIdGovernorOff), &QRadioButton::clicked, this, [this] {
-    governorMode_ = 0;
-    form_.ItemAs<QRadioButton>(kIdGovernorOn)
-        ->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
+  connect(aux, &QComboBox::activated, this, [this](int i) {
+    model_.ChooseAux(i);
+    // The condition is chosen by hand only while the AUX channel switches
+    // the tail gain; otherwise the unit follows the channel.
+    controls_.condition->setEnabled(i == 0);
   });
-  connect(form_.ItemAs<QRadioButton>(kIdGovernorOn), &QRadioButton::clicked, this,
-          [this] { governorMode_ = 1; });
-  connect(form_.ItemAs<QPushButton>(kIdAdvancedOk), &QPushButton::clicked, this,
-          &CAdvancedDlg::accept);
-  connect(form_.ItemAs<QPushButton>(kIdAdvancedCancel), &QPushButton::clicked, this,
-          &CAdvancedDlg::reject);
+  connect(condition, &QComboBox::activated, this, [this](int i) { model_.ChooseCondition(i); });
+  connect(controls_.zeroReset, &QPushButton::clicked, this,
+          [this] { model_.ResetCollectiveZero(); });
+  connect(controls_.governorReset, &QPushButton::clicked, this, [this] {
+    model_.ResetGovernor();
+    ShowFields();
+  });
+  connect(controls_.governorOff, &QRadioButton::clicked, this, [this] {
+    model_.SetGovernorMode(0);
+    controls_.governorOn->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
+  });
+  connect(controls_.governorOn, &QRadioButton::clicked, this,
+          [this] { model_.SetGovernorMode(1); });
+  connect(controls_.ok, &QPushButton::clicked, this, &CAdvancedDlg::accept);
+  connect(controls_.cancel, &QPushButton::clicked, this, &CAdvancedDlg::reject);
 }
 
 void CAdvancedDlg::ShowFields() {
-  for (const AdvancedEdit& e : AdvancedEdits()) {
-    if (auto* edit = form_.ItemAs<QLineEdit>(e.editId)) {
-      edit->setText(QString::number(Field(e.editId)));
-    }
+  const auto edits = AdvancedEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    controls_.edits[i]->setText(QString::number(model_.Value(edits[i].byte)));
   }
-  auto* aux = form_.ItemAs<QComboBox>(kIdAuxList);
-  aux->setCurrentIndex(auxIndex_ >= 0 && auxIndex_ < aux->count() ? auxIndex_ : -1);
-  auto* condition = form_.ItemAs<QComboBox>(kIdConditionList);
+  QComboBox* aux = controls_.aux;
+  const int auxIndex = model_.AuxIndex();
+  aux->setCurrentIndex(auxIndex >= 0 && auxIndex < aux->count() ? auxIndex : -1);
+  QComboBox* condition = controls_.condition;
+  const int conditionIndex = model_.ConditionIndex();
   condition->setCurrentIndex(
-      conditionIndex_ >= 0 && conditionIndex_ < condition->count() ? conditionIndex_ : -1);
+      conditionIndex >= 0 && conditionIndex < condition->count() ? conditionIndex : -1);
 }
 
 void CAdvancedDlg::ShowGovernor() {
-  auto* off = form_.ItemAs<QRadioButton>(kIdGovernorOff);
-  auto* on = form_.ItemAs<QRadioButton>(kIdGovernorOn);
   // Any other mode changes neither button.
-  if (governorMode_ == 0) {
-    off->setChecked(true);
-  } else if (governorMode_ == 1 || governorMode_ == 2) {
-    on->setText(governorMode_ == 1 ? QCoreApplication::translate("CAdvancedDlg", "转速标定开启")
-                                   : QCoreApplication::translate("CAdvancedDlg", "定速开启"));
-    on->setChecked(true);
+  const int mode = model_.GovernorMode();
+  if (mode == 0) {
+    controls_.governorOff->setChecked(true);
+  } else if (mode == 1 || mode == 2) {
+    controls_.governorOn->setText(mode == 1
+                                      ? QCoreApplication::translate("CAdvancedDlg", "转速标定开启")
+                                      : QCoreApplication::translate("CAdvancedDlg", "定速开启"));
+    controls_.governorOn->setChecked(true);
   }
-}
-
-void CAdvancedDlg::OnAuxChanged(int index) {
-  auxIndex_ = index;
-  Unit& unit = context_.unit();
-  unit.image[AuxFunction] = static_cast<std::int8_t>(index);
-  unit.SendSettings();
-  unit.record.AuxFunction = static_cast<std::int8_t>(index);
-  // The condition is chosen by hand only while the AUX channel switches the
-  // tail gain; otherwise the unit follows the channel.
-  form_.Item(kIdConditionList)->setEnabled(index == 0);
-}
-
-void CAdvancedDlg::OnConditionChanged(int index) {
-  conditionIndex_ = index;
-  Unit& unit = context_.unit();
-  const auto condition = static_cast<std::int8_t>(index + 1);
-  unit.record.Condition = condition;
-  unit.ChooseCondition(condition);
-}
-
-void CAdvancedDlg::OnZeroReset() {
-  // The unit measures the zero again and reports its settings; the reload
-  // shows the new zero.
-  context_.unit().ZeroCollectiveCompensation();
-}
-
-void CAdvancedDlg::OnGovernorReset() {
-  for (const auto& [id, value] : kGovernorDefaults) fields_[id] = value;
-  ShowFields();
 }
 
 bool CAdvancedDlg::ReadAll() {
   MessageService& messages = context_.messages();
   for (int id : AdvancedReadOrder()) {
     if (id == kIdConditionList) {
-      conditionIndex_ = form_.ItemAs<QComboBox>(id)->currentIndex();
+      model_.SetConditionIndex(controls_.condition->currentIndex());
       continue;
     }
     if (id == kIdAuxList) {
-      auxIndex_ = form_.ItemAs<QComboBox>(id)->currentIndex();
+      model_.SetAuxIndex(controls_.aux->currentIndex());
       continue;
     }
     const AdvancedEdit* e = FindAdvancedEdit(id);
-    auto* edit = form_.ItemAs<QLineEdit>(id);
-    int value = fields_[id];
-    const ExchangeResult r =
-        e->ranged ? ReadIntInRange(edit, value, e->minimum, e->maximum, messages)
-                  : ReadIntInRange(edit, value, INT_MIN, INT_MAX, messages);
+    const AdvancedField* f = FindAdvancedField(e->byte);
+    auto* edit = controls_.edits[static_cast<std::size_t>(e - AdvancedEdits().data())];
+    int value = model_.Value(e->byte);
+    const ExchangeResult r = f->ranged
+                                 ? ReadIntInRange(edit, value, f->minimum, f->maximum, messages)
+                                 : ReadIntInRange(edit, value, INT_MIN, INT_MAX, messages);
     if (r != ExchangeResult::kOk) return false;
-    fields_[id] = value;
+    model_.SetValue(e->byte, value);
   }
   return true;
 }
@@ -199,45 +174,23 @@ bool CAdvancedDlg::ReadAll() {
 void CAdvancedDlg::accept() {
   // A box that fails keeps the dialog open: nothing is written or sent.
   if (!ReadAll()) return;
-  Unit& unit = context_.unit();
-  for (const AdvancedEdit& e : AdvancedEdits()) {
-    if (e.editId == kIdCollectiveZero) continue;  // shown only
-    unit.image[e.byte] = static_cast<std::int8_t>(fields_[e.editId]);
-  }
-  unit.image[velm::GovernorMode] = static_cast<std::int8_t>(governorMode_);
-  unit.SendSettings();
-  // The record takes the gains, accelerations, dead bands and tail
-  // compensations; the collective zero, the AUX function and the condition
-  // are not written here.
-  for (const AdvancedEdit& e : AdvancedEdits()) {
-    if (e.record && e.editId != kIdCollectiveZero) {
-      unit.record.*e.record = static_cast<std::int8_t>(fields_[e.editId]);
-    }
-  }
+  model_.Apply();
   QDialog::accept();
 }
 
 void CAdvancedDlg::ReloadFromRecord() {
-  Unit& unit = context_.unit();
-  CopyImageToRecordExcept(unit.image, unit.record, kKeptOnReload);
-  for (const AdvancedEdit& e : AdvancedEdits()) {
-    if (e.record) fields_[e.editId] = unit.record.*e.record;
-  }
-  conditionIndex_ = unit.record.Condition - 1;
-  auxIndex_ = unit.record.AuxFunction;
+  model_.Reload();
   // Text typed and not confirmed gives way to what the unit reported.
   ShowFields();
   ShowGovernor();
 }
 
 void CAdvancedDlg::OnUnitFrame(const ReceivedFrame&) {
-  Unit& unit = context_.unit();
-  if (unit.link.ReplyPending) return;  // the answer to the last request is still to come
-  ReloadFromRecord();
-  // The unit is told to be quiet when it was asked for something; a query
-  // while it already is would only bring another answer, and so another
-  // reload and query, for as long as the dialog is open.
-  if (!unit.IsQuiet()) unit.Quiet();
+  if (model_.OnAnswer()) {
+    // Text typed and not confirmed gives way to what the unit reported.
+    ShowFields();
+    ShowGovernor();
+  }
 }
 
 void CAdvancedDlg::OnLinkLost(unsigned) {

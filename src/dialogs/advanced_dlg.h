@@ -1,21 +1,26 @@
-// The advanced settings dialog: gains, acceleration and braking, dead bands,
-// tail compensation, the aggressiveness coefficient, the AUX function and
-// condition, the head-speed governor and the collective-compensation zero.
-// Most values take effect on "确定"; the two lists and the zero reset act at
-// once. While it is open it takes the link's notifications and follows what
-// the unit reports.
+// The advanced settings dialog over its model: gains, acceleration and
+// braking, dead bands, tail compensation, the aggressiveness coefficient,
+// the AUX function and condition, the head-speed governor and the
+// collective-compensation zero. Most values take effect on "确定"; the two
+// lists and the zero reset act at once. While it is open it takes the
+// link's notifications and follows what the unit reports.
 #pragma once
 
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
-#include <map>
+#include <vector>
 
 #include "controls/framework/dialog_form.h"
 #include "controls/framework/link_listener.h"
+#include "models/advanced_model.h"
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPainter;
+class QPushButton;
+class QRadioButton;
 
 namespace velm {
 
@@ -28,10 +33,11 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   ~CAdvancedDlg() override;
 
   const DialogForm& Form() const { return form_; }
+  // The value the dialog holds for edit box `editId`.
   int Field(int editId) const;
-  int GovernorMode() const { return governorMode_; }
-  int AuxIndex() const { return auxIndex_; }
-  int ConditionIndex() const { return conditionIndex_; }
+  int GovernorMode() const { return model_.GovernorMode(); }
+  int AuxIndex() const { return model_.AuxIndex(); }
+  int ConditionIndex() const { return model_.ConditionIndex(); }
   CInfoTip* Tips() const { return tips_; }
 
   // OK: every box read and checked in its order; the first failure shows
@@ -53,25 +59,33 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The dialog's controls by name.
+  struct Controls {
+    std::vector<QLineEdit*> edits;  // in the order of AdvancedEdits()
+    QComboBox* aux = nullptr;
+    QComboBox* condition = nullptr;
+    QPushButton* zeroReset = nullptr;
+    QRadioButton* governorOff = nullptr;
+    QRadioButton* governorOn = nullptr;
+    QPushButton* governorReset = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+  };
+
   // The two help signs, on the dialog or on its scrolled page.
   void PaintHelpSigns(QPainter& painter) const;
-  bool scrolled_ = false;
+  void BindControls();
   void OnInitDialog();
   void ShowFields();
   void ShowGovernor();
-  void OnAuxChanged(int index);
-  void OnConditionChanged(int index);
-  void OnZeroReset();
-  void OnGovernorReset();
   bool ReadAll();
 
   AppContext& context_;
+  AdvancedModel model_;
   DialogForm form_;
+  Controls controls_;
   QLabel* linkLine_ = nullptr;
-  std::map<int, int> fields_;  // edit id -> value
-  int auxIndex_ = 0;
-  int conditionIndex_ = 0;
-  int governorMode_ = 0;
+  bool scrolled_ = false;
   CInfoTip* tips_ = nullptr;
   QPixmap tipIcon_;
   QImage help_;

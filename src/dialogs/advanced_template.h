@@ -28,17 +28,10 @@ enum AdvancedId {
 
 const DialogTemplate& AdvancedTemplate();
 
-// One edit box: the image byte it edits, where its value comes from when
-// the dialog opens (the record field of the same name, or the image byte),
-// and the range it must hold on OK (none for the hidden boxes and the
-// read-only collective zero).
+// One edit box and the field of the advanced settings it shows.
 struct AdvancedEdit {
   int editId;
   ImageByte byte;
-  std::int8_t SettingsRecord::*record;  // null: the image byte is the source
-  bool ranged;
-  int minimum;
-  int maximum;
 };
 std::span<const AdvancedEdit> AdvancedEdits();
 const AdvancedEdit* FindAdvancedEdit(int editId);

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <tuple>
 
 #include "controls/channel_bar.h"
@@ -17,7 +16,6 @@ namespace velm {
 namespace {
 
 constexpr int kSkinDialog = 218;
-constexpr int kFirstLayoutCode = 6;
 
 struct LayoutSpec {
   int radioId;
@@ -35,33 +33,33 @@ constexpr int kBars[4] = {1191, 1192, 1193, 1194};
 constexpr int kUp[4] = {1185, 1186, 1187, 1190};
 constexpr int kDown[4] = {1009, 1189, 1188, 1023};
 
-constexpr std::int8_t SettingsRecord::*kTrimFields[4] = {
-    &SettingsRecord::ServoAdjustCH1, &SettingsRecord::ServoAdjustCH2,
-    &SettingsRecord::ServoAdjustCH3, &SettingsRecord::TailPoint};
-constexpr ImageByte kTrimBytes[4] = {ServoAdjustCH1, ServoAdjustCH2, ServoAdjustCH3, TailPoint};
-constexpr std::int8_t SettingsRecord::*kServoDirs[4] = {
-    &SettingsRecord::ServoDirCH1, &SettingsRecord::ServoDirCH2, &SettingsRecord::ServoDirCH3,
-    &SettingsRecord::ServoDirCH4};
+// Each direction's button and captions, in the model's order.
+struct DirectionButton {
+  int id;
+  const char* normal;
+  const char* reversed;
+};
+constexpr DirectionButton kDirections[7] = {
+    {1174, QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(反)")},
+    {1175, QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(反)")},
+    {1020, QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(反)")},
+    {1021, QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(反)")},
+    {1113, QT_TRANSLATE_NOOP("DialogTemplate", "滚转(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "滚转(反)")},
+    {1115, QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(反)")},
+    {1114, QT_TRANSLATE_NOOP("DialogTemplate", "偏航(正)"),
+     QT_TRANSLATE_NOOP("DialogTemplate", "偏航(反)")},
+};
 
 }  // namespace
 
 CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
-    : QDialog(parent),
-      context_(context),
-      directions_{{
-          {1174, QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(反)"), &SettingsRecord::ServoDirCH1, ServoDirCH1, 1},
-          {1175, QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(反)"), &SettingsRecord::ServoDirCH2, ServoDirCH2, 1},
-          {1020, QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(反)"), &SettingsRecord::ServoDirCH3, ServoDirCH3, 1},
-          {1021, QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(反)"), &SettingsRecord::ServoDirCH4, ServoDirCH4, 1},
-          {1113, QT_TRANSLATE_NOOP("DialogTemplate", "滚转(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "滚转(反)"), &SettingsRecord::RollDir, RollDir, 1},
-          {1115, QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(反)"), &SettingsRecord::PitchDir, PitchDir, 1},
-          {1114, QT_TRANSLATE_NOOP("DialogTemplate", "偏航(正)"), QT_TRANSLATE_NOOP("DialogTemplate", "偏航(反)"), &SettingsRecord::YawDir, YawDir, 1},
-      }} {
-  const SettingsRecord& r = context.unit().record;
-  layout_ = r.SwashPlateType > 5 ? r.SwashPlateType - kFirstLayoutCode : -1;
-  for (Direction& d : directions_) d.value = r.*d.record;
-  for (std::size_t i = 0; i < 4; ++i) trims_[i] = r.*kTrimFields[i];
-
+    : QDialog(parent), context_(context), model_(context.unit()) {
   for (int id : kBars) form_.MakeWith(id, [](QWidget* host) { return new CChannelBar(host); });
   for (int id : kUp) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
   for (int id : kDown) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
@@ -72,96 +70,68 @@ CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
                                 [this](QPainter& painter) { PaintPictures(painter); }) != nullptr;
 }
 
-CChannelBar* CAirframeDlg::Bar(int channel) const {
-  return form_.ItemAs<CChannelBar>(kBars[channel - 1]);
+int CAirframeDlg::LayoutIndex() const {
+  const std::optional<AirframeLayout> layout = model_.Layout();
+  return layout ? static_cast<int>(*layout) : -1;
 }
 
 void CAirframeDlg::OnInitDialog() {
-  connect(form_.ItemAs<QPushButton>(kIdAirframeExit), &QPushButton::clicked, this,
+  connect(form_.Bind<QPushButton>(kIdAirframeExit), &QPushButton::clicked, this,
           &CAirframeDlg::accept);
   // The radio group shows the layout; none is checked for a helicopter.
-  for (int i = 0; i < 4; ++i) {
-    auto* radio = form_.ItemAs<QRadioButton>(kLayouts[i].radioId);
-    radio->setChecked(i == layout_);
-    connect(radio, &QRadioButton::clicked, this, [this, i] { OnLayout(i); });
+  for (std::size_t i = 0; i < layouts_.size(); ++i) {
+    layouts_[i] = form_.Bind<QRadioButton>(kLayouts[i].radioId);
+    layouts_[i]->setChecked(static_cast<int>(i) == LayoutIndex());
+    connect(layouts_[i], &QRadioButton::clicked, this,
+            [this, i] { model_.ChooseLayout(static_cast<AirframeLayout>(i)); });
   }
   context_.skin().SkinWindow(this, kSkinDialog);
-  for (Direction& d : directions_) {
-    ShowDirection(d);
-    connect(form_.ItemAs<QPushButton>(d.buttonId), &QPushButton::clicked, this,
-            [this, &d] { OnDirection(d); });
+  for (std::size_t i = 0; i < directions_.size(); ++i) {
+    directions_[i] = form_.Bind<QPushButton>(kDirections[i].id);
+    ShowDirection(i);
+    connect(directions_[i], &QPushButton::clicked, this, [this, i] {
+      model_.Directions().Flip(i);
+      ShowDirection(i);
+    });
   }
-  for (int c = 1; c <= 4; ++c) {
-    Bar(c)->SetRange(-125, 125);
-    Bar(c)->SetPos(Trim(c));
+  for (std::size_t i = 0; i < bars_.size(); ++i) {
+    bars_[i] = form_.Bind<CChannelBar>(kBars[i]);
+    bars_[i]->SetRange(-125, 125);
+    bars_[i]->SetPos(model_.Trim(static_cast<int>(i) + 1));
   }
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= AirframeModel::kOutputs; ++c) {
     const QString tip = QStringLiteral("CH%1").arg(c);
     for (const auto& [id, icon, up] : {std::tuple{kUp[c - 1], 206, +1},
                                        std::tuple{kDown[c - 1], 205, -1}}) {
-      auto* b = form_.ItemAs<CColorButton>(id);
+      auto* b = form_.Bind<CColorButton>(id);
       b->AttachTheme(&theme_);
       b->SetButtonIcon(icon);
       b->ShiftStateColor(0, 30, true);
       b->SetTipText(tip, true);
-      connect(b, &QPushButton::clicked, this, [this, c, step = up] { TrimStep(c, step); });
+      connect(b, &QPushButton::clicked, this, [this, c, step = up] {
+        model_.StepTrim(c, step);
+        Bar(c)->SetPos(model_.Trim(c));
+      });
     }
   }
 }
 
-void CAirframeDlg::ShowDirection(const Direction& d) {
-  form_.ItemAs<QPushButton>(d.buttonId)
-      ->setText(TemplateText(d.value == 1 ? d.normal : d.reversed));
-}
-
-void CAirframeDlg::OnLayout(int index) {
-  layout_ = index;
-  Unit& unit = context_.unit();
-  const auto code = static_cast<std::int8_t>(kFirstLayoutCode + index);
-  unit.record.SwashPlateType = code;
-  unit.image[SwashPlateType] = code;
-  unit.SendSettings();
-}
-
-void CAirframeDlg::OnDirection(Direction& d) {
-  d.value = d.value == 1 ? -1 : 1;
-  ShowDirection(d);
-  Unit& unit = context_.unit();
-  unit.record.*d.record = d.value;
-  unit.image[d.imageByte] = d.value;
-  unit.SendSettings();
-}
-
-void CAirframeDlg::TrimStep(int channel, int up) {
-  const std::size_t i = static_cast<std::size_t>(channel - 1);
-  Unit& unit = context_.unit();
-  // Up follows the output's direction as the record holds it; a direction
-  // of neither 1 nor -1 moves nothing.
-  const int d = unit.record.*kServoDirs[i];
-  if (d == 1) trims_[i] += up;
-  if (d == -1) trims_[i] -= up;
-  trims_[i] = std::clamp(trims_[i], -kTrimLimit, kTrimLimit);
-  Bar(channel)->SetPos(trims_[i]);
-  unit.record.*kTrimFields[i] = static_cast<std::int8_t>(trims_[i]);
-  unit.image[kTrimBytes[i]] = static_cast<std::int8_t>(trims_[i]);
-  unit.SendSettings();
-}
-
-void CAirframeDlg::EndCheck() {
-  context_.unit().StopPirouetteCheck();
+void CAirframeDlg::ShowDirection(std::size_t i) {
+  const DirectionButton& d = kDirections[i];
+  directions_[i]->setText(TemplateText(model_.Directions().Normal(i) ? d.normal : d.reversed));
 }
 
 void CAirframeDlg::accept() {
   if (closing_) return;
   closing_ = true;
-  EndCheck();
+  model_.EndCheck();
   QDialog::accept();
 }
 
 void CAirframeDlg::reject() {
   if (closing_) return;
   closing_ = true;
-  EndCheck();
+  model_.EndCheck();
   QDialog::reject();
 }
 

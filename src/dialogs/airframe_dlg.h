@@ -13,9 +13,11 @@
 
 #include "controls/framework/dialog_form.h"
 #include "controls/theme_helper.h"
-#include "link/settings_image.h"
+#include "models/airframe_model.h"
 
 class QPainter;
+class QPushButton;
+class QRadioButton;
 
 namespace velm {
 
@@ -27,16 +29,16 @@ class CAirframeDlg : public QDialog {
   CAirframeDlg(AppContext& context, QWidget* parent);
 
   const DialogForm& Form() const { return form_; }
-  int LayoutIndex() const { return layout_; }  // -1: none chosen
-  int Trim(int channel) const { return trims_[static_cast<std::size_t>(channel - 1)]; }
-  CChannelBar* Bar(int channel) const;
+  int LayoutIndex() const;  // -1: none chosen
+  int Trim(int channel) const { return model_.Trim(channel); }
+  CChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
 
   // "退出" (and Enter), and Cancel (Escape, the close box): both end the
   // check first.
   void accept() override;
   void reject() override;
 
-  static constexpr int kTrimLimit = 124;
+  static constexpr int kTrimLimit = AirframeModel::kTrimLimit;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,30 +46,18 @@ class CAirframeDlg : public QDialog {
  private:
   // The four layout pictures, on the dialog or on its scrolled page.
   void PaintPictures(QPainter& painter) const;
-  bool scrolled_ = false;
-  struct Direction {
-    int buttonId;
-    const char* normal;
-    const char* reversed;
-    std::int8_t SettingsRecord::*record;
-    std::size_t imageByte;
-    std::int8_t value;
-  };
-
   void OnInitDialog();
-  void OnLayout(int index);
-  void OnDirection(Direction& d);
-  void TrimStep(int channel, int up);
-  void ShowDirection(const Direction& d);
-  void EndCheck();
+  void ShowDirection(std::size_t i);
 
   AppContext& context_;
+  AirframeModel model_;
   DialogForm form_;
   CThemeHelper theme_;
-  int layout_ = -1;
-  std::array<Direction, 7> directions_;
-  std::array<int, 4> trims_{};
+  std::array<QRadioButton*, 4> layouts_{};
+  std::array<QPushButton*, 7> directions_{};  // in the model's order
+  std::array<CChannelBar*, AirframeModel::kOutputs> bars_{};
   std::array<QImage, 4> pictures_;
+  bool scrolled_ = false;
   bool closing_ = false;
 };
 

@@ -45,7 +45,7 @@ void FirmwareUpgrade::Start(std::vector<std::uint8_t> file, double nowMs) {
   progress_ = 0;
   state_ = State::kHandshake;
   startedMs_ = lastTriggerMs_ = nowMs;
-  host_.WriteToPort(&kTriggerByte, 1);
+  host_.WriteToPort({&kTriggerByte, 1});
 }
 
 UpgradeResult FirmwareUpgrade::Finish(UpgradeResult result) {
@@ -66,7 +66,7 @@ UpgradeResult FirmwareUpgrade::OnTick(double nowMs) {
       // The loader wakes up some time after the start: keep knocking.
       if (nowMs - lastTriggerMs_ >= limits_.triggerPeriodMs) {
         lastTriggerMs_ = nowMs;
-        host_.WriteToPort(&kTriggerByte, 1);
+        host_.WriteToPort({&kTriggerByte, 1});
       }
       return UpgradeResult::kRunning;
     case State::kWaitAnswer:
@@ -76,10 +76,10 @@ UpgradeResult FirmwareUpgrade::OnTick(double nowMs) {
   return UpgradeResult::kRunning;
 }
 
-UpgradeResult FirmwareUpgrade::OnAnswer(const std::uint8_t* bytes, std::size_t n, double nowMs) {
-  if (!Running() || !bytes || n == 0) return UpgradeResult::kRunning;
+UpgradeResult FirmwareUpgrade::OnAnswer(std::span<const std::uint8_t> bytes, double nowMs) {
+  if (!Running() || bytes.empty()) return UpgradeResult::kRunning;
   // Only the first two bytes of an answer count.
-  n = std::min(n, kAnswerBytes);
+  const std::size_t n = std::min(bytes.size(), kAnswerBytes);
   const std::uint8_t first = bytes[0];
   const std::uint8_t second = n > 1 ? bytes[1] : 0;
 
@@ -94,7 +94,7 @@ UpgradeResult FirmwareUpgrade::OnAnswer(const std::uint8_t* bytes, std::size_t n
     std::size_t skip = 0;
     while (skip < n && bytes[skip] == kReady) ++skip;
     if (skip == n) return UpgradeResult::kRunning;
-    return OnAnswer(bytes + skip, n - skip, nowMs);
+    return OnAnswer(bytes.subspan(skip, n - skip), nowMs);
   }
   if (first == kAck && second != kCan) {
     offset_ += kBlockSize;
@@ -102,7 +102,7 @@ UpgradeResult FirmwareUpgrade::OnAnswer(const std::uint8_t* bytes, std::size_t n
     return SendNext(nowMs);
   }
   if (first == kCan || (first == kAck && second == kCan)) {
-    host_.WriteToPort(&kAck, 1);
+    host_.WriteToPort({&kAck, 1});
     return Finish(UpgradeResult::kCancelled);
   }
   // A refusal (NAK) or anything else: there is no second try.
@@ -120,13 +120,13 @@ void FirmwareUpgrade::StepProgress() {
 
 UpgradeResult FirmwareUpgrade::SendNext(double nowMs) {
   if (offset_ >= image_.size()) {
-    host_.WriteToPort(&kEot, 1);  // the unit's answer to the end is not awaited
+    host_.WriteToPort({&kEot, 1});  // the unit's answer to the end is not awaited
     return Finish(UpgradeResult::kComplete);
   }
   ++packetNumber_;
   const auto packet = BuildPacket(static_cast<std::uint8_t>(packetNumber_), image_.data() + offset_);
   host_.ShowPacket(packetNumber_, Packets());
-  host_.WriteToPort(packet.data(), packet.size());
+  host_.WriteToPort(packet);
   state_ = State::kWaitAnswer;
   sentMs_ = nowMs;
   return UpgradeResult::kRunning;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace velm {
@@ -38,7 +39,7 @@ struct UpgradeLimits {
 class UpgradeHost {
  public:
   virtual ~UpgradeHost() = default;
-  virtual void WriteToPort(const std::uint8_t* bytes, std::size_t n) = 0;
+  virtual void WriteToPort(std::span<const std::uint8_t> bytes) = 0;
   // Packet `number` (from 1, not wrapped) of `total` is about to go out.
   virtual void ShowPacket(int number, int total) = 0;
   virtual void SetProgress(int position) = 0;
@@ -57,7 +58,7 @@ class FirmwareUpgrade {
   // Begins the handshake with the file's bytes: the first trigger goes out.
   void Start(std::vector<std::uint8_t> file, double nowMs);
   // The bytes the unit sent (at most 1024 of them count).
-  UpgradeResult OnAnswer(const std::uint8_t* bytes, std::size_t n, double nowMs);
+  UpgradeResult OnAnswer(std::span<const std::uint8_t> bytes, double nowMs);
   // Time passing: repeats the trigger and watches the limits.
   UpgradeResult OnTick(double nowMs);
   // The line is gone: the upgrade ends as if the unit had stopped answering.

@@ -16,10 +16,8 @@ void FrameAssembler::Restart() {
   buffer_.fill(0);
 }
 
-void FrameAssembler::Feed(const std::uint8_t* bytes, std::size_t n, const Dispatch& dispatch) {
-  if (!bytes) return;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t b = bytes[i];
+void FrameAssembler::Feed(std::span<const std::uint8_t> bytes, const Dispatch& dispatch) {
+  for (const std::uint8_t b : bytes) {
     switch (state_) {
       case State::kIdle:
         if (b == kFrameHeader0) state_ = State::kHeaderByte;
@@ -54,18 +52,18 @@ void FrameAssembler::Feed(const std::uint8_t* bytes, std::size_t n, const Dispat
           Restart();
         } else if (a == kFrameTrailer0 && b == kFrameTrailer1) {
           const std::size_t length = write_ - 4;
-          const std::uint8_t* body = buffer_.data() + kFirstByte;
+          const std::span<const std::uint8_t> body(buffer_.data() + kFirstByte, length);
           // The data may hold the trailer's two bytes (a channel word whose
           // low byte is 0x7E before one whose high byte is 0x0E, near the
           // stick's centre). A body that fails its check there is not the
           // end of the frame: collecting goes on to the real trailer.
-          if (!BodyPasses(body, length)) {
+          if (!BodyPasses(body)) {
             if (write_ >= kBufferSize) Reset();
             break;
           }
           // The body goes out from the buffer itself; the buffer is
           // cleared only afterwards.
-          if (dispatch) dispatch(body, length);
+          if (dispatch) dispatch(body);
           Reset();
         }
         break;

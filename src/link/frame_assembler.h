@@ -8,12 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace velm {
 
 class FrameAssembler {
  public:
-  using Dispatch = std::function<void(const std::uint8_t* body, std::size_t length)>;
+  using Dispatch = std::function<void(std::span<const std::uint8_t> body)>;
 
   enum class State {
     kIdle,        // waiting for the header's first byte
@@ -23,7 +24,7 @@ class FrameAssembler {
 
   // Runs the batch through the assembler; every complete frame's body goes
   // to `dispatch` as soon as its trailer is read.
-  void Feed(const std::uint8_t* bytes, std::size_t n, const Dispatch& dispatch);
+  void Feed(std::span<const std::uint8_t> bytes, const Dispatch& dispatch);
   void Reset();
 
   State CurrentState() const { return state_; }

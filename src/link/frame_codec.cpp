@@ -92,16 +92,18 @@ bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& l
   return false;
 }
 
-bool BodyPasses(const std::uint8_t* body, std::size_t length) {
-  if (!body || length < 2) return false;
+bool BodyPasses(std::span<const std::uint8_t> body) {
+  const std::size_t length = body.size();
+  if (length < 2) return false;
   std::uint8_t check = 0;
   for (std::size_t i = 0; i + 1 < length; ++i) check ^= body[i];
   return check == body[length - 1] && body[length - 2] == length;
 }
 
-UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length) {
+UnitFrame ReadUnitFrame(std::span<const std::uint8_t> body) {
   UnitFrame frame;
-  if (!BodyPasses(body, length) || !IsFrameKind(body[0])) return frame;
+  const std::size_t length = body.size();
+  if (!BodyPasses(body) || !IsFrameKind(body[0])) return frame;
   frame.command = body[1];
   frame.counterEcho = length > 2 ? body[2] : 0;
   frame.kind = UnitFrame::Kind::kOther;
@@ -116,7 +118,8 @@ UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length) {
   return frame;
 }
 
-void ApplyUnitFrame(const UnitFrame& frame, const std::uint8_t* body, SettingsImage& image) {
+void ApplyUnitFrame(const UnitFrame& frame, std::span<const std::uint8_t> body,
+                    SettingsImage& image) {
   if (frame.kind == UnitFrame::Kind::kSettings) {
     for (std::size_t i = 0; i < kImageSize; ++i) image[i] = static_cast<std::int8_t>(body[3 + i]);
   } else if (frame.kind == UnitFrame::Kind::kStatus) {
@@ -125,22 +128,22 @@ void ApplyUnitFrame(const UnitFrame& frame, const std::uint8_t* body, SettingsIm
 }
 
 void DecodeFrame(LinkVariables& link, SettingsImage& image) {
-  const std::uint8_t* body = link.LastFrameBody.data();
-  const UnitFrame frame = ReadUnitFrame(body, link.LastFrameLength);
+  const std::span<const std::uint8_t> body(link.LastFrameBody.data(), link.LastFrameLength);
+  const UnitFrame frame = ReadUnitFrame(body);
   if (frame.kind == UnitFrame::Kind::kRejected) return;
   if (frame.counterEcho == link.TxCounter) link.ReplyPending = false;
   ApplyUnitFrame(frame, body, image);
 }
 
-std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel) {
+std::int16_t StatusChannelWord(std::span<const std::uint8_t> body, std::size_t channel) {
   static constexpr std::size_t kOffsets[kStatusChannels] = {3, 5, 7, 9, 11, 14};
-  if (!body || channel >= kStatusChannels || kOffsets[channel] + 1 >= length) return 0;
+  if (channel >= kStatusChannels || kOffsets[channel] + 1 >= body.size()) return 0;
   const std::size_t at = kOffsets[channel];
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(body[at] << 8 | body[at + 1]));
 }
 
-std::uint16_t StatusFirmwareVersion(const std::uint8_t* body, std::size_t length) {
-  if (!body || length < 40) return 0;
+std::uint16_t StatusFirmwareVersion(std::span<const std::uint8_t> body) {
+  if (body.size() < 40) return 0;
   return static_cast<std::uint16_t>(body[38] | body[39] << 8);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "link/settings_image.h"
 
@@ -80,7 +81,7 @@ bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& l
 
 // The check every frame body from the unit has to pass: the length byte and
 // the exclusive-or of everything before the check byte.
-bool BodyPasses(const std::uint8_t* body, std::size_t length);
+bool BodyPasses(std::span<const std::uint8_t> body);
 
 // A frame body from the unit, checked and read once for every receiver.
 struct UnitFrame {
@@ -96,11 +97,12 @@ struct UnitFrame {
   // A status frame long enough to carry all six channel words.
   bool carriesChannels = false;
 };
-UnitFrame ReadUnitFrame(const std::uint8_t* body, std::size_t length);
+UnitFrame ReadUnitFrame(std::span<const std::uint8_t> body);
 
 // What the frame carries into the image: all 78 bytes of a settings frame,
 // the condition of a status frame; nothing for the others.
-void ApplyUnitFrame(const UnitFrame& frame, const std::uint8_t* body, SettingsImage& image);
+void ApplyUnitFrame(const UnitFrame& frame, std::span<const std::uint8_t> body,
+                    SettingsImage& image);
 
 // Acts on LastFrameBody: counter echo, settings, condition.
 void DecodeFrame(LinkVariables& link, SettingsImage& image);
@@ -111,7 +113,7 @@ inline constexpr std::size_t kStatusChannels = 6;
 // ends at byte 15, before the length and check bytes.
 inline constexpr std::size_t kStatusChannelsLength = 18;
 inline constexpr int kChannelCentre = 3800;
-std::int16_t StatusChannelWord(const std::uint8_t* body, std::size_t length, std::size_t channel);
-std::uint16_t StatusFirmwareVersion(const std::uint8_t* body, std::size_t length);
+std::int16_t StatusChannelWord(std::span<const std::uint8_t> body, std::size_t channel);
+std::uint16_t StatusFirmwareVersion(std::span<const std::uint8_t> body);
 
 }  // namespace velm

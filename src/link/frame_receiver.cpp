@@ -43,14 +43,14 @@ std::size_t FrameReceiver::OnReceive(unsigned portNumber, const FrameHandler& ha
 
 std::size_t FrameReceiver::Feed(std::span<const std::uint8_t> bytes, const FrameHandler& handler) {
   std::size_t frames = 0;
-  assembler_.Feed(bytes.data(), bytes.size(), [&](const std::uint8_t* body, std::size_t length) {
-    const UnitFrame frame = ReadUnitFrame(body, length);
+  assembler_.Feed(bytes, [&](std::span<const std::uint8_t> body) {
+    const UnitFrame frame = ReadUnitFrame(body);
     if (frame.kind == UnitFrame::Kind::kRejected) return;  // failed its check, or not for us
     if (frame.counterEcho == link_.TxCounter) link_.ReplyPending = false;
     // The image takes every settings frame, whatever the window does next.
     ApplyUnitFrame(frame, body, image_);
     ++frames;
-    if (handler) handler(ReceivedFrame{frame, {body, length}});
+    if (handler) handler(ReceivedFrame{frame, body});
   });
   return frames;
 }

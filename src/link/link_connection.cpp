@@ -58,9 +58,8 @@ void LinkConnection::OnDeviceLost(unsigned portNumber) {
   observer_.OnDisconnected();
 }
 
-void LinkConnection::Assemble(const std::uint8_t* bytes, std::size_t n) {
-  if (!bytes) return;
-  unit_.receiver.Feed({bytes, n}, [this](const ReceivedFrame& received) { OnFrame(received); });
+void LinkConnection::Assemble(std::span<const std::uint8_t> bytes) {
+  unit_.receiver.Feed(bytes, [this](const ReceivedFrame& received) { OnFrame(received); });
 }
 
 void LinkConnection::OnFrame(const ReceivedFrame& received) {
@@ -74,8 +73,7 @@ void LinkConnection::OnFrame(const ReceivedFrame& received) {
       }
       break;
     case UnitFrame::Kind::kStatus:
-      observer_.OnFirmwareVersion(
-          FormatVersion(StatusFirmwareVersion(received.body.data(), received.body.size())));
+      observer_.OnFirmwareVersion(FormatVersion(StatusFirmwareVersion(received.body)));
       if (stage_ == LinkStage::kWaitingForStatus) {
         unit_.Quiet();
         stage_ = LinkStage::kConnected;

@@ -67,7 +67,7 @@ class LinkConnection {
   void OnDeviceLost(unsigned portNumber);
 
   // Bytes already taken from the port, through the unit's receiver.
-  void Assemble(const std::uint8_t* bytes, std::size_t n);
+  void Assemble(std::span<const std::uint8_t> bytes);
   // A frame the receiver has checked and decoded (the image has taken it).
   void OnFrame(const ReceivedFrame& received);
 

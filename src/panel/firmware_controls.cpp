@@ -84,7 +84,7 @@ void FirmwareControls::OnAnswer(std::span<const std::uint8_t> bytes) {
   // Everything the port held is the loader's answer (the first 1024 bytes
   // count).
   if (!upgrade_.Running() || bytes.empty()) return;
-  const UpgradeResult r = upgrade_.OnAnswer(bytes.data(), bytes.size(), Now());
+  const UpgradeResult r = upgrade_.OnAnswer(bytes, Now());
   if (r != UpgradeResult::kRunning) End(r);
 }
 
@@ -106,8 +106,8 @@ void FirmwareControls::End(const QString& message) {
   controls_.firmwareStart->setEnabled(true);
 }
 
-void FirmwareControls::WriteToPort(const std::uint8_t* bytes, std::size_t n) {
-  context_.unit().port.Write(bytes, n);
+void FirmwareControls::WriteToPort(std::span<const std::uint8_t> bytes) {
+  context_.unit().port.Write(bytes.data(), bytes.size());
 }
 
 void FirmwareControls::ShowPacket(int number, int total) {

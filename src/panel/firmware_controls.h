@@ -37,7 +37,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
   void Stop();
 
   // UpgradeHost
-  void WriteToPort(const std::uint8_t* bytes, std::size_t n) override;
+  void WriteToPort(std::span<const std::uint8_t> bytes) override;
   void ShowPacket(int number, int total) override;
   void SetProgress(int position) override;
 

@@ -1,12 +1,13 @@
 // A page that chooses one value from a small set with a row of picture
-// buttons, the chosen one shown red: a click stores the value in the image
-// and the record and sends it; a 100-ms timer and every refresh show the
-// value the record holds, so the buttons follow what the unit sends.
+// buttons, the chosen one shown red, over a choice model: a click stores the
+// value and sends it; a 100-ms timer and every refresh show the value the
+// record holds, so the buttons follow what the unit sends.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "models/choice_model.h"
 #include "wizard/wizard_page.h"
 
 namespace velm {
@@ -22,27 +23,27 @@ class ChoicePage : public WizardPage {
     const char* confirm;  // message shown before the value is taken, or null
   };
 
-  int Value() const { return value_; }
+  int Value() const { return model_.Value(); }
   CPngButton* Button(int buttonId) const;
   // The button of the chosen value, or 0 when none is selected.
   int SelectedButton() const;
 
  protected:
-  ChoicePage(AppContext& context, int templateId, QWidget* parent,
-             std::int8_t SettingsRecord::*field, std::size_t imageByte,
+  ChoicePage(AppContext& context, int templateId, QWidget* parent, ChoiceModel model,
              std::vector<Choice> choices);
 
   void OnInitDialog() override;
   void UpdateControls() override;
+  // Every choice button shown unselected.
+  void SelectNone();
 
  private:
   void ShowValue();
-  void OnClicked(const Choice& choice);
+  void OnClicked(std::size_t i);
 
-  std::int8_t SettingsRecord::*field_;
-  std::size_t imageByte_;
+  ChoiceModel model_;
   std::vector<Choice> choices_;
-  int value_ = 0;
+  std::vector<CPngButton*> buttons_;  // bound in the order of the choices
 };
 
 }  // namespace velm

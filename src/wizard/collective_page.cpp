@@ -2,12 +2,13 @@
 
 #include <QPushButton>
 
+#include "controls/framework/app_context.h"
+#include "wizard/wizard_templates.h"
+
 namespace velm {
 
 CStep11::CStep11(AppContext& context, QWidget* parent)
-    : SliderPage(context, 215, parent,
-                 {{1025, 1110, -125, 125, 0, &SettingsRecord::TotalCoefficient, TotalCoefficient}},
-                 /*enterWritesRecord=*/true) {
+    : SliderPage(context, 215, parent, CollectiveModel(context.unit()), {{1025, 1110, 0}}) {
   AddPicture(218, {60, 80});  // initial position
   AddPicture(217, {60, 80});  // measuring
 }
@@ -17,12 +18,12 @@ void CStep11::OnInitDialog() {
   SetUpSlider(0, 50, /*skinFirst=*/false);
   ShowEdits();
   // The two picture buttons are in the template but never shown.
-  connect(form_.ItemAs<QPushButton>(1111), &QPushButton::clicked, this, [this] {
-    pictureState_ = -1;
+  connect(form_.Bind<QPushButton>(kIdCollectiveDown), &QPushButton::clicked, this, [this] {
+    picture_ = Picture::kMeasuring;
     update();
   });
-  connect(form_.ItemAs<QPushButton>(1112), &QPushButton::clicked, this, [this] {
-    pictureState_ = 1;
+  connect(form_.Bind<QPushButton>(kIdCollectiveUp), &QPushButton::clicked, this, [this] {
+    picture_ = Picture::kInitial;
     update();
   });
 }

@@ -11,8 +11,10 @@ class CStep11 : public SliderPage {
   CStep11(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep11"; }
 
-  int PictureState() const { return pictureState_; }
-  unsigned ShownPicture() const { return pictureState_ == 1 ? 218 : 217; }
+  // Which of the two pictures shows: where the collective starts, or how
+  // it is measured.
+  enum class Picture { kInitial, kMeasuring };
+  unsigned ShownPicture() const { return picture_ == Picture::kInitial ? 218 : 217; }
 
  protected:
   void OnInitDialog() override;
@@ -20,7 +22,7 @@ class CStep11 : public SliderPage {
   bool DrawsPicture(unsigned id) const override { return id == ShownPicture(); }
 
  private:
-  int pictureState_ = 1;
+  Picture picture_ = Picture::kInitial;
 };
 
 }  // namespace velm

@@ -1,6 +1,6 @@
-// A page of direction toggles: each button flips one direction between
-// normal (1) and reversed (-1), says which in its caption, stores it in the
-// record and the image and sends it. Any value but 1 reads as reversed, and
+// A page of direction toggles over a direction model: each button flips one
+// direction between normal (1) and reversed (-1), says which in its caption,
+// and the model stores and sends it. Any value but 1 reads as reversed, and
 // a click on it makes it normal. A 100-ms timer and every refresh show the
 // record's directions.
 #pragma once
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/direction_model.h"
 #include "wizard/wizard_page.h"
 
 class QPushButton;
@@ -16,20 +17,18 @@ namespace velm {
 
 class DirectionPage : public WizardPage {
  public:
+  // The button and captions of each of the model's directions, in its order.
   struct Toggle {
     int buttonId;
-    std::int8_t SettingsRecord::*record;
-    std::size_t imageByte;
     const char* normal;
     const char* reversed;
-    std::int8_t value = 1;
   };
 
-  std::int8_t Direction(std::size_t i) const { return toggles_[i].value; }
-  QPushButton* Button(std::size_t i) const;
+  std::int8_t Direction(std::size_t i) const { return model_.Direction(i); }
+  QPushButton* Button(std::size_t i) const { return buttons_[i]; }
 
  protected:
-  DirectionPage(AppContext& context, int templateId, QWidget* parent,
+  DirectionPage(AppContext& context, int templateId, QWidget* parent, DirectionModel model,
                 std::vector<Toggle> toggles);
 
   void OnInitDialog() override;
@@ -37,9 +36,10 @@ class DirectionPage : public WizardPage {
 
  private:
   void ShowCaptions();
-  void OnClicked(std::size_t i);
 
+  DirectionModel model_;
   std::vector<Toggle> toggles_;
+  std::vector<QPushButton*> buttons_;  // bound in the order of the toggles
 };
 
 }  // namespace velm

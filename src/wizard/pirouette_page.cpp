@@ -4,66 +4,49 @@
 #include <QPushButton>
 
 #include "controls/framework/app_context.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm {
-namespace {
-
-constexpr int kIdCheck = 1135;
-constexpr int kIdDirection = 1123;
-
-}  // namespace
 
 CStep14::CStep14(AppContext& context, QWidget* parent)
-    : WizardPage(context, 226, parent), direction_(context.unit().record.OptimizationDir) {
+    : WizardPage(context, 226, parent), model_(context.unit()) {
   AddPicture(229, {500, 10});
   AddPicture(240, {10, 420});  // the 40-second banner
 }
 
 void CStep14::OnInitDialog() {
+  check_ = form_.Bind<QPushButton>(kIdPirouetteCheck);
+  direction_ = form_.Bind<QPushButton>(kIdPirouetteDirection);
   ShowDirection();
-  form_.Item(kIdDirection)->setEnabled(false);
-  connect(form_.ItemAs<QPushButton>(kIdCheck), &QPushButton::clicked, this, [this] { OnCheck(); });
-  connect(form_.ItemAs<QPushButton>(kIdDirection), &QPushButton::clicked, this,
-          [this] { OnDirection(); });
+  // The direction is flipped only while the check shows it.
+  direction_->setEnabled(false);
+  connect(check_, &QPushButton::clicked, this, [this] { OnCheck(); });
+  connect(direction_, &QPushButton::clicked, this, [this] {
+    model_.FlipDirection();
+    ShowDirection();
+  });
   StartRefreshTimer();
 }
 
 void CStep14::ShowDirection() {
   // Only a real direction has a caption of its own; anything else keeps
   // whatever the button said.
-  if (direction_ != 1 && direction_ != -1) return;
-  form_.ItemAs<QPushButton>(kIdDirection)
-      ->setText(direction_ == 1 ? QCoreApplication::translate("CStep14", "优化方向(正向)")
-                                : QCoreApplication::translate("CStep14", "优化方向(反向)"));
+  const int d = model_.Direction();
+  if (d != 1 && d != -1) return;
+  direction_->setText(d == 1 ? QCoreApplication::translate("CStep14", "优化方向(正向)")
+                             : QCoreApplication::translate("CStep14", "优化方向(反向)"));
 }
 
 void CStep14::OnCheck() {
-  Unit& unit = context_.unit();
-  auto* check = form_.ItemAs<QPushButton>(kIdCheck);
-  if (check_ == 0) {
-    check_ = kControlOptimizeStart;
-    unit.StartPirouetteCheck();
-    check->setText(QCoreApplication::translate("CStep14", "退出检查"));
-    form_.Item(kIdDirection)->setEnabled(true);
-  } else if (check_ == kControlOptimizeStart) {
-    check_ = kControlOptimizeEnd;
-    unit.StopPirouetteCheck();
-    check->setText(QCoreApplication::translate("CStep14", "检查优化方向"));
-    form_.Item(kIdDirection)->setEnabled(false);
-  }
-}
-
-void CStep14::OnDirection() {
-  direction_ = direction_ == 1 ? -1 : 1;
-  ShowDirection();
-  Unit& unit = context_.unit();
-  unit.record.OptimizationDir = static_cast<std::int8_t>(direction_);
-  unit.image[OptimizationDir] = static_cast<std::int8_t>(direction_);
-  unit.SendSettings();
+  model_.ToggleCheck();
+  const bool running = model_.Check() == PirouetteCheck::kRunning;
+  check_->setText(running ? QCoreApplication::translate("CStep14", "退出检查")
+                          : QCoreApplication::translate("CStep14", "检查优化方向"));
+  direction_->setEnabled(running);
 }
 
 void CStep14::UpdateControls() {
-  direction_ = context_.unit().record.OptimizationDir;
+  model_.Reload();
   ShowDirection();
 }
 

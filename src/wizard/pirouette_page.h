@@ -2,9 +2,10 @@
 // direction, during which the unit tilts the swash plate.
 #pragma once
 
-#include <cstdint>
-
+#include "models/pirouette_model.h"
 #include "wizard/wizard_page.h"
+
+class QPushButton;
 
 namespace velm {
 
@@ -13,8 +14,8 @@ class CStep14 : public WizardPage {
   CStep14(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep14"; }
 
-  std::uint8_t CheckState() const { return check_; }
-  int Direction() const { return direction_; }
+  PirouetteCheck Check() const { return model_.Check(); }
+  int Direction() const { return model_.Direction(); }
 
  protected:
   void OnInitDialog() override;
@@ -23,10 +24,10 @@ class CStep14 : public WizardPage {
  private:
   void ShowDirection();
   void OnCheck();
-  void OnDirection();
 
-  int direction_;
-  std::uint8_t check_ = 0;  // 0: no check running; 102: running
+  PirouetteModel model_;
+  QPushButton* check_ = nullptr;
+  QPushButton* direction_ = nullptr;
 };
 
 }  // namespace velm

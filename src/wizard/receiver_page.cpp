@@ -9,64 +9,54 @@
 namespace velm {
 namespace {
 
-constexpr int kIdReceiverList = 1179;
+constexpr unsigned kConventionalPicture = 182;
+constexpr unsigned kSBusPicture = 261;
+constexpr unsigned kSatellitePicture = 260;
 
 }  // namespace
 
-CStep2::CStep2(AppContext& context, QWidget* parent) : WizardPage(context, 173, parent) {
-  index_ = RowOfCode(context.unit().record.ReceiverType);
-  AddPicture(182, {50, 80});    // conventional receiver
-  AddPicture(261, {180, 150});  // S-BUS
-  AddPicture(260, {330, 210});  // satellites
-}
-
-int CStep2::CodeOfRow(int row) {
-  if (row == 5) return 6;
-  if (row == 6) return 5;
-  return row;
-}
-
-QComboBox* CStep2::List() const {
-  return form_.ItemAs<QComboBox>(kIdReceiverList);
+CStep2::CStep2(AppContext& context, QWidget* parent)
+    : WizardPage(context, 173, parent), model_(context.unit()) {
+  AddPicture(kConventionalPicture, {50, 80});
+  AddPicture(kSBusPicture, {180, 150});
+  AddPicture(kSatellitePicture, {330, 210});
 }
 
 void CStep2::OnInitDialog() {
-  QComboBox* list = List();
-  for (const char* row : ReceiverRows()) list->addItem(TemplateText(row));
+  list_ = form_.Bind<QComboBox>(kIdReceiverList);
+  for (int id : ReceiverHelpIds()) help_.push_back(form_.Bind<QLabel>(id));
+  for (const char* row : ReceiverRows()) list_->addItem(TemplateText(row));
   UpdateControls();
   FillHelp();
   // Only the pilot's own choice counts as a selection change.
-  connect(list, &QComboBox::activated, this, [this](int row) { OnSelectionChanged(row); });
+  connect(list_, &QComboBox::activated, this, [this](int row) {
+    model_.Choose(row);
+    FillHelp();
+    update();  // the picture for the new kind
+  });
 }
 
 void CStep2::UpdateControls() {
-  // A code outside the list leaves no row selected.
-  List()->setCurrentIndex(index_ >= 0 && index_ < static_cast<int>(kReceiverRows) ? index_ : -1);
-}
-
-void CStep2::OnSelectionChanged(int row) {
-  index_ = row;
-  Unit& unit = context_.unit();
-  const auto code = static_cast<std::int8_t>(CodeOfRow(row));
-  unit.record.ReceiverType = code;
-  unit.image[ReceiverType] = code;
-  unit.SendSettings();
-  FillHelp();
-  update();  // the picture for the new kind
+  // The page keeps its own row; a code outside the list leaves no row
+  // selected.
+  list_->setCurrentIndex(model_.RowListed() ? model_.Row() : -1);
 }
 
 void CStep2::FillHelp() {
-  const auto& ids = ReceiverHelpIds();
-  const auto& lines = ReceiverHelp(index_);
-  for (std::size_t i = 0; i < kReceiverHelpLines; ++i) {
-    if (auto* label = form_.ItemAs<QLabel>(ids[i])) label->setText(TemplateText(lines[i]));
-  }
+  const auto& lines = ReceiverHelp(model_.Row());
+  for (std::size_t i = 0; i < help_.size(); ++i) help_[i]->setText(TemplateText(lines[i]));
 }
 
 unsigned CStep2::ShownPicture() const {
-  if (index_ == 0) return 182;  // conventional receiver
-  if (index_ == 1) return 261;  // S-BUS
-  return 260;                   // every other row: satellites
+  switch (model_.Wiring()) {
+    case ReceiverWiring::kConventional:
+      return kConventionalPicture;
+    case ReceiverWiring::kSBus:
+      return kSBusPicture;
+    case ReceiverWiring::kSatellite:
+      break;
+  }
+  return kSatellitePicture;
 }
 
 bool CStep2::DrawsPicture(unsigned id) const {

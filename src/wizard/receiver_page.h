@@ -2,9 +2,11 @@
 // once, with the wiring and binding help for it.
 #pragma once
 
+#include "models/receiver_model.h"
 #include "wizard/wizard_page.h"
 
 class QComboBox;
+class QLabel;
 
 namespace velm {
 
@@ -13,15 +15,12 @@ class CStep2 : public WizardPage {
   CStep2(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep2"; }
 
-  // The list shows "DSM2-4" before "DSMJ" while their codes are the other
-  // way round: rows 5 and 6 exchange with codes 6 and 5.
-  static int CodeOfRow(int row);
-  static int RowOfCode(int code) { return CodeOfRow(code); }
+  static int CodeOfRow(int row) { return ReceiverModel::CodeOfRow(row); }
 
-  int ReceiverIndex() const { return index_; }
+  int ReceiverIndex() const { return model_.Row(); }
   // The wiring picture drawn for the current row.
   unsigned ShownPicture() const;
-  QComboBox* List() const;
+  QComboBox* List() const { return list_; }
 
  protected:
   void OnInitDialog() override;
@@ -29,10 +28,11 @@ class CStep2 : public WizardPage {
   bool DrawsPicture(unsigned id) const override;
 
  private:
-  void OnSelectionChanged(int row);
   void FillHelp();
 
-  int index_ = 0;
+  ReceiverModel model_;
+  QComboBox* list_ = nullptr;
+  std::vector<QLabel*> help_;  // the help lines, top to bottom
 };
 
 }  // namespace velm

@@ -4,20 +4,18 @@
 
 #include "controls/framework/app_context.h"
 #include "wizard/swash_layout.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm {
 
 CStep8::CStep8(AppContext& context, QWidget* parent)
-    : DirectionPage(context, 197, parent,
+    : DirectionPage(context, 197, parent, ServoDirectionModel(context.unit()),
                     {
-                        {1080, &SettingsRecord::ServoDirCH1, ServoDirCH1,
-                         QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
+                        {1080, QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH1(反向)")},
-                        {1081, &SettingsRecord::ServoDirCH2, ServoDirCH2,
-                         QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"),
+                        {1081, QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH2(反向)")},
-                        {1082, &SettingsRecord::ServoDirCH3, ServoDirCH3,
-                         QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"),
+                        {1082, QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH3(反向)")},
                     }) {
   for (unsigned id : {198u, 200u, 201u, 202u, 199u}) AddPicture(id, {370, 170});
@@ -25,6 +23,11 @@ CStep8::CStep8(AppContext& context, QWidget* parent)
   AddPicture(203, {135, 90});
   AddPicture(203, {670, 90});
   AddPicture(203, {135, 300});
+}
+
+void CStep8::OnInitDialog() {
+  caption_ = form_.Bind<QLabel>(kIdSwashCaption);
+  DirectionPage::OnInitDialog();
 }
 
 unsigned CStep8::SwashPicture() const {
@@ -38,9 +41,9 @@ bool CStep8::DrawsPicture(unsigned id) const {
 void CStep8::paintEvent(QPaintEvent* event) {
   // The picture and caption follow the swash type whenever the page is
   // painted.
-  if (auto* caption = form_.ItemAs<QLabel>(1035)) {
+  if (caption_) {
     const QString text = TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
-    if (caption->text() != text) caption->setText(text);
+    if (caption_->text() != text) caption_->setText(text);
   }
   DirectionPage::paintEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include "wizard/direction_page.h"
 
+class QLabel;
+
 namespace velm {
 
 class CStep8 : public DirectionPage {
@@ -15,8 +17,12 @@ class CStep8 : public DirectionPage {
   unsigned SwashPicture() const;
 
  protected:
+  void OnInitDialog() override;
   bool DrawsPicture(unsigned id) const override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLabel* caption_ = nullptr;  // names the swash type
 };
 
 }  // namespace velm

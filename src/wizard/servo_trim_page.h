@@ -4,30 +4,34 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "controls/theme_helper.h"
+#include "models/servo_trim_model.h"
 #include "wizard/wizard_page.h"
+
+class QLabel;
 
 namespace velm {
 
 class CChannelBar;
+class CColorButton;
 
 class CStep9 : public WizardPage {
  public:
   CStep9(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep9"; }
 
-  int Trim(int channel) const { return trims_[static_cast<std::size_t>(channel - 1)]; }
-  CChannelBar* Bar(int channel) const;
+  int Trim(int channel) const { return model_.Trim(channel); }
+  CChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
   unsigned SwashPicture() const;
 
-  // The swash buttons' mixing, without the window: the three trims after the
-  // button `buttonId` from servo trims `s` with directions `d` on swash type
-  // `swashType` (outside 1-5: as mechanically mixed). Unclamped.
-  static std::array<int, 3> Mix(int buttonId, int swashType, const std::array<int, 3>& s,
-                                const std::array<int, 3>& d, std::array<int, 3> trims);
+  // What a swash button does: the axis it moves and by how much; none for
+  // a button that is not one of the twelve.
+  static std::optional<std::pair<Axis, int>> SwashMove(int buttonId);
 
-  static constexpr int kTrimLimit = 124;
+  static constexpr int kTrimLimit = ServoTrimModel::kTrimLimit;
 
  protected:
   void OnBind(DialogForm& form) override;
@@ -37,12 +41,11 @@ class CStep9 : public WizardPage {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void OnChannel(int channel, int up);
-  void OnSwash(int buttonId);
-  void OnClear();
-  void Store();
+  void ShowTrims();
 
-  std::array<int, 3> trims_{};
+  ServoTrimModel model_;
+  std::array<CChannelBar*, ServoTrimModel::kServos> bars_{};
+  QLabel* caption_ = nullptr;  // names the swash type
   CThemeHelper theme_;
 };
 

@@ -1,10 +1,12 @@
 #include "wizard/servo_type_page.h"
 
+#include "controls/framework/app_context.h"
+
 namespace velm {
 
 // The fourth button has id 1009.
 CStep6::CStep6(AppContext& context, QWidget* parent)
-    : ChoicePage(context, 177, parent, &SettingsRecord::ServoType, ServoType,
+    : ChoicePage(context, 177, parent, ServoTypeModel(context.unit()),
                  {
                      {1130, 231, 0, nullptr},
                      {1131, 232, 1, nullptr},

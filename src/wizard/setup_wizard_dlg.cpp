@@ -42,28 +42,26 @@ CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
   form_.MakeWith(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new CWizardTabCtrl(host); });
   form_.Build(this, WizardTemplate());
-  auto button = [this](int id, void (CSetupWizardDlg::*handler)()) {
-    auto* b = form_.ItemAs<QPushButton>(id);
-    connect(b, &QPushButton::clicked, this, handler);
-    return b;
-  };
-  button(kIdWizardPrevious, &CSetupWizardDlg::OnPrevious);
-  button(kIdWizardNext, &CSetupWizardDlg::OnNext);
-  button(kIdWizardFinish, &CSetupWizardDlg::OnFinish)->setFocusPolicy(Qt::ClickFocus);
-  button(kIdWizardCancel, &CSetupWizardDlg::reject);
+  tabs_ = form_.Bind<CWizardTabCtrl>(kIdWizardTabs);
+  cancel_ = form_.Bind<QPushButton>(kIdWizardCancel);
+  previous_ = form_.Bind<QPushButton>(kIdWizardPrevious);
+  next_ = form_.Bind<QPushButton>(kIdWizardNext);
+  finish_ = form_.Bind<QPushButton>(kIdWizardFinish);
+  connect(previous_, &QPushButton::clicked, this, &CSetupWizardDlg::OnPrevious);
+  connect(next_, &QPushButton::clicked, this, &CSetupWizardDlg::OnNext);
+  connect(finish_, &QPushButton::clicked, this, &CSetupWizardDlg::OnFinish);
+  finish_->setFocusPolicy(Qt::ClickFocus);
+  connect(cancel_, &QPushButton::clicked, this, &CSetupWizardDlg::reject);
   OnInitDialog();
   // Tab goes through the page in front first, then along the buttons at the
   // bottom from left to right.
   // Qt orders only controls that take the focus.
-  const std::initializer_list<int> buttons = {kIdWizardCancel, kIdWizardPrevious, kIdWizardNext,
-                                              kIdWizardFinish};
+  const std::initializer_list<QWidget*> buttons = {cancel_, previous_, next_, finish_};
   QWidget* last = previousInFocusChain();
-  while (last != this &&
-         (last->focusPolicy() == Qt::NoFocus ||
-          std::find(buttons.begin(), buttons.end(), form_.IdOf(last)) != buttons.end()))
+  while (last != this && (last->focusPolicy() == Qt::NoFocus ||
+                          std::find(buttons.begin(), buttons.end(), last) != buttons.end()))
     last = last->previousInFocusChain();
-  for (int id : buttons) {
-    QWidget* b = form_.Item(id);
+  for (QWidget* b : buttons) {
     if (last != this) QWidget::setTabOrder(last, b);
     last = b;
   }
@@ -73,7 +71,7 @@ CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
 CSetupWizardDlg::~CSetupWizardDlg() = default;
 
 CWizardTabCtrl* CSetupWizardDlg::Tabs() const {
-  return form_.ItemAs<CWizardTabCtrl>(kIdWizardTabs);
+  return tabs_;
 }
 
 WizardPage* CSetupWizardDlg::Page(int n) const {
@@ -161,21 +159,19 @@ void CSetupWizardDlg::ShowPage(int n) {
   }
   if (n >= pageCount_) {
     current_ = pageCount_;
-    UpdateNavButtons(2);
+    UpdateNavButtons(NavPosition::kLast);
   } else if (n <= 1) {
     current_ = 1;
-    UpdateNavButtons(0);
+    UpdateNavButtons(NavPosition::kFirst);
   } else {
-    UpdateNavButtons(1);
+    UpdateNavButtons(NavPosition::kBetween);
   }
 }
 
-void CSetupWizardDlg::UpdateNavButtons(int state) {
-  for (int id : {kIdWizardCancel, kIdWizardPrevious, kIdWizardNext, kIdWizardFinish}) {
-    form_.Item(id)->setEnabled(true);
-  }
-  if (state == 0) form_.Item(kIdWizardPrevious)->setEnabled(false);
-  if (state == 2) form_.Item(kIdWizardNext)->setEnabled(false);
+void CSetupWizardDlg::UpdateNavButtons(NavPosition position) {
+  for (QPushButton* b : {cancel_, previous_, next_, finish_}) b->setEnabled(true);
+  if (position == NavPosition::kFirst) previous_->setEnabled(false);
+  if (position == NavPosition::kLast) next_->setEnabled(false);
 }
 
 void CSetupWizardDlg::OnPrevious() {

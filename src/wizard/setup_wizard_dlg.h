@@ -14,6 +14,7 @@
 #include "controls/framework/dialog_form.h"
 
 class QLabel;
+class QPushButton;
 
 namespace velm {
 
@@ -31,8 +32,10 @@ class CSetupWizardDlg : public QDialog {
   // Shows page n, hands it the link's notifications, sets the link mode for
   // pages 2, 3 and 4, and updates the buttons.
   void ShowPage(int n);
-  // Enables the four buttons; 0 then disables Previous, 2 disables Next.
-  void UpdateNavButtons(int state);
+  // Where the page shown stands: the first has no Previous, the last no
+  // Next.
+  enum class NavPosition { kFirst, kBetween, kLast };
+  void UpdateNavButtons(NavPosition position);
 
   int PageCount() const { return pageCount_; }
   int CurrentPage() const { return current_; }
@@ -65,6 +68,11 @@ class CSetupWizardDlg : public QDialog {
   QRect pageArea_;
   int pageCount_ = 0;
   int current_ = 0;
+  CWizardTabCtrl* tabs_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* previous_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* finish_ = nullptr;
   QLabel* linkLine_ = nullptr;
   std::vector<WizardPage*> pages_;  // in the order they were added; children of the dialog
 };

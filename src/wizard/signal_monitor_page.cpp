@@ -9,11 +9,16 @@
 #include "controls/channel_bar.h"
 #include "controls/framework/app_context.h"
 #include "link/frame_codec.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm {
 namespace {
 
-constexpr int kIdFailsafe = 1162;
+// The tail gain channel's caption and the labels at its ends, which name the
+// conditions instead when the AUX channel switches those.
+constexpr int kIdGainCaption = 1063;
+constexpr int kIdGainLeft = 1060;
+constexpr int kIdGainRight = 1058;
 constexpr int kSkinFailsafe = 208;
 constexpr int kBarLimit = 125;
 
@@ -66,17 +71,20 @@ void CStep3::OnBind(DialogForm& form) {
   }
 }
 
-CChannelBarBase* CStep3::Bar(Channel channel) const {
-  return form_.ItemAs<CChannelBarBase>(kChannelSpecs[channel].barId);
-}
-
 QString CStep3::ValueText(Channel channel) const {
-  const auto* label = form_.ItemAs<QLabel>(kChannelSpecs[channel].textId);
+  const QLabel* label = values_[channel];
   return label ? label->text() : QString();
 }
 
 void CStep3::OnInitDialog() {
-  auto* failsafe = form_.ItemAs<QPushButton>(kIdFailsafe);
+  for (int c = 0; c < kChannels; ++c) {
+    bars_[c] = form_.Bind<CChannelBarBase>(kChannelSpecs[c].barId);
+    values_[c] = form_.Bind<QLabel>(kChannelSpecs[c].textId);
+  }
+  gainCaption_ = form_.Bind<QLabel>(kIdGainCaption);
+  gainLeft_ = form_.Bind<QLabel>(kIdGainLeft);
+  gainRight_ = form_.Bind<QLabel>(kIdGainRight);
+  auto* failsafe = form_.Bind<QPushButton>(kIdFailsafe);
   context_.skin().SkinWindow(failsafe, kSkinFailsafe);
   connect(failsafe, &QPushButton::clicked, this, [this] { OnFailsafe(); });
   for (int c = 0; c < kChannels; ++c) {
@@ -104,15 +112,12 @@ void CStep3::OnInitDialog() {
 
 void CStep3::SetConditionLabels() {
   const bool conditions = conditionLabels_ != 0;
-  auto set = [this](int id, const char* text) {
-    if (auto* label = form_.ItemAs<QLabel>(id)) label->setText(TemplateText(text));
-  };
-  set(1063, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件")
-                       : QT_TRANSLATE_NOOP("DialogTemplate", "尾桨感度"));
-  set(1060, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件1")
-                       : QT_TRANSLATE_NOOP("DialogTemplate", "非锁尾"));
-  set(1058, conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件2")
-                       : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾"));
+  gainCaption_->setText(TemplateText(conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件")
+                                                : QT_TRANSLATE_NOOP("DialogTemplate", "尾桨感度")));
+  gainLeft_->setText(TemplateText(conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件1")
+                                             : QT_TRANSLATE_NOOP("DialogTemplate", "非锁尾")));
+  gainRight_->setText(TemplateText(conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件2")
+                                              : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾")));
 }
 
 void CStep3::OnFailsafe() {
@@ -121,10 +126,9 @@ void CStep3::OnFailsafe() {
 
 void CStep3::ShowLinkAlive(bool alive) {
   // The last values stay, greyed, so the pilot sees where the sticks were.
-  for (const ChannelSpec& c : kChannelSpecs) {
-    for (int id : {c.barId, c.textId}) {
-      if (QWidget* control = form_.Item(id)) control->setEnabled(alive);
-    }
+  for (int c = 0; c < kChannels; ++c) {
+    bars_[c]->setEnabled(alive);
+    values_[c]->setEnabled(alive);
   }
   if (notConnected_) notConnected_->setVisible(!alive);
 }
@@ -140,9 +144,7 @@ void CStep3::ShowReading(const Reading& reading) {
     if (v < kBarLimit) Bar(static_cast<Channel>(c))->SetPos(kChannelSpecs[c].sign * v);
   }
   for (Channel c : kTextOrder) {
-    if (auto* label = form_.ItemAs<QLabel>(kChannelSpecs[c].textId)) {
-      label->setText(QString::number(reading.values[c]));
-    }
+    values_[c]->setText(QString::number(reading.values[c]));
   }
 }
 
@@ -154,7 +156,7 @@ void CStep3::OnRefresh(const ReceivedFrame& received) {
   if (received.frame.carriesChannels) {
     reading.emplace();
     for (std::size_t c = 0; c < kChannels; ++c) {
-      reading->raw[c] = StatusChannelWord(received.body.data(), received.body.size(), c);
+      reading->raw[c] = StatusChannelWord(received.body, c);
       reading->values[c] = ValueOfRaw(reading->raw[c]);
     }
     ShowLinkAlive(true);

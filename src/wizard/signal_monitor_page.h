@@ -28,7 +28,7 @@ class CStep3 : public WizardPage {
   // toward zero, held to a signed byte.
   static int ValueOfRaw(int raw);
 
-  CChannelBarBase* Bar(Channel channel) const;
+  CChannelBarBase* Bar(Channel channel) const { return bars_[channel]; }
   QString ValueText(Channel channel) const;
   bool ConditionLabels() const { return conditionLabels_ != 0; }
 
@@ -59,6 +59,11 @@ class CStep3 : public WizardPage {
   void ShowReading(const Reading& reading);
 
   int conditionLabels_ = 0;
+  std::array<CChannelBarBase*, kChannels> bars_{};
+  std::array<QLabel*, kChannels> values_{};
+  QLabel* gainCaption_ = nullptr;
+  QLabel* gainLeft_ = nullptr;
+  QLabel* gainRight_ = nullptr;
   QLabel* notConnected_ = nullptr;
   std::function<void(const Reading&)> shown_;
 };

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
-#include <algorithm>
 
 #include "controls/framework/app_context.h"
 #include "controls/framework/data_exchange.h"
@@ -17,75 +16,61 @@ constexpr int kSkinSlider = 210;
 }  // namespace
 
 SliderPage::SliderPage(AppContext& context, int templateId, QWidget* parent,
-                       std::vector<Field> fields, bool enterWritesRecord)
+                       LimitedSettingsModel model, std::vector<Field> fields)
     : WizardPage(context, templateId, parent),
-      fields_(std::move(fields)),
-      enterWritesRecord_(enterWritesRecord) {
-  for (Field& f : fields_) f.value = context.unit().record.*f.record;
-}
-
-QSlider* SliderPage::Slider(std::size_t i) const {
-  return form_.ItemAs<QSlider>(fields_[i].sliderId);
-}
-
-QLineEdit* SliderPage::Edit(std::size_t i) const {
-  return form_.ItemAs<QLineEdit>(fields_[i].editId);
-}
+      model_(std::move(model)),
+      fields_(std::move(fields)) {}
 
 void SliderPage::OnInitDialog() {
+  for (const Field& f : fields_) {
+    sliders_.push_back(form_.Bind<QSlider>(f.sliderId));
+    edits_.push_back(form_.Bind<QLineEdit>(f.editId));
+  }
   release_ = new TrackBarRelease(this, [this](QSlider* s) { OnReleased(s); });
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    QSlider* s = Slider(i);
-    connect(s, &QAbstractSlider::actionTriggered, this, [this, i](int) { OnMoved(i); });
-    release_->Watch(s);
-    Edit(i)->installEventFilter(this);
+    connect(sliders_[i], &QAbstractSlider::actionTriggered, this, [this, i](int) { OnMoved(i); });
+    release_->Watch(sliders_[i]);
+    edits_[i]->installEventFilter(this);
   }
 }
 
 void SliderPage::SetUpSlider(std::size_t i, int tick, bool skinFirst) {
   const Field& f = fields_[i];
-  QSlider* s = Slider(i);
-  if (skinFirst) context_.skin().SkinSlider(s, kSkinSlider, 5, 1, 0, 0);
-  s->setRange(f.positionBase - f.maximum, f.positionBase - f.minimum);
-  s->setTickInterval(tick);
-  s->setPageStep(tick);
-  SetTrackBarPosition(s, PositionOf(f));
+  const LimitedSetting& s = model_.Setting(i);
+  QSlider* slider = sliders_[i];
+  if (skinFirst) context_.skin().SkinSlider(slider, kSkinSlider, 5, 1, 0, 0);
+  slider->setRange(f.positionBase - s.maximum, f.positionBase - s.minimum);
+  slider->setTickInterval(tick);
+  slider->setPageStep(tick);
+  SetTrackBarPosition(slider, PositionOf(i));
   if (!skinFirst) {
-    context_.skin().SkinSlider(s, kSkinSlider, 5, 1, 0, 0);
-    s->setTickInterval(tick);
+    context_.skin().SkinSlider(slider, kSkinSlider, 5, 1, 0, 0);
+    slider->setTickInterval(tick);
   }
 }
 
 void SliderPage::ShowEdits() {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    Edit(i)->setText(QString::number(fields_[i].value));
+    edits_[i]->setText(QString::number(model_.Value(i)));
   }
 }
 
 void SliderPage::RefreshFields() {
-  const SettingsRecord& record = context_.unit().record;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    fields_[i].value = record.*fields_[i].record;
-    SetTrackBarPosition(Slider(i), PositionOf(fields_[i]));
-  }
+  model_.Reload();
+  for (std::size_t i = 0; i < fields_.size(); ++i) SetTrackBarPosition(sliders_[i], PositionOf(i));
   ShowEdits();
 }
 
 void SliderPage::OnMoved(std::size_t i) {
   // While the track bar moves, the page and the record follow; the unit
   // learns the value when the track bar is let go.
-  Field& f = fields_[i];
-  f.value = f.positionBase - TrackBarPosition(Slider(i));
-  context_.unit().record.*f.record = static_cast<std::int8_t>(f.value);
+  model_.Drag(i, fields_[i].positionBase - TrackBarPosition(sliders_[i]));
   ShowEdits();
 }
 
 void SliderPage::OnReleased(QSlider* slider) {
-  for (Field& f : fields_) {
-    if (Slider(static_cast<std::size_t>(&f - fields_.data())) != slider) continue;
-    Unit& unit = context_.unit();
-    unit.image[f.imageByte] = static_cast<std::int8_t>(f.value);
-    unit.SendSettings();
+  for (std::size_t i = 0; i < sliders_.size(); ++i) {
+    if (sliders_[i] == slider) model_.Release(i);
   }
 }
 
@@ -94,18 +79,14 @@ void SliderPage::Commit(std::size_t i) {
   // the rest keep their values. The confirmed value is sent either way.
   MessageService& messages = context_.messages();
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    Field& f = fields_[k];
-    if (ReadIntInRange(Edit(k), f.value, f.minimum, f.maximum, messages) != ExchangeResult::kOk) {
-      break;
-    }
+    const LimitedSetting& s = model_.Setting(k);
+    int value = model_.Value(k);
+    const ExchangeResult r = ReadIntInRange(edits_[k], value, s.minimum, s.maximum, messages);
+    model_.SetValue(k, value);
+    if (r != ExchangeResult::kOk) break;
   }
-  Field& f = fields_[i];
-  SetTrackBarPosition(Slider(i), PositionOf(f));  // the track bar keeps to its range
-  f.value = std::clamp(f.value, f.minimum, f.maximum);
-  Unit& unit = context_.unit();
-  unit.image[f.imageByte] = static_cast<std::int8_t>(f.value);
-  if (enterWritesRecord_) unit.record.*f.record = static_cast<std::int8_t>(f.value);
-  unit.SendSettings();
+  SetTrackBarPosition(sliders_[i], PositionOf(i));  // the track bar keeps to its range
+  model_.Commit(i);
   ShowEdits();
 }
 
@@ -116,7 +97,7 @@ bool SliderPage::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       // Key-down and key-up both carry Enter: each commits.
       for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (watched == Edit(i)) Commit(i);
+        if (watched == edits_[i]) Commit(i);
       }
     }
   }

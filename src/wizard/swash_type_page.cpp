@@ -13,7 +13,7 @@ constexpr int kIdAirframe = 1170;
 
 // 140CCPM is 1079 and 90CCPM 1078: their ids are not in value order.
 CStep7::CStep7(AppContext& context, QWidget* parent)
-    : ChoicePage(context, 190, parent, &SettingsRecord::SwashPlateType, SwashPlateType,
+    : ChoicePage(context, 190, parent, SwashTypeModel(context.unit()),
                  {
                      {1075, 191, 1, nullptr},
                      {1076, 192, 2, nullptr},
@@ -25,7 +25,7 @@ CStep7::CStep7(AppContext& context, QWidget* parent)
 }
 
 void CStep7::OnInitDialog() {
-  CPngButton* airframe = Button(kIdAirframe);
+  CPngButton* airframe = form_.Bind<CPngButton>(kIdAirframe);
   airframe->SetImage(263, "PNG");
   connect(airframe, &CPngButton::clicked, this, [this] { OnAirframe(); });
   ChoicePage::OnInitDialog();
@@ -36,9 +36,8 @@ void CStep7::OnAirframe() {
   // notifications meanwhile and goes on refreshing behind it.
   CAirframeDlg dialog(context_, this);
   dialog.exec();
-  if (context_.unit().record.SwashPlateType > 5) {
-    for (int id : {1075, 1076, 1077, 1079, 1078}) Button(id)->SetSelected(0);
-  }
+  // A multirotor or fixed-wing layout is no swash type of this page's.
+  if (context_.unit().record.SwashPlateType > static_cast<int>(SwashType::kCcpm90)) SelectNone();
 }
 
 }  // namespace velm

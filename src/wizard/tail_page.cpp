@@ -4,57 +4,42 @@
 #include <QPushButton>
 
 #include "controls/framework/app_context.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm {
-namespace {
-
-constexpr int kIdDirection = 1116;
-
-}  // namespace
 
 CStep13::CStep13(AppContext& context, QWidget* parent)
-    : SliderPage(context, 219, parent,
-                 {
-                     {1025, 1119, -125, 125, 0, &SettingsRecord::TailPoint, TailPoint},
-                     {1118, 1120, 20, 125, 145, &SettingsRecord::TailLimitA, TailLimitA},
-                     {1117, 1121, 20, 125, 145, &SettingsRecord::TailLimitB, TailLimitB},
-                 },
-                 /*enterWritesRecord=*/false),
-      direction_(context.unit().record.ServoDirCH4) {
+    : SliderPage(context, 219, parent, TailModel(context.unit()),
+                 {{1025, 1119, 0}, {1118, 1120, 145}, {1117, 1121, 145}}),
+      direction_(context.unit(), {{&SettingsRecord::ServoDirCH4, ServoDirCH4}}) {
   AddPicture(224, {30, 80});
   AddPicture(225, {265, 365});
 }
 
 void CStep13::OnInitDialog() {
   SliderPage::OnInitDialog();
-  SetUpSlider(0, 50, /*skinFirst=*/false);
-  SetUpSlider(1, 15, /*skinFirst=*/true);
-  SetUpSlider(2, 15, /*skinFirst=*/true);
+  directionButton_ = form_.Bind<QPushButton>(kIdTailDirection);
+  SetUpSlider(kTailNeutral, 50, /*skinFirst=*/false);
+  SetUpSlider(kTailLimitA, 15, /*skinFirst=*/true);
+  SetUpSlider(kTailLimitB, 15, /*skinFirst=*/true);
   ShowEdits();
   ShowDirection();
-  connect(form_.ItemAs<QPushButton>(kIdDirection), &QPushButton::clicked, this,
-          [this] { OnDirection(); });
+  connect(directionButton_, &QPushButton::clicked, this, [this] {
+    direction_.Flip(0);
+    ShowDirection();
+  });
   StartRefreshTimer();
 }
 
 void CStep13::ShowDirection() {
-  form_.ItemAs<QPushButton>(kIdDirection)
-      ->setText(direction_ == 1 ? QCoreApplication::translate("CStep13", "尾桨舵机(正向)")
+  directionButton_->setText(direction_.Normal(0)
+                                ? QCoreApplication::translate("CStep13", "尾桨舵机(正向)")
                                 : QCoreApplication::translate("CStep13", "尾桨舵机(反向)"));
-}
-
-void CStep13::OnDirection() {
-  direction_ = direction_ == 1 ? -1 : 1;
-  ShowDirection();
-  Unit& unit = context_.unit();
-  unit.record.ServoDirCH4 = direction_;
-  unit.image[ServoDirCH4] = direction_;
-  unit.SendSettings();
 }
 
 void CStep13::UpdateControls() {
   RefreshFields();
-  direction_ = context_.unit().record.ServoDirCH4;
+  direction_.Reload();
   ShowDirection();
 }
 

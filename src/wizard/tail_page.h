@@ -2,7 +2,10 @@
 // the two tail travel limits.
 #pragma once
 
+#include "models/direction_model.h"
 #include "wizard/slider_page.h"
+
+class QPushButton;
 
 namespace velm {
 
@@ -11,7 +14,7 @@ class CStep13 : public SliderPage {
   CStep13(AppContext& context, QWidget* parent);
   const char* ClassName() const override { return "CStep13"; }
 
-  int Direction() const { return direction_; }
+  int Direction() const { return direction_.Direction(0); }
 
  protected:
   void OnInitDialog() override;
@@ -19,9 +22,9 @@ class CStep13 : public SliderPage {
 
  private:
   void ShowDirection();
-  void OnDirection();
 
-  std::int8_t direction_;
+  DirectionModel direction_;  // the tail servo's
+  QPushButton* directionButton_ = nullptr;
 };
 
 }  // namespace velm

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/framework/dialog_template.h"
+#include "models/receiver_model.h"
 
 namespace velm {
 
@@ -18,6 +19,20 @@ enum WizardId {
   kIdWizardOk = 1,
 };
 const DialogTemplate& WizardTemplate();
+
+// Controls that the pages reach by name (each binds its own once built).
+enum PageControlId {
+  kIdSwashCaption = 1035,  // servo direction and servo trim: the swash type's name
+  kIdReceiverList = 1179,
+  kIdFailsafe = 1162,
+  kIdAirframeButton = 1170,
+  kIdTrimClear = 1125,
+  kIdCollectiveDown = 1111,  // the collective page's two picture buttons
+  kIdCollectiveUp = 1112,
+  kIdTailDirection = 1116,
+  kIdPirouetteCheck = 1135,
+  kIdPirouetteDirection = 1123,
+};
 
 // A page's template by its number (172, 173, ...).
 const DialogTemplate& PageTemplate(int id);
@@ -33,7 +48,7 @@ const std::array<WizardPageSpec, kWizardPageCount>& WizardPages();
 
 // The receiver page: the list's nine rows, and the fourteen help lines with
 // the texts for a receiver row ("" for an empty line).
-inline constexpr std::size_t kReceiverRows = 9;
+inline constexpr std::size_t kReceiverRows = ReceiverModel::kRows;
 const std::array<const char*, kReceiverRows>& ReceiverRows();
 inline constexpr std::size_t kReceiverHelpLines = 14;
 const std::array<int, kReceiverHelpLines>& ReceiverHelpIds();

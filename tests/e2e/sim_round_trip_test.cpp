@@ -148,10 +148,10 @@ TEST(VelmSim, AnswersARealQuery) {
   unit.StreamStatus();
   ASSERT_TRUE(ReceiveOneFrame(unit, body));
   EXPECT_EQ(body[1], kCmdStatus);
-  EXPECT_EQ(StatusFirmwareVersion(body.data(), body.size()), 412);
+  EXPECT_EQ(StatusFirmwareVersion(body), 412);
   // The sticks held where the command line put them.
-  EXPECT_EQ(StatusChannelWord(body.data(), body.size(), 0), 4850);
-  EXPECT_EQ(StatusChannelWord(body.data(), body.size(), 5), 2750);
+  EXPECT_EQ(StatusChannelWord(body, 0), 4850);
+  EXPECT_EQ(StatusChannelWord(body, 5), 2750);
 
   unit.Quiet();
   unit.port.Close(500);

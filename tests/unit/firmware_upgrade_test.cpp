@@ -24,9 +24,9 @@ struct Line : UpgradeHost {
     c.startInLoader = true;
     return c;
   }
-  void WriteToPort(const std::uint8_t* bytes, std::size_t n) override {
-    written.insert(written.end(), bytes, bytes + n);
-    unit.Receive(bytes, n, now, answer);
+  void WriteToPort(std::span<const std::uint8_t> bytes) override {
+    written.insert(written.end(), bytes.begin(), bytes.end());
+    unit.Receive(bytes.data(), bytes.size(), now, answer);
   }
   void ShowPacket(int number, int total) override {
     status.push_back(std::to_string(number) + "/" + std::to_string(total));
@@ -42,7 +42,7 @@ struct Line : UpgradeHost {
       if (!answer.empty()) {
         Bytes a;
         a.swap(answer);
-        r = up.OnAnswer(a.data(), a.size(), now);
+        r = up.OnAnswer(a, now);
       } else {
         r = up.OnTick(now);
       }
@@ -106,28 +106,28 @@ TEST(FirmwareUpgrade, RepeatedReadySignsBeforeTheFirstAnswerAreIgnored) {
   FirmwareUpgrade up(line);
   up.Start(File(300), 0);
   const std::uint8_t ready[] = {'C'};
-  ASSERT_EQ(up.OnAnswer(ready, 1, 1), UpgradeResult::kRunning);
+  ASSERT_EQ(up.OnAnswer({ready, 1}, 1), UpgradeResult::kRunning);
   ASSERT_EQ(up.PacketsSent(), 1);
-  EXPECT_EQ(up.OnAnswer(ready, 1, 2), UpgradeResult::kRunning);
+  EXPECT_EQ(up.OnAnswer({ready, 1}, 2), UpgradeResult::kRunning);
   EXPECT_EQ(up.PacketsSent(), 1);  // still waiting for the first answer
   const std::uint8_t readyThenAck[] = {'C', 'C', 0x06};
-  EXPECT_EQ(up.OnAnswer(readyThenAck, 3, 3), UpgradeResult::kRunning);
+  EXPECT_EQ(up.OnAnswer({readyThenAck, 3}, 3), UpgradeResult::kRunning);
   EXPECT_EQ(up.PacketsSent(), 2);
   // From then on a "C" is no answer to a packet.
-  EXPECT_EQ(up.OnAnswer(ready, 1, 4), UpgradeResult::kReceiveError);
+  EXPECT_EQ(up.OnAnswer({ready, 1}, 4), UpgradeResult::kReceiveError);
 
   // The waiting time is not extended by the ignored signs.
   FirmwareUpgrade late(line, UpgradeLimits{50, 1000, 300});
   late.Start(File(300), 0);
-  late.OnAnswer(ready, 1, 10);
-  EXPECT_EQ(late.OnAnswer(ready, 1, 200), UpgradeResult::kRunning);
+  late.OnAnswer({ready, 1}, 10);
+  EXPECT_EQ(late.OnAnswer({ready, 1}, 200), UpgradeResult::kRunning);
   EXPECT_EQ(late.OnTick(311), UpgradeResult::kTimeout);
   // A refusal of the first packet is still one.
   FirmwareUpgrade nak(line);
   nak.Start(File(300), 0);
-  nak.OnAnswer(ready, 1, 1);
+  nak.OnAnswer({ready, 1}, 1);
   const std::uint8_t readyThenNak[] = {'C', 0x15};
-  EXPECT_EQ(nak.OnAnswer(readyThenNak, 2, 2), UpgradeResult::kReceiveError);
+  EXPECT_EQ(nak.OnAnswer({readyThenNak, 2}, 2), UpgradeResult::kReceiveError);
 }
 
 TEST(FirmwareUpgrade, BlockNumbersWrapAfter255) {
@@ -205,7 +205,7 @@ TEST(FirmwareUpgrade, SilenceRunsIntoTheLimits) {
   up2.Start(File(300), 0);
   Bytes a;
   a.swap(quiet.answer);
-  EXPECT_EQ(up2.OnAnswer(a.data(), a.size(), 1), UpgradeResult::kRunning);  // "C": packet 1
+  EXPECT_EQ(up2.OnAnswer(a, 1), UpgradeResult::kRunning);  // "C": packet 1
   quiet.answer.clear();  // its acknowledgement is lost
   EXPECT_EQ(up2.OnTick(400), UpgradeResult::kRunning);
   EXPECT_EQ(up2.OnTick(502), UpgradeResult::kTimeout);

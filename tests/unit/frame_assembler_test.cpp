@@ -18,7 +18,7 @@ Bytes Frame(std::uint8_t command, std::size_t dataBytes) {
 struct Collector {
   std::vector<Bytes> bodies;
   FrameAssembler::Dispatch fn() {
-    return [this](const std::uint8_t* b, std::size_t n) { bodies.emplace_back(b, b + n); };
+    return [this](std::span<const std::uint8_t> b) { bodies.emplace_back(b.begin(), b.end()); };
   }
 };
 
@@ -29,11 +29,11 @@ TEST(FrameAssembler, FramesAcrossBatchesAndSeveralInOne) {
   ASSERT_EQ(settings.size(), 87u);
   // Split anywhere, the frame is still found once.
   for (std::size_t cut = 1; cut < settings.size(); cut += 13) {
-    a.Feed(settings.data(), cut, c.fn());
-    a.Feed(settings.data() + cut, settings.size() - cut, c.fn());
+    a.Feed({settings.data(), cut}, c.fn());
+    a.Feed(std::span(settings).subspan(cut), c.fn());
   }
   ASSERT_EQ(c.bodies.size(), 7u);
-  EXPECT_EQ(c.bodies[0].size(), 83u);
+  ASSERT_EQ(c.bodies[0].size(), 83u);
   EXPECT_EQ(c.bodies[0][1], 30);
 
   // Two frames with padding between them in one batch.
@@ -42,10 +42,10 @@ TEST(FrameAssembler, FramesAcrossBatchesAndSeveralInOne) {
   two.resize(90, 0);
   const Bytes status = Frame(40, 37);
   two.insert(two.end(), status.begin(), status.end());
-  a.Feed(two.data(), two.size(), c.fn());
+  a.Feed(two, c.fn());
   ASSERT_EQ(c.bodies.size(), 2u);
   EXPECT_EQ(c.bodies[0].size(), 5u);
-  EXPECT_EQ(c.bodies[1].size(), 42u);
+  ASSERT_EQ(c.bodies[1].size(), 42u);
 }
 
 TEST(FrameAssembler, AHeaderInsideAFrameLosesOnlyThatFrame) {
@@ -58,7 +58,7 @@ TEST(FrameAssembler, AHeaderInsideAFrameLosesOnlyThatFrame) {
   const Bytes status = Frame(40, 37);
   batch.insert(batch.end(), good.begin(), good.end());
   batch.insert(batch.end(), status.begin(), status.end());
-  a.Feed(batch.data(), batch.size(), c.fn());
+  a.Feed(batch, c.fn());
   ASSERT_EQ(c.bodies.size(), 2u);
   EXPECT_EQ(c.bodies[0], Bytes(good.begin() + 2, good.end() - 2));
   EXPECT_EQ(c.bodies[1][1], 40);
@@ -84,10 +84,10 @@ TEST(FrameAssembler, TrailerBytesInTheDataDoNotEndTheFrame) {
   frames.insert(frames.end(), ack.begin(), ack.end());
   for (std::size_t cut : {std::size_t{0}, std::size_t{6}, std::size_t{7}, frames.size()}) {
     c.bodies.clear();
-    a.Feed(frames.data(), cut, c.fn());
-    a.Feed(frames.data() + cut, frames.size() - cut, c.fn());
+    a.Feed({frames.data(), cut}, c.fn());
+    a.Feed(std::span(frames).subspan(cut), c.fn());
     ASSERT_EQ(c.bodies.size(), 2u) << cut;
-    EXPECT_EQ(c.bodies[0].size(), 42u);
+    ASSERT_EQ(c.bodies[0].size(), 42u);
     EXPECT_EQ(c.bodies[0][3], 0x0E);
     EXPECT_EQ(c.bodies[0][4], 0x7E);
     EXPECT_EQ(c.bodies[1][1], 20);
@@ -101,7 +101,7 @@ TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
   batch.insert(batch.end(), 150, 0x33);  // neither trailer nor header
   batch.push_back(0x7E);
   batch.push_back(0x0E);
-  a.Feed(batch.data(), batch.size(), c.fn());
+  a.Feed(batch, c.fn());
   EXPECT_TRUE(c.bodies.empty());
   EXPECT_EQ(a.CurrentState(), FrameAssembler::State::kIdle);
   EXPECT_EQ(a.WritePosition(), 2u);
@@ -109,9 +109,9 @@ TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
   // Exactly the largest frame that fits: 89 bytes after the header.
   Bytes largest = Frame(30, 82);
   ASSERT_EQ(largest.size(), 91u);
-  a.Feed(largest.data(), largest.size(), c.fn());
+  a.Feed(largest, c.fn());
   ASSERT_EQ(c.bodies.size(), 1u);
-  EXPECT_EQ(c.bodies[0].size(), 87u);
+  ASSERT_EQ(c.bodies[0].size(), 87u);
 
   // An over-long run followed by a frame in the same batch: the frame is
   // still found.
@@ -120,7 +120,7 @@ TEST(FrameAssembler, OverlongFrameIsDroppedWithoutOverrun) {
   runOn.insert(runOn.end(), 120, 0x44);
   const Bytes ack = Frame(20, 0);
   runOn.insert(runOn.end(), ack.begin(), ack.end());
-  a.Feed(runOn.data(), runOn.size(), c.fn());
+  a.Feed(runOn, c.fn());
   ASSERT_EQ(c.bodies.size(), 1u);
   EXPECT_EQ(c.bodies[0][1], 20);
 }

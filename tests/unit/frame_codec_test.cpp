@@ -192,10 +192,10 @@ TEST(DecodeFrame, StatusFrameCarriesConditionVersionAndChannels) {
   DecodeFrame(link, image);
   EXPECT_EQ(image[Condition], 2);
   const std::uint8_t* body = link.LastFrameBody.data();
-  EXPECT_EQ(StatusFirmwareVersion(body, link.LastFrameLength), 400);
-  EXPECT_EQ(StatusChannelWord(body, link.LastFrameLength, 0), 3800);
-  EXPECT_EQ(StatusChannelWord(body, link.LastFrameLength, 1), -2);
-  EXPECT_EQ(StatusChannelWord(body, 5, 1), 0);  // too short a body
+  EXPECT_EQ(StatusFirmwareVersion({body, link.LastFrameLength}), 400);
+  EXPECT_EQ(StatusChannelWord({body, link.LastFrameLength}, 0), 3800);
+  EXPECT_EQ(StatusChannelWord({body, link.LastFrameLength}, 1), -2);
+  EXPECT_EQ(StatusChannelWord({body, 5}, 1), 0);  // too short a body
 }
 
 TEST(DecodeFrame, RejectedFramesChangeNothing) {

@@ -124,11 +124,11 @@ TEST_F(FrameReceiverTest, SplitFramesAreDecodedWhenWholeAndInOrder) {
   EXPECT_EQ(seen[0].body, Bytes(settings.begin() + 2, settings.begin() + trailer));
   EXPECT_EQ(unit.image[YawGain], 55);
   EXPECT_EQ(seen[1].command, kCmdStatus);
-  EXPECT_EQ(StatusChannelWord(seen[1].body.data(), seen[1].body.size(), 0), 4000);
+  EXPECT_EQ(StatusChannelWord(seen[1].body, 0), 4000);
   // The rest of the second status frame completes it.
   Arrive(Bytes(status2.begin() + 30, status2.end()));
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(StatusChannelWord(seen[2].body.data(), seen[2].body.size(), 0), 4100);
+  EXPECT_EQ(StatusChannelWord(seen[2].body, 0), 4100);
 }
 
 TEST_F(FrameReceiverTest, BadFramesAndOtherPortsBringNothing) {
@@ -144,7 +144,7 @@ TEST_F(FrameReceiverTest, BadFramesAndOtherPortsBringNothing) {
   Arrive(shortStatus);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[1].command, kCmdStatus);
-  EXPECT_FALSE(ReadUnitFrame(seen[1].body.data(), seen[1].body.size()).carriesChannels);
+  EXPECT_FALSE(ReadUnitFrame(seen[1].body).carriesChannels);
 
   pty.Write(Settings(0, 99));
   ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, posts + 1, 2000));

@@ -48,15 +48,15 @@ TEST(SimUnit, AnswersByLinkModeWithTheCounterEchoed) {
 
   const auto bodies = Bodies(out);
   ASSERT_EQ(bodies.size(), 3u);
+  ASSERT_EQ(bodies[0].size(), 83u);
   EXPECT_EQ(bodies[0][1], kCmdSettings);
-  EXPECT_EQ(bodies[0].size(), 83u);
   EXPECT_EQ(bodies[0][2], 1);
   EXPECT_EQ(bodies[1][1], kCmdAck);
   EXPECT_EQ(bodies[1][2], 2);
   EXPECT_EQ(bodies[2][1], kCmdStatus);
   EXPECT_EQ(bodies[2][2], 3);
-  for (const auto& b : bodies) EXPECT_TRUE(BodyPasses(b.data(), b.size()));
-  EXPECT_EQ(StatusFirmwareVersion(bodies[2].data(), bodies[2].size()), 400);
+  for (const auto& b : bodies) EXPECT_TRUE(BodyPasses(b));
+  EXPECT_EQ(StatusFirmwareVersion(bodies[2]), 400);
 }
 
 TEST(SimUnit, StreamsStatusWhileAskedAndStopsAfter) {
@@ -69,8 +69,7 @@ TEST(SimUnit, StreamsStatusWhileAskedAndStopsAfter) {
   for (double t = 0; t <= 1000; t += 10) unit.Tick(t, out);
   EXPECT_EQ(out.size() / kWireFrameSize, 10u);
   const auto bodies = Bodies(out);
-  EXPECT_NE(StatusChannelWord(bodies[1].data(), bodies[1].size(), 0),
-            StatusChannelWord(bodies[4].data(), bodies[4].size(), 0));  // the sticks move
+  EXPECT_NE(StatusChannelWord(bodies[1], 0), StatusChannelWord(bodies[4], 0));  // the sticks move
 
   const Bytes q0 = ToolFrame(0, 10, 0, link);
   unit.Receive(q0.data(), q0.size(), 1000, out);

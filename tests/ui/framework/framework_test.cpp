@@ -74,6 +74,23 @@ TEST(DialogForm, BuildsControlsInPlaceAndFindsThemById) {
   EXPECT_EQ(TrackBarPosition(slider), 15);
 }
 
+TEST(DialogForm, ABindingToAMissingOrOtherControlIsRecorded) {
+  const ControlSpec controls[] = {
+      {7, ControlKind::kEdit, "12", 10, 20, 40, 14},
+      {9, ControlKind::kPushButton, "确定", 10, 50, 40, 14},
+  };
+  const DialogTemplate t = {501, "", TemplateFont::kSimSun10, 120, 70, controls, 2};
+  QWidget host;
+  DialogForm form;
+  form.Build(&host, t);
+  EXPECT_NE(form.Bind<QLineEdit>(7), nullptr);
+  EXPECT_NE(form.Bind<QPushButton>(9), nullptr);
+  EXPECT_TRUE(form.BindErrors().empty());
+  EXPECT_EQ(form.Bind<QPushButton>(1234), nullptr);  // no such control
+  EXPECT_EQ(form.Bind<QPushButton>(7), nullptr);     // of another kind
+  EXPECT_EQ(form.BindErrors(), (std::vector<int>{1234, 7}));
+}
+
 TEST(DataExchange, ParsesLikeTheFramework) {
   struct Case {
     const char* text;

@@ -171,9 +171,13 @@ TEST(ServoTrimMixing, SwashButtonsMixLikeThePlate) {
       {1097, 7, zero, normal, {0, 0, 5}},       // no swash plate: as mechanical
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CStep9::Mix(c.button, c.type, c.servos, c.dirs, {0, 0, 0}), c.trims)
+    const auto move = CStep9::SwashMove(c.button);
+    ASSERT_TRUE(move.has_value()) << c.button;
+    EXPECT_EQ(ServoTrimModel::Mix(move->first, move->second, c.type, c.servos, c.dirs, {0, 0, 0}),
+              c.trims)
         << c.button << " on type " << c.type;
   }
+  EXPECT_FALSE(CStep9::SwashMove(1089).has_value());  // a channel button
 }
 
 TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
