@@ -1,5 +1,7 @@
 #include "controls/png_button.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -12,12 +14,62 @@
 
 namespace velm {
 
+namespace {
+
+// What screen readers learn of a picture button: a button that can be
+// pressed, named by its accessible name or caption, and checked while it is
+// the chosen one of its group.
+class PngButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PngButtonAccessible(CPngButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  static QAccessibleInterface* Create(const QString&, QObject* object) {
+    auto* button = dynamic_cast<CPngButton*>(object);
+    return button ? new PngButtonAccessible(button) : nullptr;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->Selected() != 0;
+    s.pressed = Button()->isDown();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return Button()->TipText().isEmpty() ? Button()->text() : Button()->TipText();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) {
+      Button()->click();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+
+ private:
+  CPngButton* Button() const { return static_cast<CPngButton*>(widget()); }
+};
+
+}  // namespace
+
 // The button paints no background: the picture is drawn over whatever the
 // parent painted beneath, so its transparent parts show the skinned window.
 CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {
   // Tab reaches the button as it does every other control; a click focuses
   // it too, without the frame.
   setFocusPolicy(Qt::StrongFocus);
+  static const bool reported = [] {
+    QAccessible::installFactory(&PngButtonAccessible::Create);
+    return true;
+  }();
+  (void)reported;
 }
 
 void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
@@ -40,8 +92,15 @@ void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
 }
 
 void CPngButton::SetSelected(int selected) {
+  const bool changed = (selected_ != 0) != (selected != 0);
   selected_ = selected;
   update();
+  if (changed && QAccessible::isActive()) {
+    QAccessible::State state;
+    state.checked = true;
+    QAccessibleStateChangeEvent event(this, state);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 int CPngButton::CurrentFrame() const {

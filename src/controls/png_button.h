@@ -22,7 +22,8 @@ class CPngButton : public QPushButton {
   // leaves the button blank at its present size.
   void SetImage(unsigned resourceId, const char* resourceType = "PNG");
 
-  // Marks the button as the chosen one of its group (1) or not (0).
+  // Marks the button as the chosen one of its group (1) or not (0); screen
+  // readers hear it as a checked toggle button.
   void SetSelected(int selected);
   int Selected() const { return selected_; }
 

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstring>
 
 namespace velm {
 namespace {
+
+PictureLanguage pictureLanguage = PictureLanguage::kChinese;
 
 QImage Decode(const QString& path) {
   // The bytes are read into memory first and decoded from there; the image
@@ -20,20 +23,40 @@ QImage Decode(const QString& path) {
 
 }  // namespace
 
+void SetPictureLanguage(PictureLanguage language) {
+  pictureLanguage = language;
+}
+
+PictureLanguage CurrentPictureLanguage() {
+  return pictureLanguage;
+}
+
 QImage LoadPngResource(unsigned id, const char* type) {
   return LoadPngResource(id, type, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QImage LoadPngResource(unsigned id, const char* type, qreal devicePixelRatio) {
-  const QString base = QStringLiteral(":/%1/%2").arg(QString::fromLatin1(type)).arg(id);
-  if (devicePixelRatio > 1.0 && std::strcmp(type, "PNG") == 0) {
-    QImage sharp = Decode(base + QStringLiteral("@2x.png"));
-    if (!sharp.isNull()) {
-      sharp.setDevicePixelRatio(2.0);
-      return sharp;
+  const bool picture = std::strcmp(type, "PNG") == 0;
+  const QString name = QString::number(id);
+  // The folders to look in, best first: the English copy before the
+  // Chinese picture, so that a picture without words still shows in
+  // English windows; and within each, the sharp drawing before the plain.
+  QStringList folders;
+  if (picture && pictureLanguage == PictureLanguage::kEnglish)
+    folders << QStringLiteral(":/PNG/en/");
+  folders << QStringLiteral(":/%1/").arg(QString::fromLatin1(type));
+  for (const QString& folder : folders) {
+    if (picture && devicePixelRatio > 1.0) {
+      QImage sharp = Decode(folder + name + QStringLiteral("@2x.png"));
+      if (!sharp.isNull()) {
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+      }
     }
+    QImage plain = Decode(folder + name + QStringLiteral(".png"));
+    if (!plain.isNull()) return plain;
   }
-  return Decode(base + QStringLiteral(".png"));
+  return {};
 }
 
 }  // namespace velm

@@ -80,6 +80,9 @@ void CStep3::OnInitDialog() {
   for (int c = 0; c < kChannels; ++c) {
     bars_[c] = form_.Bind<CChannelBarBase>(kChannelSpecs[c].barId);
     values_[c] = form_.Bind<QLabel>(kChannelSpecs[c].textId);
+    // A screen reader hears the channel and its value.
+    valueNames_[c] = values_[c]->accessibleName();
+    NameValue(static_cast<Channel>(c));
   }
   gainCaption_ = form_.Bind<QLabel>(kIdGainCaption);
   gainLeft_ = form_.Bind<QLabel>(kIdGainLeft);
@@ -120,6 +123,11 @@ void CStep3::SetConditionLabels() {
                                               : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾")));
 }
 
+void CStep3::NameValue(Channel channel) {
+  QLabel* label = values_[channel];
+  label->setAccessibleName(valueNames_[channel] + QLatin1Char(' ') + label->text());
+}
+
 void CStep3::OnFailsafe() {
   context_.unit().StoreFailsafe();
 }
@@ -145,6 +153,7 @@ void CStep3::ShowReading(const Reading& reading) {
   }
   for (Channel c : kTextOrder) {
     values_[c]->setText(QString::number(reading.values[c]));
+    NameValue(c);
   }
 }
 

@@ -2,6 +2,7 @@
 // the page is in front, and the button that stores the failsafe.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -57,10 +58,12 @@ class CStep3 : public WizardPage {
   void SetConditionLabels();
   void OnFailsafe();
   void ShowReading(const Reading& reading);
+  void NameValue(Channel channel);
 
   int conditionLabels_ = 0;
   std::array<CChannelBarBase*, kChannels> bars_{};
   std::array<QLabel*, kChannels> values_{};
+  std::array<QString, kChannels> valueNames_;
   QLabel* gainCaption_ = nullptr;
   QLabel* gainLeft_ = nullptr;
   QLabel* gainRight_ = nullptr;

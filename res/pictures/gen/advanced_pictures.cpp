@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 namespace {
@@ -25,7 +26,7 @@ void HelpSign(QPainter& p, QSizeF size) {
   p.drawEllipse(disc);
   p.setPen(QColor(255, 255, 255));
   p.setFont(UiFont(disc.height() * 0.72, true));
-  p.drawText(disc.adjusted(0, -1, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
+  PaintText(p, disc.adjusted(0, -1, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
 }
 
 // A small speech balloon with an "i".

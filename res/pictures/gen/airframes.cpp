@@ -11,6 +11,7 @@
 
 #include "marks.h"
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -47,7 +48,7 @@ Look OnButton(const FaceTone& tone) {
 // point it names and where its badge goes (both in the airframe's units).
 struct Label {
   QString channel;
-  QString name;  // may be empty
+  Words name;  // may be empty
   QPointF at;
   QPointF badge;
   bool name_below = false;  // else to the right of the badge
@@ -137,7 +138,7 @@ Model QuadModel(bool x_shape) {
   const std::array<Motor, 4> motors = QuadMotors(x_shape);
   for (size_t i = 0; i < 4; ++i) {
     model.labels.push_back(
-        {QStringLiteral("CH%1").arg(i + 1), QString(), motors[i].at, motors[i].at});
+        {QStringLiteral("CH%1").arg(i + 1), Words{}, motors[i].at, motors[i].at});
   }
   return model;
 }
@@ -320,26 +321,28 @@ void Delta(QPainter& p, const Look& look) {
   p.drawRoundedRect(QRectF(-6, 76, 12, 5), 1.5, 1.5);
 }
 
+const Words kElevator{QStringLiteral("升降"), QStringLiteral("Elevator")};
+const Words kThrottle{QStringLiteral("油门"), QStringLiteral("Throttle")};
+const Words kRudder{QStringLiteral("方向"), QStringLiteral("Rudder")};
+
 Model PlaneModel() {
   Model model{QSizeF(196, 184), {}};
-  const QString aileron = QStringLiteral("副翼");
-  model.labels = {
-      {QStringLiteral("CH1"), aileron, QPointF(-64, 4), QPointF(-72, 24), true},
-      {QStringLiteral("CH1"), aileron, QPointF(64, 4), QPointF(72, 24), true},
-      {QStringLiteral("CH2"), QStringLiteral("升降"), QPointF(24, 66), QPointF(46, 80)},
-      {QStringLiteral("CH3"), QStringLiteral("油门"), QPointF(20, -76), QPointF(48, -76)},
-      {QStringLiteral("CH4"), QStringLiteral("方向"), QPointF(0, 76), QPointF(-58, 80)}};
+  const Words aileron{QStringLiteral("副翼"), QStringLiteral("Aileron")};
+  model.labels = {{QStringLiteral("CH1"), aileron, QPointF(-64, 4), QPointF(-72, 24), true},
+                  {QStringLiteral("CH1"), aileron, QPointF(64, 4), QPointF(72, 24), true},
+                  {QStringLiteral("CH2"), kElevator, QPointF(24, 66), QPointF(46, 80)},
+                  {QStringLiteral("CH3"), kThrottle, QPointF(20, -76), QPointF(48, -76)},
+                  {QStringLiteral("CH4"), kRudder, QPointF(0, 76), QPointF(-58, 80)}};
   return model;
 }
 
 Model DeltaModel() {
   Model model{QSizeF(200, 196), {}};
-  const QString elevon = QStringLiteral("升降副翼");
-  model.labels = {
-      {QStringLiteral("CH1"), elevon, QPointF(58, 60), QPointF(80, -14), true},
-      {QStringLiteral("CH2"), elevon, QPointF(-58, 60), QPointF(-80, -14), true},
-      {QStringLiteral("CH3"), QStringLiteral("油门"), QPointF(4, 81), QPointF(32, 88)},
-      {QStringLiteral("CH4"), QStringLiteral("方向"), QPointF(2, 70), QPointF(-38, 88)}};
+  const Words elevon{QStringLiteral("升降副翼"), QStringLiteral("Elevon")};
+  model.labels = {{QStringLiteral("CH1"), elevon, QPointF(58, 60), QPointF(80, -14), true},
+                  {QStringLiteral("CH2"), elevon, QPointF(-58, 60), QPointF(-80, -14), true},
+                  {QStringLiteral("CH3"), kThrottle, QPointF(4, 81), QPointF(32, 88)},
+                  {QStringLiteral("CH4"), kRudder, QPointF(2, 70), QPointF(-38, 88)}};
   return model;
 }
 
@@ -382,18 +385,42 @@ const QFont NameFont() {
 }
 
 // Where a label's badge goes: centred on `centre` with its name under it,
-// or the two together centred there side by side.
+// or the two together centred there side by side. Placed by the Chinese
+// name in both languages, so that badges and leaders stay where they are.
 QRectF BadgeBox(const Label& label, QPointF centre) {
   const qreal w = QFontMetricsF(BadgeFont()).horizontalAdvance(label.channel) + 8;
   QRectF badge(centre.x() - w / 2, centre.y() - 7.5, w, 15);
-  if (!label.name.isEmpty() && !label.name_below) {
-    badge.translate(-(QFontMetricsF(NameFont()).horizontalAdvance(label.name) + 3) / 2, 0);
+  if (!label.name.zh.isEmpty() && !label.name_below) {
+    badge.translate(-(QFontMetricsF(NameFont()).horizontalAdvance(label.name.zh) + 3) / 2, 0);
   }
   return badge;
 }
 
-// A dark badge with the channel, and what it drives beside or under it.
-void ChannelBadge(QPainter& p, const Label& label, const QRectF& badge) {
+// How far a name beside `badge` may reach: to the next badge along its row,
+// or to the picture's right edge.
+qreal NameRoom(const QRectF& badge, const std::vector<QRectF>& badges, qreal width) {
+  qreal end = width - 2;
+  for (const QRectF& other : badges) {
+    if (other.left() > badge.right() && std::abs(other.center().y() - badge.center().y()) < 15) {
+      end = std::min(end, other.left() - 4);
+    }
+  }
+  return end - (badge.right() + 3);
+}
+
+// NameFont(), smaller where `name` would be wider than `room`.
+QFont NameFontWithin(const QString& name, qreal room) {
+  int pixels = 12;
+  QFont font = NameFont();
+  while (pixels > 9 && QFontMetricsF(font).horizontalAdvance(name) > room) {
+    font = UiFont(--pixels, true);
+  }
+  return font;
+}
+
+// A dark badge with the channel, and what it drives beside (within `room`)
+// or under it.
+void ChannelBadge(QPainter& p, const Label& label, const QRectF& badge, qreal room) {
   p.save();
   QLinearGradient fill(badge.topLeft(), badge.bottomLeft());
   fill.setColorAt(0.0, QColor(0x4c, 0x52, 0x5a));
@@ -403,16 +430,20 @@ void ChannelBadge(QPainter& p, const Label& label, const QRectF& badge) {
   p.drawRoundedRect(badge, 3, 3);
   p.setFont(BadgeFont());
   p.setPen(Qt::white);
-  p.drawText(badge, Qt::AlignCenter, label.channel);
+  PaintText(p, badge, Qt::AlignCenter, label.channel);
   p.restore();
-  if (label.name.isEmpty()) return;
-  const qreal name_w = QFontMetricsF(NameFont()).horizontalAdvance(label.name);
+  const QString& name = label.name.Text();
+  if (name.isEmpty()) return;
+  const qreal name_w = QFontMetricsF(NameFont()).horizontalAdvance(name);
   if (label.name_below) {
     NoteText(p, QRectF(badge.center().x() - name_w, badge.bottom(), 2 * name_w, 16),
-             Qt::AlignHCenter | Qt::AlignTop, label.name, NameFont());
+             Qt::AlignHCenter | Qt::AlignTop, name, NameFont());
   } else {
-    NoteText(p, QRectF(badge.right() + 3, badge.top() - 1, name_w + 2, 17),
-             Qt::AlignLeft | Qt::AlignVCenter, label.name, NameFont());
+    const QFont font = NameFontWithin(name, room);
+    NoteText(p,
+             QRectF(badge.right() + 3, badge.top() - 1,
+                    QFontMetricsF(font).horizontalAdvance(name) + 2, 17),
+             Qt::AlignLeft | Qt::AlignVCenter, name, font);
   }
 }
 
@@ -432,9 +463,12 @@ void AirframeDiagram(QPainter& p, QSizeF canvas, Airframe airframe) {
   DrawModel(p, airframe, Coloured());
   p.restore();
 
-  for (const Label& l : model.labels) {
+  std::vector<QRectF> badges;
+  for (const Label& l : model.labels) badges.push_back(BadgeBox(l, to_canvas.map(l.badge)));
+  for (size_t i = 0; i < model.labels.size(); ++i) {
+    const Label& l = model.labels[i];
     const QPointF at = to_canvas.map(l.at);
-    const QRectF badge = BadgeBox(l, to_canvas.map(l.badge));
+    const QRectF& badge = badges[i];
     if (QLineF(at, badge.center()).length() > 12) {
       p.setPen(QPen(kNoteInk, 1.0));
       p.drawLine(at, badge.center());
@@ -442,7 +476,7 @@ void AirframeDiagram(QPainter& p, QSizeF canvas, Airframe airframe) {
       p.setBrush(kNoteInk);
       p.drawEllipse(at, 2.0, 2.0);
     }
-    ChannelBadge(p, l, badge);
+    ChannelBadge(p, l, badge, NameRoom(badge, badges, canvas.width()));
   }
 }
 

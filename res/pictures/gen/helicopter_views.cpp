@@ -11,6 +11,7 @@
 #include "marks.h"
 #include "paint_kit.h"
 #include "rotor_head.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -28,6 +29,9 @@ QPen ArrowPen(const QColor& colour, qreal width = 2.6) {
 QFont LabelFont() {
   return UiFont(14, true);
 }
+
+const Words kSwashCorrects{QStringLiteral("十字盘修正"), QStringLiteral("Swash corrects")};
+const Words kSeenFromAbove{QStringLiteral("从上方看"), QStringLiteral("Top view")};
 
 // Roll: the helicopter from the front.
 
@@ -183,17 +187,18 @@ void DrawRollCorrection(QPainter& p, QSizeF canvas) {
   // The roll, round the model's middle, on its falling side.
   ArcArrow(p, pivot, 96, 30, -44, ArrowPen(kMotionRed), 11);
   NoteText(p, QRectF(pivot.x() + 84, 142, 110, 22), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("机身倾斜"), LabelFont(), kMotionRed);
+           Words{QStringLiteral("机身倾斜"), QStringLiteral("Model rolls")}.Text(), LabelFont(),
+           kMotionRed);
   // The plate's answer, round its middle.
   const QPointF swash = body.map(at.swash_centre);
   ArcArrow(p, swash, 42, 118, 56, ArrowPen(kCorrectionGreen), 10);
   NoteText(p, QRectF(4, swash.y() - 26, swash.x() - 52, 22), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("十字盘修正"), LabelFont(), kCorrectionGreen);
+           kSwashCorrects.Text(), LabelFont(), kCorrectionGreen);
   // Level line through the plate.
   p.setPen(QPen(QColor(0x5a, 0x6a, 0x7c, 160), 1.0, Qt::DashLine));
   p.drawLine(swash + QPointF(-34, 0), swash + QPointF(34, 0));
   NoteText(p, QRectF(4, canvas.height() - 22, 120, 18), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("从机头看"), UiFont(12));
+           Words{QStringLiteral("从机头看"), QStringLiteral("Front view")}.Text(), UiFont(12));
 }
 
 void DrawPitchCorrection(QPainter& p, QSizeF canvas) {
@@ -228,21 +233,27 @@ void DrawPitchCorrection(QPainter& p, QSizeF canvas) {
   // The plate's answer in the bubble: tilting back.
   ArcArrow(p, bubble, r - 14, -34, 52, ArrowPen(kCorrectionGreen), 10);
   NoteText(p, QRectF(bubble.x() - 70, bubble.y() - r - 24, 140, 22), Qt::AlignCenter,
-           QStringLiteral("十字盘修正"), LabelFont(), kCorrectionGreen);
+           kSwashCorrects.Text(), LabelFont(), kCorrectionGreen);
 
   // The model pitching nose down.
   ArcArrow(p, centre, 166, 2, -26, ArrowPen(kMotionRed), 11);
   NoteText(p, QRectF(centre.x() + 166, 196, canvas.width() - centre.x() - 170, 22),
-           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("机身前倾"), LabelFont(), kMotionRed);
-  NoteText(p, QRectF(4, 4, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("从右侧看"),
-           UiFont(12));
+           Qt::AlignLeft | Qt::AlignVCenter,
+           Words{QStringLiteral("机身前倾"), QStringLiteral("Nose dips")}.Text(), LabelFont(),
+           kMotionRed);
+  NoteText(p, QRectF(4, 4, 120, 18), Qt::AlignLeft | Qt::AlignVCenter,
+           Words{QStringLiteral("从右侧看"), QStringLiteral("Right side view")}.Text(), UiFont(12));
 }
 
 void DrawYawCorrection(QPainter& p, QSizeF canvas) {
   const HeliLook look = ModelLook();
-  const QPointF hub(canvas.width() / 2, 30);
+  // The model drawn small enough that the whole main rotor disc (radius 62)
+  // and the tail rotor (166 below the hub) fit, with the names under them.
+  const qreal k = 0.72;
+  const QPointF hub(canvas.width() / 2, 4 + 62 * k);
   p.save();
   p.translate(hub);
+  p.scale(k, k);
   // Rear of the fuselage, main rotor disc and hub.
   p.setPen(Qt::NoPen);
   p.setBrush(look.disc);
@@ -282,16 +293,20 @@ void DrawYawCorrection(QPainter& p, QSizeF canvas) {
   p.drawEllipse(QPointF(21, 142), 3.2, 3.2);
   p.restore();
 
-  // The tail swinging round the main shaft, and the tail rotor pushing it back.
-  const qreal r = 126;
-  ArcArrow(p, hub, r, 288, -40, ArrowPen(kMotionRed), 10);
-  NoteText(p, QRectF(2, 160, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("机尾偏转"),
-           LabelFont(), kMotionRed);
-  const QPointF thrust = hub + QPointF(30, 142);
-  StraightArrow(p, thrust, thrust + QPointF(52, 0), kCorrectionGreen, 3.2, 11);
-  NoteText(p, QRectF(canvas.width() - 76, 178, 72, 20), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("尾桨修正"), LabelFont(), kCorrectionGreen);
-  NoteText(p, QRectF(4, 4, 80, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("从上方看"),
+  // The tail swinging round the main shaft, and the tail rotor pushing it
+  // back; their names along the bottom, under the tail.
+  ArcArrow(p, hub, 126 * k, 288, -40, ArrowPen(kMotionRed), 10);
+  const QPointF thrust = hub + QPointF(30, 142) * k;
+  StraightArrow(p, thrust, thrust + QPointF(44, 0), kCorrectionGreen, 3.2, 11);
+  const qreal names_top = hub.y() + 166 * k + 4;
+  NoteText(p, QRectF(2, names_top, canvas.width() / 2 - 4, 20), Qt::AlignLeft | Qt::AlignVCenter,
+           Words{QStringLiteral("机尾偏转"), QStringLiteral("Tail swings")}.Text(), LabelFont(),
+           kMotionRed);
+  NoteText(p, QRectF(canvas.width() / 2 + 2, names_top, canvas.width() / 2 - 4, 20),
+           Qt::AlignRight | Qt::AlignVCenter,
+           Words{QStringLiteral("尾桨修正"), QStringLiteral("Tail corrects")}.Text(), LabelFont(),
+           kCorrectionGreen);
+  NoteText(p, QRectF(4, 4, 96, 18), Qt::AlignLeft | Qt::AlignVCenter, kSeenFromAbove.Text(),
            UiFont(12));
 }
 
@@ -339,8 +354,12 @@ void DrawTailServo(QPainter& p, QSizeF canvas) {
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(QPolygonF(
       {hole + QPointF(5, -sq - 5), hole + QPointF(sq + 5, -sq - 5), hole + QPointF(sq + 5, -5)}));
-  NoteText(p, QRectF(hole.x() + 8, hole.y() + 5, 124, 22), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("舵臂与连杆成90°"), UiFont(13, true), kCorrectionGreen);
+  // Its name under the pushrod, clear of the servo's rear clamp (right edge
+  // at x 189) and of the pushrod's guide (from x 294).
+  NoteText(
+      p, QRectF(hole.x() + 21, hole.y() + 3, 100, 31), Qt::AlignLeft | Qt::AlignVCenter,
+      Words{QStringLiteral("舵臂与连杆\n成90°"), QStringLiteral("Arm at 90°\nto pushrod")}.Text(),
+      UiFont(13, true), kCorrectionGreen);
 
   // Tail gearbox, output shaft up, hub and blades edge-on.
   const qreal shaft_x = 340;
@@ -385,16 +404,18 @@ void DrawTailServo(QPainter& p, QSizeF canvas) {
   p.drawEllipse(pivot, 3.2, 3.2);
 
   // Names.
-  NoteText(p, QRectF(88, 40, 100, 20), Qt::AlignCenter, QStringLiteral("尾舵机"), LabelFont());
+  NoteText(p, QRectF(88, 40, 100, 20), Qt::AlignCenter,
+           Words{QStringLiteral("尾舵机"), QStringLiteral("Tail servo")}.Text(), LabelFont());
   p.setPen(QPen(kNoteInk, 1.0));
   p.drawLine(QPointF(shaft_x - 17, slider_y), QPointF(300, slider_y));
   NoteText(p, QRectF(206, slider_y - 11, 92, 22), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("尾桨变距滑套"), UiFont(13, true));
+           Words{QStringLiteral("尾桨变距滑套"), QStringLiteral("Pitch slider")}.Text(),
+           UiFont(13, true));
   StraightArrow(p, QPointF(52, 232), QPointF(10, 232), kMotionRed, 2.4, 9);
-  NoteText(p, QRectF(56, 222, 60, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("机头"),
-           LabelFont());
+  NoteText(p, QRectF(56, 222, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
+           Words{QStringLiteral("机头"), QStringLiteral("Nose")}.Text(), LabelFont());
   NoteText(p, QRectF(canvas.width() - 104, canvas.height() - 24, 100, 18),
-           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("从上方看"), UiFont(12));
+           Qt::AlignRight | Qt::AlignVCenter, kSeenFromAbove.Text(), UiFont(12));
 }
 
 void DrawPirouetteCheck(QPainter& p, QSizeF canvas) {
@@ -420,15 +441,19 @@ void DrawPirouetteCheck(QPainter& p, QSizeF canvas) {
   p.restore();
   CompassPlate(p, second, scale, 0);
   ArcArrow(p, second, 56, 80, 92, ArrowPen(kMotionRed), 11);
-  NoteText(p, QRectF(4, 204, 110, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("旋转90°"),
-           LabelFont(), kMotionRed);
+  NoteText(p, QRectF(4, 204, 110, 22), Qt::AlignLeft | Qt::AlignVCenter,
+           Words{QStringLiteral("旋转90°"), QStringLiteral("Turn 90°")}.Text(), LabelFont(),
+           kMotionRed);
 
   // The direction both needles keep.
   p.setPen(QPen(QColor(0x16, 0x96, 0x36, 150), 1.2, Qt::DashLine));
   p.drawLine(first + QPointF(0, -34), QPointF(first.x(), 6));
   const QRectF note(124, canvas.height() - 46, canvas.width() - 128, 42);
-  NoteText(p, note, Qt::AlignCenter, QStringLiteral("十字盘倾斜方向\n保持不变"), LabelFont(),
-           kCorrectionGreen);
+  NoteText(p, note, Qt::AlignCenter,
+           Words{QStringLiteral("十字盘倾斜方向\n保持不变"),
+                 QStringLiteral("The swash keeps\nits direction")}
+               .Text(),
+           LabelFont(), kCorrectionGreen);
 }
 
 }  // namespace velm::pictures

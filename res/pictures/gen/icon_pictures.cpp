@@ -1,11 +1,10 @@
 // Window icons, each drawn at two sizes:
 //   ":/ICON/157.png"  32 x 32  main window icon      ":/ICON/157_48.png"  48 x 48
 //   ":/ICON/128.png"  32 x 32  About box icon         ":/ICON/128_48.png"  48 x 48
-// Both show the rotor-head emblem with the "V"; the main window's on steel
-// blue, the About box's on the brand red.
-// The desktop's application icon is the main window's emblem at the icon
-// theme's sizes (HICOLOR/16 ... HICOLOR/256); it is installed, not compiled
-// into the resources.
+// and the desktop's application icon at the icon theme's sizes
+// (HICOLOR/16 ... HICOLOR/256; installed, not compiled into the resources).
+// All are one drawing: the rotor-head emblem with the "V" on steel blue, so
+// the About box shows the icon the desktop shows.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -90,26 +89,25 @@ void Emblem(QPainter& p, QSizeF size, const EmblemColours& colours) {
   p.restore();
 }
 
-Picture Icon(const QString& name, int pixels, const EmblemColours& colours) {
-  return Drawn(QStringLiteral("ICON"), name, QSize(pixels, pixels),
-               [colours](QPainter& p, QSizeF s) { Emblem(p, s, colours); });
+// The application's icon, `pixels` square, as picture `kind`/`name`.
+Picture AppIcon(const QString& kind, const QString& name, int pixels) {
+  const EmblemColours blue{QColor(0x4f, 0x86, 0xc6), QColor(0x0f, 0x27, 0x48)};
+  return Drawn(kind, name, QSize(pixels, pixels),
+               [blue](QPainter& p, QSizeF s) { Emblem(p, s, blue); });
 }
 
 }  // namespace
 
 PictureSet IconPictures() {
-  const EmblemColours blue{QColor(0x4f, 0x86, 0xc6), QColor(0x0f, 0x27, 0x48)};
-  const EmblemColours red{QColor(0xea, 0x5a, 0x4a), QColor(0x5e, 0x0b, 0x09)};
-  return {Icon(QStringLiteral("128"), 32, red), Icon(QStringLiteral("128_48"), 48, red),
-          Icon(QStringLiteral("157"), 32, blue), Icon(QStringLiteral("157_48"), 48, blue)};
+  const QString icon = QStringLiteral("ICON");
+  return {AppIcon(icon, QStringLiteral("128"), 32), AppIcon(icon, QStringLiteral("128_48"), 48),
+          AppIcon(icon, QStringLiteral("157"), 32), AppIcon(icon, QStringLiteral("157_48"), 48)};
 }
 
 PictureSet AppIconPictures() {
-  const EmblemColours blue{QColor(0x4f, 0x86, 0xc6), QColor(0x0f, 0x27, 0x48)};
   PictureSet set;
   for (const int pixels : {16, 32, 48, 64, 128, 256}) {
-    set.push_back(Drawn(QStringLiteral("HICOLOR"), QString::number(pixels), QSize(pixels, pixels),
-                        [blue](QPainter& p, QSizeF s) { Emblem(p, s, blue); }));
+    set.push_back(AppIcon(QStringLiteral("HICOLOR"), QString::number(pixels), pixels));
   }
   return set;
 }

@@ -4,9 +4,12 @@
 //       Draws set SET and writes DIR/KIND/NAME.png for each of its pictures.
 //       The KIND/NAME list is what the build declares for the set; any
 //       difference from what the set draws is an error. Pictures (PNG/...)
-//       are also written at twice the pixels as NAME@2x.png.
-//   velm_picture_gen --sheet FILE [--zoom N] [KIND/NAME...]
-//       Writes a contact sheet of every picture (or of those named) to FILE.
+//       are also written at twice the pixels as NAME@2x.png, and pictures
+//       with words once more in English as DIR/PNG/en/NAME.png (and
+//       NAME@2x.png), declared as PNG/en/NAME.
+//   velm_picture_gen --sheet FILE [--zoom N] [--lang en] [KIND/NAME...]
+//       Writes a contact sheet of every picture (or of those named) to FILE,
+//       in Chinese or with --lang en in English.
 //   velm_picture_gen --list
 //       Prints every set with its KIND/NAME list.
 //
@@ -20,6 +23,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 namespace {
@@ -47,7 +51,10 @@ const NamedSet* FindSet(const std::vector<NamedSet>& sets, const QString& name) 
 // The set's pictures must be exactly the declared ones.
 bool MatchesDeclared(const NamedSet& set, QStringList declared) {
   QStringList drawn;
-  for (const Picture& picture : set.pictures) drawn << picture.Path();
+  for (const Picture& picture : set.pictures) {
+    drawn << picture.Path();
+    if (picture.english) drawn << picture.EnglishPath();
+  }
   declared.sort();
   drawn.sort();
   if (declared == drawn) return true;
@@ -71,10 +78,14 @@ std::vector<NamedSet> Only(const std::vector<NamedSet>& sets, const QStringList&
   return chosen;
 }
 
-// Draws `picture` at `scale` and writes it as DIR/KIND/NAME<suffix>.png.
-int DrawOne(const QString& out, const Picture& picture, int scale, const QString& suffix) {
+// Draws `picture` at `scale` in `language` and writes it as
+// DIR/KIND/NAME<suffix>.png, or DIR/KIND/en/NAME<suffix>.png in English.
+int DrawOne(const QString& out, const Picture& picture, int scale, const QString& suffix,
+            Language language) {
   SetDrawScale(scale);
+  SetDrawLanguage(language);
   const QImage image = picture.render();
+  SetDrawLanguage(Language::kChinese);
   SetDrawScale(1);
   if (image.size() != picture.size * scale) {
     Error(QStringLiteral("%1%2 came out %3x%4, not %5x%6")
@@ -85,7 +96,8 @@ int DrawOne(const QString& out, const Picture& picture, int scale, const QString
               .arg(picture.size.height() * scale));
     return 1;
   }
-  const QString dir = out + QLatin1Char('/') + picture.kind;
+  const QString dir = out + QLatin1Char('/') + picture.kind +
+                      (language == Language::kEnglish ? QStringLiteral("/en") : QString());
   if (!QDir().mkpath(dir)) {
     Error(QStringLiteral("cannot make %1").arg(dir));
     return 1;
@@ -99,8 +111,21 @@ int DrawOne(const QString& out, const Picture& picture, int scale, const QString
 
 int DrawSet(const QString& out, const NamedSet& set) {
   for (const Picture& picture : set.pictures) {
-    if (DrawOne(out, picture, 1, QString()) != 0) return 1;
-    if (picture.HasDoubleSize() && DrawOne(out, picture, 2, QStringLiteral("@2x")) != 0) return 1;
+    // Only pictures are looked up by language; an icon or bitmap with
+    // words would never show its English.
+    if (picture.english && !picture.HasDoubleSize()) {
+      Error(QStringLiteral("%1 has words but is not a picture").arg(picture.Path()));
+      return 1;
+    }
+    std::vector<Language> languages = {Language::kChinese};
+    if (picture.english) languages.push_back(Language::kEnglish);
+    for (const Language language : languages) {
+      if (DrawOne(out, picture, 1, QString(), language) != 0) return 1;
+      if (picture.HasDoubleSize() &&
+          DrawOne(out, picture, 2, QStringLiteral("@2x"), language) != 0) {
+        return 1;
+      }
+    }
   }
   return 0;
 }
@@ -110,7 +135,10 @@ int Run(const QStringList& args) {
   if (args.size() == 1 && args[0] == QLatin1String("--list")) {
     for (const NamedSet& set : sets) {
       QStringList names;
-      for (const Picture& picture : set.pictures) names << picture.Path();
+      for (const Picture& picture : set.pictures) {
+        names << picture.Path();
+        if (picture.english) names << picture.EnglishPath();
+      }
       std::printf("%s: %s\n", qPrintable(set.name), qPrintable(names.join(QLatin1Char(' '))));
     }
     return 0;
@@ -127,6 +155,16 @@ int Run(const QStringList& args) {
       }
       only = only.mid(2);
     }
+    Language language = Language::kChinese;
+    if (!only.isEmpty() && only[0] == QLatin1String("--lang")) {
+      if (only.size() < 2 || (only[1] != QLatin1String("en") && only[1] != QLatin1String("zh"))) {
+        Error(QStringLiteral("--lang takes zh or en"));
+        return 2;
+      }
+      if (only[1] == QLatin1String("en")) language = Language::kEnglish;
+      only = only.mid(2);
+    }
+    SetDrawLanguage(language);
     return WritePng(ContactSheet(Only(sets, only), zoom), args[1]) ? 0 : 1;
   }
   if (args.size() >= 4 && args[0] == QLatin1String("--out") && args[2] == QLatin1String("--set")) {
@@ -139,8 +177,8 @@ int Run(const QStringList& args) {
     return DrawSet(args[1], *set);
   }
   Error(QStringLiteral(
-      "usage: --out DIR --set SET KIND/NAME... | --sheet FILE [--zoom N] [KIND/NAME...] | "
-      "--list"));
+      "usage: --out DIR --set SET KIND/NAME... | --sheet FILE [--zoom N] [--lang en] "
+      "[KIND/NAME...] | --list"));
   return 2;
 }
 

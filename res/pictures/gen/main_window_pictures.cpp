@@ -8,6 +8,7 @@
 #include "helicopter.h"
 #include "paint_kit.h"
 #include "unit_picture.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -73,7 +74,7 @@ void Extreme3dScene(QPainter& p, const FaceTone& tone) {
 
 using SceneFn = void (*)(QPainter&, const FaceTone&);
 
-FaceFn PresetFace(const QString& label, SceneFn scene) {
+FaceFn PresetFace(const Words& label, SceneFn scene) {
   return [label, scene](QPainter& p, QSizeF frame, const FaceTone& tone) {
     ButtonBody(p, frame, tone, 12);
     scene(p, tone);
@@ -82,7 +83,7 @@ FaceFn PresetFace(const QString& label, SceneFn scene) {
     line.setAlpha(60);
     p.setPen(QPen(line, 1.0));
     p.drawLine(QPointF(16, 60.5), QPointF(frame.width() - 17, 60.5));
-    ShadowedText(p, QRectF(4, 61, frame.width() - 9, 24), label, UiFont(18, true), tone.ink,
+    ShadowedText(p, QRectF(4, 61, frame.width() - 9, 24), label.Text(), UiFont(18, true), tone.ink,
                  tone.shade);
   };
 }
@@ -101,16 +102,22 @@ PictureSet MainWindowPictures() {
         GlossyLamp(p, QRectF(QPointF(0, 0), s), QColor(0x22, 0xc8, 0x3c));
       }));
   const QSize frame(150, 90);
+  // "F-3C" reads the same in both languages.
   set.push_back(
-      ButtonStrip(QStringLiteral("243"), frame, PresetFace(QStringLiteral("F-3C"), F3cScene)));
-  set.push_back(ButtonStrip(QStringLiteral("244"), frame,
-                            PresetFace(QStringLiteral("初学者"), BeginnerScene)));
-  set.push_back(
-      ButtonStrip(QStringLiteral("245"), frame, PresetFace(QStringLiteral("温柔3D"), Soft3dScene)));
-  set.push_back(ButtonStrip(QStringLiteral("246"), frame,
-                            PresetFace(QStringLiteral("激烈3D"), HardCore3dScene)));
-  set.push_back(ButtonStrip(QStringLiteral("247"), frame,
-                            PresetFace(QStringLiteral("3D极限"), Extreme3dScene)));
+      ButtonStrip(QStringLiteral("243"), frame,
+                  PresetFace({QStringLiteral("F-3C"), QStringLiteral("F-3C")}, F3cScene)));
+  set.push_back(Worded(ButtonStrip(
+      QStringLiteral("244"), frame,
+      PresetFace({QStringLiteral("初学者"), QStringLiteral("Beginner")}, BeginnerScene))));
+  set.push_back(Worded(ButtonStrip(
+      QStringLiteral("245"), frame,
+      PresetFace({QStringLiteral("温柔3D"), QStringLiteral("Gentle 3D")}, Soft3dScene))));
+  set.push_back(Worded(ButtonStrip(
+      QStringLiteral("246"), frame,
+      PresetFace({QStringLiteral("激烈3D"), QStringLiteral("Hard 3D")}, HardCore3dScene))));
+  set.push_back(Worded(ButtonStrip(
+      QStringLiteral("247"), frame,
+      PresetFace({QStringLiteral("3D极限"), QStringLiteral("Extreme 3D")}, Extreme3dScene))));
   return set;
 }
 

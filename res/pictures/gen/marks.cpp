@@ -1,5 +1,6 @@
 #include "marks.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -7,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -37,10 +41,10 @@ void NoteText(QPainter& p, const QRectF& box, int flags, const QString& text, co
   p.setFont(font);
   p.setPen(QColor(255, 255, 255, 170));
   for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
-    p.drawText(box.translated(d), flags, text);
+    PaintText(p, box.translated(d), flags, text);
   }
   p.setPen(ink);
-  p.drawText(box, flags, text);
+  PaintText(p, box, flags, text);
   p.restore();
 }
 
@@ -236,6 +240,33 @@ void WarningSign(QPainter& p, QPointF top, qreal height) {
   p.drawRoundedRect(QRectF(top.x() - w / 2, top.y() + height * 0.32, w, height * 0.4), w / 2,
                     w / 2);
   p.drawEllipse(QPointF(top.x(), top.y() + height * 0.85), w * 0.57, w * 0.57);
+  p.restore();
+}
+
+void WarningText(QPainter& p, const QRectF& room, const QStringList& lines, qreal pixels) {
+  const auto widest = [&lines](const QFont& font) {
+    qreal w = 0;
+    for (const QString& line : lines) w = std::max(w, QFontMetricsF(font).horizontalAdvance(line));
+    return w;
+  };
+  QFont font = UiFont(pixels, true);
+  while (pixels > 10 && widest(font) > room.width()) {
+    pixels -= 0.5;
+    font = UiFont(pixels, true);
+  }
+  p.save();
+  p.setFont(font);
+  const qreal n = static_cast<qreal>(lines.size());
+  const qreal line = n > 1 ? (room.height() - 6) / n : room.height();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QRectF box = n > 1 ? QRectF(room.left(), room.top() + 3 + static_cast<qreal>(i) * line,
+                                      room.width(), line)
+                             : room;
+    p.setPen(QColor(255, 255, 255, 200));
+    PaintText(p, box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    p.setPen(QColor(0xd0, 0x10, 0x0c));
+    PaintText(p, box, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+  }
   p.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace velm::pictures {
@@ -64,5 +65,10 @@ void MagnifierLeader(QPainter& p, QPointF spot, qreal ring, QPointF centre, qrea
 
 // A yellow warning triangle with its "!", `height` tall, apex at `top`.
 void WarningSign(QPainter& p, QPointF top, qreal height);
+
+// A warning's lines in bold red over a light shadow, left-aligned in `room`,
+// one centred line or several spread down it: as large as lets the longest
+// line fit, from `pixels` down.
+void WarningText(QPainter& p, const QRectF& room, const QStringList& lines, qreal pixels);
 
 }  // namespace velm::pictures

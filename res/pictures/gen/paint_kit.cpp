@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "words.h"
+
 namespace velm::pictures {
 
 namespace {
@@ -91,9 +93,9 @@ void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, con
   painter.save();
   painter.setFont(font);
   painter.setPen(shadow);
-  painter.drawText(box.translated(0, 1), Qt::AlignCenter, text);
+  PaintText(painter, box.translated(0, 1), Qt::AlignCenter, text);
   painter.setPen(ink);
-  painter.drawText(box, Qt::AlignCenter, text);
+  PaintText(painter, box, Qt::AlignCenter, text);
   painter.restore();
 }
 

@@ -8,6 +8,7 @@
 
 #include "marks.h"
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -96,6 +97,13 @@ void Pushrod(QPainter& p, const SwashServo& servo, const Palette& pal) {
   }
 }
 
+// A servo under the plate drives its middle: a dashed rod from the servo in
+// towards the centre, ending where it passes under the plate's rim.
+void UnderPlateRod(QPainter& p, const SwashServo& servo, const Palette& pal) {
+  p.setPen(QPen(pal.ink, 1.6, Qt::DashLine, Qt::FlatCap));
+  p.drawLine(ServoCentre(servo.servo_deg), Polar(kOuterRing, servo.servo_deg));
+}
+
 void LinkBall(QPainter& p, const SwashServo& servo, const Palette& pal) {
   const QPointF ball = Polar(kLinkRadius, servo.link_deg);
   if (pal.coloured) {
@@ -110,11 +118,11 @@ void LinkBall(QPainter& p, const SwashServo& servo, const Palette& pal) {
 // The servo as a case with its channel printed on it.
 void ServoCase(QPainter& p, const SwashServo& servo, const Palette& pal) {
   p.save();
-  const QPointF c = servo.below ? QPointF(0, 0) : ServoCentre(servo.servo_deg);
+  const QPointF c = ServoCentre(servo.servo_deg);
   const QRectF box(c.x() - kServoCase.width() / 2, c.y() - kServoCase.height() / 2,
                    kServoCase.width(), kServoCase.height());
   if (servo.below) {
-    // Under the middle of the plate: seen through it, outlined dashed.
+    // Under the plate: outlined dashed, as if seen through the frame.
     QColor fill = pal.coloured ? QColor(0x2c, 0x30, 0x36) : pal.ink;
     fill.setAlpha(pal.coloured ? 225 : 150);
     p.setPen(QPen(pal.coloured ? QColor(0xff, 0xff, 0xff) : pal.ink, 1.0, Qt::DashLine));
@@ -132,7 +140,7 @@ void ServoCase(QPainter& p, const SwashServo& servo, const Palette& pal) {
   p.drawRoundedRect(box, 2.5, 2.5);
   p.setFont(UiFont(pal.coloured ? 11 : 12, true));
   p.setPen(pal.label);
-  p.drawText(box, Qt::AlignCenter, servo.label);
+  PaintText(p, box, Qt::AlignCenter, servo.label);
   p.restore();
 }
 
@@ -179,12 +187,13 @@ void NoseMark(QPainter& p, const Palette& pal) {
   p.setBrush(arrow);
   p.drawPolygon(QPolygonF({tip, tip + QPointF(5.5, 7), tip + QPointF(-5.5, 7)}));
   const QRectF name(-24, -69, 48, 18);
+  const Words nose{QStringLiteral("机头"), QStringLiteral("Nose")};
   if (pal.coloured) {
-    NoteText(p, name, Qt::AlignCenter, QStringLiteral("机头"), UiFont(13, true));
+    NoteText(p, name, Qt::AlignCenter, nose.Text(), UiFont(13, true));
   } else {
     p.setFont(UiFont(14, true));
     p.setPen(pal.ink);
-    p.drawText(name, Qt::AlignCenter, QStringLiteral("机头"));
+    PaintText(p, name, Qt::AlignCenter, nose.Text());
   }
   p.restore();
 }
@@ -195,7 +204,11 @@ void Draw(QPainter& p, QPointF centre, qreal scale, SwashType type, const Palett
   p.scale(scale, scale);
   const std::vector<SwashServo> servos = SwashServos(type);
   for (const SwashServo& s : servos) {
-    if (!s.below) Pushrod(p, s, pal);
+    if (s.below) {
+      UnderPlateRod(p, s, pal);
+    } else {
+      Pushrod(p, s, pal);
+    }
   }
   for (const SwashServo& s : servos) {
     if (!s.below) ServoCase(p, s, pal);
@@ -229,7 +242,9 @@ std::vector<SwashServo> SwashServos(SwashType type) {
   };
   switch (type) {
     case SwashType::kMechanical:
-      return {{ch1, 0, 0, false}, {ch2, 270, 222, false}, {ch3, 270, 270, true}};
+      // The collective servo stands in the free corner at the back right,
+      // so its channel reads clear of the plate and the other links.
+      return {{ch1, 0, 0, false}, {ch2, 270, 222, false}, {ch3, 270, 315, true}};
     case SwashType::kCcpm120:
       return ccpm(120);
     case SwashType::kCcpm135:

@@ -13,7 +13,8 @@
 namespace velm::pictures {
 
 enum class SwashType {
-  kMechanical,  // CH1 aileron at the right, CH2 elevator at the back left, CH3 collective below
+  kMechanical,  // CH1 aileron at the right, CH2 elevator at the back left, CH3 collective
+                // under the plate, shown at the back right
   kCcpm120,
   kCcpm135,
   kCcpm140,
@@ -26,7 +27,7 @@ struct SwashServo {
   QString label;    // "CH1"
   qreal link_deg;   // its ball link on the plate's outer ring
   qreal servo_deg;  // where the servo stands
-  bool below;       // under the middle of the plate (mechanical mixing's collective)
+  bool below;       // under the plate, driving its middle (mechanical mixing's collective)
 };
 
 // CH1 at the right front, CH2 at the left front and CH3 at the back for the

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -43,9 +44,9 @@ std::array<qreal, 3> ColumnWidths(const SettingsTable& table, qreal width) {
                                header.horizontalAdvance(QStringLiteral("菜单位置")),
                                header.horizontalAdvance(QStringLiteral("设定值"))};
   for (const SettingRow& row : table.rows) {
-    need[0] = std::max(need[0], cell.horizontalAdvance(row.item));
-    need[1] = std::max(need[1], cell.horizontalAdvance(row.menu));
-    need[2] = std::max(need[2], value.horizontalAdvance(row.value));
+    need[0] = std::max(need[0], cell.horizontalAdvance(row.item.zh));
+    need[1] = std::max(need[1], cell.horizontalAdvance(row.menu.zh));
+    need[2] = std::max(need[2], value.horizontalAdvance(row.value.zh));
   }
   qreal total = 0;
   for (qreal& n : need) {
@@ -55,6 +56,22 @@ std::array<qreal, 3> ColumnWidths(const SettingsTable& table, qreal width) {
   const qreal spare = std::max(0.0, width - total);
   for (qreal& n : need) n += spare * n / total;
   return need;
+}
+
+// `font`, made smaller until `text` fits `width`.
+QFont Fitted(QFont font, const QString& text, qreal width) {
+  int pixels = font.pixelSize();
+  while (pixels > 9 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    font = UiFont(--pixels, font.bold());
+  }
+  return font;
+}
+
+// A cell's text in `font`, or smaller where it would not fit `room`.
+void CellText(QPainter& p, const QRectF& box, qreal room, int flags, const QString& text,
+              const QFont& font) {
+  p.setFont(Fitted(font, text, room));
+  PaintText(p, box, flags, text);
 }
 
 }  // namespace
@@ -70,10 +87,11 @@ void DrawSettingsTable(QPainter& p, QSizeF canvas, const SettingsTable& table) {
   const QRectF title(card.left() + 10, card.top(), card.width() - 20, kTitleHeight);
   p.setFont(UiFont(19, true));
   p.setPen(kTitleInk);
-  p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, table.title);
+  PaintText(p, title, Qt::AlignLeft | Qt::AlignVCenter, table.title);
   p.setFont(UiFont(12));
   p.setPen(QColor(0x5a, 0x66, 0x74));
-  p.drawText(title, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("发射机参考设置"));
+  PaintText(p, title, Qt::AlignRight | Qt::AlignVCenter,
+            Words{QStringLiteral("发射机参考设置"), QStringLiteral("Reference settings")}.Text());
 
   const qreal left = card.left() + 4;
   const qreal width = card.width() - 8;
@@ -91,12 +109,13 @@ void DrawSettingsTable(QPainter& p, QSizeF canvas, const SettingsTable& table) {
   p.setPen(Qt::NoPen);
   p.setBrush(band);
   p.drawRoundedRect(header, 3, 3);
-  const std::array<QString, 3> names = {QStringLiteral("项目"), QStringLiteral("菜单位置"),
-                                        QStringLiteral("设定值")};
+  const std::array<Words, 3> names = {Words{QStringLiteral("项目"), QStringLiteral("Setting")},
+                                      Words{QStringLiteral("菜单位置"), QStringLiteral("Menu")},
+                                      Words{QStringLiteral("设定值"), QStringLiteral("Value")}};
   qreal x = left;
   for (int c = 0; c < 3; ++c) {
-    ShadowedText(p, QRectF(x, header_top, columns[c], kHeaderHeight), names[c], UiFont(13, true),
-                 Qt::white, QColor(0x10, 0x24, 0x3e));
+    ShadowedText(p, QRectF(x, header_top, columns[c], kHeaderHeight), names[c].Text(),
+                 UiFont(13, true), Qt::white, QColor(0x10, 0x24, 0x3e));
     x += columns[c];
   }
 
@@ -106,18 +125,19 @@ void DrawSettingsTable(QPainter& p, QSizeF canvas, const SettingsTable& table) {
     if (r % 2 == 1) p.fillRect(QRectF(left, top, width, row_height), kStripe);
     const SettingRow& row = table.rows[r];
     qreal cx = left;
-    p.setFont(CellFont());
     p.setPen(kItemInk);
-    p.drawText(QRectF(cx + kCellPadding, top, columns[0] - 2 * kCellPadding, row_height),
-               Qt::AlignLeft | Qt::AlignVCenter, row.item);
+    const qreal room0 = columns[0] - 2 * kCellPadding;
+    CellText(p, QRectF(cx + kCellPadding, top, room0, row_height), room0,
+             Qt::AlignLeft | Qt::AlignVCenter, row.item.Text(), CellFont());
     cx += columns[0];
     p.setPen(kMenuInk);
-    p.drawText(QRectF(cx + kCellPadding, top, columns[1] - 2 * kCellPadding, row_height),
-               Qt::AlignLeft | Qt::AlignVCenter, row.menu);
+    const qreal room1 = columns[1] - 2 * kCellPadding;
+    CellText(p, QRectF(cx + kCellPadding, top, room1, row_height), room1,
+             Qt::AlignLeft | Qt::AlignVCenter, row.menu.Text(), CellFont());
     cx += columns[1];
-    p.setFont(ValueFont());
     p.setPen(kValueInk);
-    p.drawText(QRectF(cx, top, columns[2], row_height), Qt::AlignCenter, row.value);
+    CellText(p, QRectF(cx, top, columns[2], row_height), columns[2] - 2 * kCellPadding,
+             Qt::AlignCenter, row.value.Text(), ValueFont());
   }
   p.setPen(QPen(kGrid, 1.0));
   for (size_t r = 1; r <= table.rows.size(); ++r) {

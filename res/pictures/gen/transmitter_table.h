@@ -7,12 +7,16 @@
 #include <QString>
 #include <vector>
 
+#include "words.h"
+
 namespace velm::pictures {
 
+// The columns are as wide as their Chinese texts need; the English texts
+// are set in those columns, smaller where one would not fit.
 struct SettingRow {
-  QString item;   // what is set, in Chinese
-  QString menu;   // where the radio has it
-  QString value;  // what to set it to
+  Words item;   // what is set
+  Words menu;   // where the radio has it
+  Words value;  // what to set it to
 };
 
 struct SettingsTable {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "paint_kit.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -156,9 +157,9 @@ void TopFace(QPainter& p, const UnitGeometry& g) {
   name.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
   p.setFont(name);
   p.setPen(QColor(0, 0, 0, 150));
-  p.drawText(QRectF(6.6, 3.6, 56, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELM"));
+  PaintText(p, QRectF(6.6, 3.6, 56, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELM"));
   p.setPen(QColor(0xf2, 0xf5, 0xf8));
-  p.drawText(QRectF(6, 3, 56, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELM"));
+  PaintText(p, QRectF(6, 3, 56, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELM"));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xe8, 0x4a, 0x1e));
   p.drawRect(QRectF(7, 22.5, 46, 2));
@@ -195,7 +196,7 @@ void TopFace(QPainter& p, const UnitGeometry& g) {
   p.drawEllipse(set, 4.2, 4.2);
   p.setFont(UiFont(6.5, true));
   p.setPen(QColor(0xe4, 0xe8, 0xec));
-  p.drawText(QRectF(78, 24, 20, 8), Qt::AlignCenter, QStringLiteral("SET"));
+  PaintText(p, QRectF(78, 24, 20, 8), Qt::AlignCenter, QStringLiteral("SET"));
   p.restore();
 }
 

@@ -11,6 +11,7 @@
 
 #include "paint_kit.h"
 #include "unit_picture.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -24,6 +25,8 @@ const std::array<const char*, 5> kInputPorts = {"AIL", "ELE", "PIT", "RUD", "AUX
 
 const QColor kNoteInk(0x1c, 0x2a, 0x3c);
 const QColor kPortInk(0xb0, 0x1c, 0x14);
+
+const Words kGyroName{QStringLiteral("VELM 陀螺仪"), QStringLiteral("VELM gyro")};
 
 // Where the unit drawing is placed: its canvas origin and scale.
 struct Placement {
@@ -47,10 +50,10 @@ void NoteText(QPainter& p, const QRectF& box, int flags, const QString& text, co
   p.setFont(font);
   p.setPen(QColor(255, 255, 255, 150));
   for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
-    p.drawText(box.translated(d), flags, text);
+    PaintText(p, box.translated(d), flags, text);
   }
   p.setPen(ink);
-  p.drawText(box, flags, text);
+  PaintText(p, box, flags, text);
   p.restore();
 }
 
@@ -135,7 +138,7 @@ void PortTag(QPainter& p, QPointF centre, const QString& name) {
   p.drawRoundedRect(tag, 3, 3);
   p.setFont(font);
   p.setPen(kPortInk);
-  p.drawText(tag, Qt::AlignCenter, name);
+  PaintText(p, tag, Qt::AlignCenter, name);
   p.restore();
 }
 
@@ -163,7 +166,7 @@ void UsbPlugAt(QPainter& p, QPointF socket, qreal scale) {
 // top edge as three-pin sockets with their names printed under them.
 struct Receiver {
   QRectF body;
-  QString name;   // printed on the label: "接收机"
+  Words name;     // printed on the label: "接收机"
   QString brand;  // small print: "2.4GHz"
   std::vector<QString> ports;
   QColor top;  // case gradient
@@ -214,8 +217,8 @@ std::vector<QPointF> DrawReceiver(QPainter& p, const Receiver& rx) {
       p.drawRect(QRectF(cx + k * 6.0 - 1.2, socket.top() + 3.8, 2.4, 2.4));
     p.setFont(UiFont(rx.ports[i].size() > 4 ? 10 : 11, true));
     p.setPen(QColor(0xf0, 0xf2, 0xf4));
-    p.drawText(QRectF(cx - pitch / 2 - 4, socket.bottom() + 2, pitch + 8, 14), Qt::AlignCenter,
-               rx.ports[i]);
+    PaintText(p, QRectF(cx - pitch / 2 - 4, socket.bottom() + 2, pitch + 8, 14), Qt::AlignCenter,
+              rx.ports[i]);
     sockets.emplace_back(cx, socket.top());
   }
 
@@ -226,10 +229,10 @@ std::vector<QPointF> DrawReceiver(QPainter& p, const Receiver& rx) {
   p.drawRoundedRect(plate, 3, 3);
   p.setFont(UiFont(std::min(18.0, plate.height() * 0.55), true));
   p.setPen(QColor(0x22, 0x26, 0x2c));
-  p.drawText(plate.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, rx.name);
+  PaintText(p, plate.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, rx.name.Text());
   p.setFont(UiFont(11));
   p.setPen(QColor(0x55, 0x5c, 0x66));
-  p.drawText(plate.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, rx.brand);
+  PaintText(p, plate.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, rx.brand);
   p.restore();
   return sockets;
 }
@@ -295,8 +298,8 @@ QPointF DrawEsc(QPainter& p, const QRectF& b) {
   p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(b.adjusted(2, 2, -2, -b.height() * 0.45), 7, 7);
-  ShadowedText(p, b, QStringLiteral("电调 ESC"), UiFont(16, true), Qt::white,
-               QColor(0x06, 0x14, 0x2c));
+  ShadowedText(p, b, Words{QStringLiteral("电调 ESC"), QStringLiteral("ESC")}.Text(),
+               UiFont(16, true), Qt::white, QColor(0x06, 0x14, 0x2c));
   p.restore();
   return QPointF(b.left() + 26, b.bottom() - 1);
 }
@@ -363,7 +366,7 @@ QPointF DrawProgrammingBox(QPainter& p, const QRectF& b) {
   p.drawRect(lcd);
   p.setFont(UiFont(11, true));
   p.setPen(QColor(0x1e, 0x30, 0x14));
-  p.drawText(lcd, Qt::AlignCenter, QStringLiteral("VELM  1520"));
+  PaintText(p, lcd, Qt::AlignCenter, QStringLiteral("VELM  1520"));
   const qreal key_y = lcd.bottom() + (b.bottom() - lcd.bottom()) / 2;
   for (int i = 0; i < 4; ++i) {
     const QPointF c(b.left() + b.width() * (0.2 + i * 0.2), key_y);
@@ -398,7 +401,7 @@ QPointF DrawSatellite(QPainter& p, const QRectF& b, const QString& mark) {
   p.drawRoundedRect(label, 2, 2);
   p.setFont(UiFont(10, true));
   p.setPen(Qt::white);
-  p.drawText(label, Qt::AlignCenter, mark);
+  PaintText(p, label, Qt::AlignCenter, mark);
   p.setBrush(QColor(0xff, 0x9a, 0x2a));
   p.drawEllipse(QPointF(b.right() - 8, b.bottom() - 7), 2.2, 2.2);
   p.restore();
@@ -435,10 +438,10 @@ void DrawReceiverWiring(QPainter& p, QSizeF canvas) {
   const Placement unit{QPointF(262, 4), 2.4};
   PlacedUnit(p, unit);
   NoteText(p, QRectF(canvas.width() - 212, 6, 200, 24), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("VELM 陀螺仪"), UiFont(17, true), kNoteInk);
+           kGyroName.Text(), UiFont(17, true), kNoteInk);
 
   const Receiver rx{QRectF(54, 300, 290, 96),
-                    QStringLiteral("接收机"),
+                    {QStringLiteral("接收机"), QStringLiteral("Receiver")},
                     QStringLiteral("2.4GHz"),
                     {QStringLiteral("THR"), QStringLiteral("AIL"), QStringLiteral("ELE"),
                      QStringLiteral("PIT"), QStringLiteral("RUD"), QStringLiteral("GYRO/AUX")},
@@ -448,14 +451,17 @@ void DrawReceiverWiring(QPainter& p, QSizeF canvas) {
 
   // Speed controller on the throttle channel.
   const QPointF esc_lead = DrawEsc(p, QRectF(70, 56, 150, 62));
-  NoteText(p, QRectF(4, 130, 90, 18), Qt::AlignLeft, QStringLiteral("接电池"), UiFont(13),
+  NoteText(p, QRectF(4, 130, 90, 18), Qt::AlignLeft,
+           Words{QStringLiteral("接电池"), QStringLiteral("To battery")}.Text(), UiFont(13),
            kNoteInk);
-  NoteText(p, QRectF(212, 22, 80, 18), Qt::AlignLeft, QStringLiteral("接电机"), UiFont(13),
+  NoteText(p, QRectF(212, 22, 80, 18), Qt::AlignLeft,
+           Words{QStringLiteral("接电机"), QStringLiteral("To motor")}.Text(), UiFont(13),
            kNoteInk);
   const QPointF thr = SocketPlug(p, sockets[0]);
   ServoLead(p, Curve(esc_lead, esc_lead + QPointF(0, 70), thr + QPointF(0, -80), thr));
   NoteText(p, QRectF(4, 196, 84, 40), Qt::AlignLeft | Qt::TextWordWrap,
-           QStringLiteral("油门通道\n接电调"), UiFont(13), kNoteInk);
+           Words{QStringLiteral("油门通道\n接电调"), QStringLiteral("Throttle\nto ESC")}.Text(),
+           UiFont(13), kNoteInk);
 
   // Five leads from the receiver to the unit's inputs, channel for channel,
   // each tagged with the unit's port name just below the unit.
@@ -476,7 +482,8 @@ void DrawReceiverWiring(QPainter& p, QSizeF canvas) {
   // USB data cable to the computer, or the programming box instead.
   const QPointF socket = UnitUsbSocket(unit);
   const QPointF laptop_port = DrawLaptop(p, QRectF(646, 144, 130, 84));
-  NoteText(p, QRectF(636, 262, 150, 20), Qt::AlignCenter, QStringLiteral("电脑"), UiFont(15, true),
+  NoteText(p, QRectF(636, 262, 150, 20), Qt::AlignCenter,
+           Words{QStringLiteral("电脑"), QStringLiteral("Computer")}.Text(), UiFont(15, true),
            kNoteInk);
   const QPointF box_cable = DrawProgrammingBox(p, QRectF(652, 322, 110, 70));
   RoundCable(p,
@@ -486,9 +493,13 @@ void DrawReceiverWiring(QPainter& p, QSizeF canvas) {
   RoundCable(p, Curve(socket, socket + QPointF(0, 70), laptop_port + QPointF(-90, 30), laptop_port),
              5.0, Qt::SolidLine);
   UsbPlugAt(p, socket, unit.scale);
-  NoteText(p, QRectF(560, 222, 100, 18), Qt::AlignLeft, QStringLiteral("USB数据线"), UiFont(13),
+  NoteText(p, QRectF(560, 222, 100, 18), Qt::AlignLeft,
+           Words{QStringLiteral("USB数据线"), QStringLiteral("USB cable")}.Text(), UiFont(13),
            kNoteInk);
-  NoteText(p, QRectF(600, 400, 196, 20), Qt::AlignCenter, QStringLiteral("或接编程盒（外场调参）"),
+  NoteText(p, QRectF(600, 400, 196, 20), Qt::AlignCenter,
+           Words{QStringLiteral("或接编程盒（外场调参）"),
+                 QStringLiteral("or a program box in the field")}
+               .Text(),
            UiFont(13), kNoteInk);
 
   // Key to the channels.
@@ -497,24 +508,41 @@ void DrawReceiverWiring(QPainter& p, QSizeF canvas) {
   p.setPen(QPen(QColor(0x9a, 0xa8, 0xb8), 1.0));
   p.setBrush(QColor(255, 255, 255, 225));
   p.drawRoundedRect(key, 5, 5);
-  const std::array<std::array<const char*, 3>, 6> rows = {{{"副翼", "AIL", "AIL"},
-                                                           {"升降", "ELE", "ELE"},
-                                                           {"螺距", "PIT", "PIT"},
-                                                           {"尾舵", "RUD", "RUD"},
-                                                           {"感度", "GYRO/AUX", "AUX"},
-                                                           {"油门", "THR", "电调"}}};
+  // What the channel does, the receiver's output and the unit's input.
+  struct KeyRow {
+    Words role;
+    const char* output;
+    Words input;
+  };
+  const std::array<KeyRow, 6> rows = {{
+      {{QStringLiteral("副翼"), QStringLiteral("Aileron")}, "AIL", Same(QStringLiteral("AIL"))},
+      {{QStringLiteral("升降"), QStringLiteral("Elevator")}, "ELE", Same(QStringLiteral("ELE"))},
+      {{QStringLiteral("螺距"), QStringLiteral("Pitch")}, "PIT", Same(QStringLiteral("PIT"))},
+      {{QStringLiteral("尾舵"), QStringLiteral("Rudder")}, "RUD", Same(QStringLiteral("RUD"))},
+      {{QStringLiteral("感度"), QStringLiteral("Gain")}, "GYRO/AUX", Same(QStringLiteral("AUX"))},
+      {{QStringLiteral("油门"), QStringLiteral("Throttle")},
+       "THR",
+       {QStringLiteral("电调"), QStringLiteral("ESC")}},
+  }};
+  const Words receiver{QStringLiteral("接收机 "), QStringLiteral("Rx ")};
+  // The English roles are wider, the receiver's word shorter.
+  const bool english = DrawLanguage() == Language::kEnglish;
+  const qreal role_x = english ? 8 : 10;
+  const qreal role_w = english ? 58 : 34;
+  const qreal output_x = english ? 68 : 44;
+  const qreal output_w = english ? 92 : 120;
   p.setFont(UiFont(12.5));
   for (size_t i = 0; i < rows.size(); ++i) {
     const qreal y = key.top() + 8 + static_cast<qreal>(i) * 18.0;
     p.setPen(kNoteInk);
-    p.drawText(QRectF(key.left() + 10, y, 34, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(rows[i][0]));
-    p.drawText(QRectF(key.left() + 44, y, 120, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("接收机 ") + QString::fromUtf8(rows[i][1]));
-    p.drawText(QRectF(key.left() + 160, y, 20, 18), Qt::AlignCenter, QStringLiteral("→"));
+    PaintText(p, QRectF(key.left() + role_x, y, role_w, 18), Qt::AlignLeft | Qt::AlignVCenter,
+              rows[i].role.Text());
+    PaintText(p, QRectF(key.left() + output_x, y, output_w, 18), Qt::AlignLeft | Qt::AlignVCenter,
+              receiver.Text() + QString::fromLatin1(rows[i].output));
+    PaintText(p, QRectF(key.left() + 160, y, 20, 18), Qt::AlignCenter, QStringLiteral("→"));
     p.setPen(kPortInk);
-    p.drawText(QRectF(key.left() + 184, y, 50, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(rows[i][2]));
+    PaintText(p, QRectF(key.left() + 184, y, 50, 18), Qt::AlignLeft | Qt::AlignVCenter,
+              rows[i].input.Text());
   }
   p.restore();
 }
@@ -523,11 +551,11 @@ void DrawSbusWiring(QPainter& p, QSizeF canvas) {
   const Placement unit{QPointF(330, 30), 2.2};
   PlacedUnit(p, unit);
   NoteText(p, QRectF(canvas.width() - 212, 8, 200, 22), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("VELM 陀螺仪"), UiFont(16, true), kNoteInk);
+           kGyroName.Text(), UiFont(16, true), kNoteInk);
 
   const Receiver rx{
       QRectF(46, 150, 230, 92),
-      QStringLiteral("S.BUS 接收机"),
+      {QStringLiteral("S.BUS 接收机"), QStringLiteral("S.BUS receiver")},
       QStringLiteral("FASST"),
       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("S.BUS")},
@@ -555,22 +583,30 @@ void DrawSbusWiring(QPainter& p, QSizeF canvas) {
   const QPointF tag = PointAtHeight(long_lead, 226);
   PortTag(p, tag, QStringLiteral("RUD"));
 
-  NoteText(p, QRectF(226, 58, 160, 20), Qt::AlignLeft, QStringLiteral("S.BUS 转接线"),
+  NoteText(p, QRectF(226, 58, 160, 20), Qt::AlignLeft,
+           Words{QStringLiteral("S.BUS 转接线"), QStringLiteral("S.BUS adapter")}.Text(),
            UiFont(15, true), kNoteInk);
   const QRectF short_note(20, 110, short_end.x() - 44, 20);
   NoteText(p, short_note, Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("短端：插接收机的 S.BUS 口"), UiFont(13), kNoteInk);
+           Words{QStringLiteral("短端：插接收机的 S.BUS 口"),
+                 QStringLiteral("Short end: receiver's S.BUS port")}
+               .Text(),
+           UiFont(13), kNoteInk);
   Leader(p, QPointF(short_note.right() + 3, short_note.center().y()), short_end + QPointF(-10, 6));
   const QRectF long_note(tag.x() - 60, 262, 220, 20);
   NoteText(p, long_note, Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("长端：插 VELM 的 RUD 口"), UiFont(13), kNoteInk);
+           Words{QStringLiteral("长端：插 VELM 的 RUD 口"),
+                 QStringLiteral("Long end: the VELM's RUD port")}
+               .Text(),
+           UiFont(13), kNoteInk);
   Leader(p, QPointF(tag.x(), long_note.top()), tag + QPointF(0, 8));
 }
 
 void DrawSatelliteWiring(QPainter& p, QSizeF canvas) {
   const qreal half = canvas.width() / 2;
-  const std::array<QString, 2> titles = {QStringLiteral("DSM2 / DSMJ 卫星接收机"),
-                                         QStringLiteral("DSMX 卫星接收机")};
+  const std::array<Words, 2> titles = {
+      Words{QStringLiteral("DSM2 / DSMJ 卫星接收机"), QStringLiteral("DSM2 / DSMJ satellite")},
+      Words{QStringLiteral("DSMX 卫星接收机"), QStringLiteral("DSMX satellite")}};
   const std::array<QString, 2> marks = {QStringLiteral("DSM2"), QStringLiteral("DSMX")};
   for (int i = 0; i < 2; ++i) {
     const qreal left = half * i;
@@ -581,10 +617,13 @@ void DrawSatelliteWiring(QPainter& p, QSizeF canvas) {
     const QPainterPath path = Curve(lead, lead + QPointF(0, 130), plug + QPointF(-10, 80), plug);
     SatelliteLead(p, path);
     PortTag(p, PointAtHeight(path, 210), QStringLiteral("RUD"));
-    NoteText(p, QRectF(left + 8, 12, half - 16, 22), Qt::AlignCenter, titles[i], UiFont(15, true),
-             kNoteInk);
+    NoteText(p, QRectF(left + 8, 12, half - 16, 22), Qt::AlignCenter, titles[i].Text(),
+             UiFont(15, true), kNoteInk);
     NoteText(p, QRectF(left + 8, 256, half - 16, 20), Qt::AlignCenter,
-             QStringLiteral("卫星接收机插 VELM 的 RUD 口"), UiFont(13), kNoteInk);
+             Words{QStringLiteral("卫星接收机插 VELM 的 RUD 口"),
+                   QStringLiteral("Satellite into the VELM's RUD port")}
+                 .Text(),
+             UiFont(13), kNoteInk);
   }
   p.save();
   p.setPen(QPen(QColor(0x9a, 0xa8, 0xb8), 1.0, Qt::DashLine));

@@ -16,9 +16,11 @@
 #include "button_strip.h"
 #include "catalogue.h"
 #include "helicopter.h"
+#include "marks.h"
 #include "paint_kit.h"
 #include "transmitter_table.h"
 #include "wiring.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -28,29 +30,55 @@ namespace {
 
 SettingsTable Dx7Table() {
   return {QStringLiteral("DX7"),
-          {{QStringLiteral("陀螺仪感度模式"), QStringLiteral("GYRO"), QStringLiteral("开关切换")},
-           {QStringLiteral("尾锁感度 0"), QStringLiteral("GYRO › RATE 0"), QStringLiteral("28 %")},
-           {QStringLiteral("尾锁感度 1"), QStringLiteral("GYRO › RATE 1"), QStringLiteral("74 %")},
-           {QStringLiteral("感度切换开关"), QStringLiteral("GYRO › SW"), QStringLiteral("GEAR")},
-           {QStringLiteral("所有通道行程"), QStringLiteral("TRAVEL ADJ"), QStringLiteral("100 %")},
-           {QStringLiteral("所有通道微调"), QStringLiteral("SUB TRIM"), QStringLiteral("0")},
-           {QStringLiteral("所有通道大小舵"), QStringLiteral("D/R & EXP › D/R"),
-            QStringLiteral("100 %")},
-           {QStringLiteral("副翼、升降指数"), QStringLiteral("D/R & EXP › EXP"),
-            QStringLiteral("+40 %")}}};
+          {{{QStringLiteral("陀螺仪感度模式"), QStringLiteral("Gyro gain mode")},
+            Same(QStringLiteral("GYRO")),
+            {QStringLiteral("开关切换"), QStringLiteral("By switch")}},
+           {{QStringLiteral("尾锁感度 0"), QStringLiteral("Tail gain 0")},
+            Same(QStringLiteral("GYRO › RATE 0")),
+            Same(QStringLiteral("28 %"))},
+           {{QStringLiteral("尾锁感度 1"), QStringLiteral("Tail gain 1")},
+            Same(QStringLiteral("GYRO › RATE 1")),
+            Same(QStringLiteral("74 %"))},
+           {{QStringLiteral("感度切换开关"), QStringLiteral("Gain switch")},
+            Same(QStringLiteral("GYRO › SW")),
+            Same(QStringLiteral("GEAR"))},
+           {{QStringLiteral("所有通道行程"), QStringLiteral("Travel, all ch.")},
+            Same(QStringLiteral("TRAVEL ADJ")),
+            Same(QStringLiteral("100 %"))},
+           {{QStringLiteral("所有通道微调"), QStringLiteral("Sub-trim, all ch.")},
+            Same(QStringLiteral("SUB TRIM")),
+            Same(QStringLiteral("0"))},
+           {{QStringLiteral("所有通道大小舵"), QStringLiteral("Dual rate, all ch.")},
+            Same(QStringLiteral("D/R & EXP › D/R")),
+            Same(QStringLiteral("100 %"))},
+           {{QStringLiteral("副翼、升降指数"), QStringLiteral("Expo, AIL and ELE")},
+            Same(QStringLiteral("D/R & EXP › EXP")),
+            Same(QStringLiteral("+40 %"))}}};
 }
 
 SettingsTable Futaba8fgTable() {
-  return {
-      QStringLiteral("8FG"),
-      {{QStringLiteral("陀螺仪功能"), QStringLiteral("模型菜单 › GYRO"), QStringLiteral("ACT")},
-       {QStringLiteral("陀螺仪感度模式"), QStringLiteral("GYRO › MODE"), QStringLiteral("AVCS")},
-       {QStringLiteral("各飞行状态尾锁感度"), QStringLiteral("GYRO › RATE（各状态）"),
-        QStringLiteral("35 %")},
-       {QStringLiteral("所有通道行程量"), QStringLiteral("END POINT"), QStringLiteral("100")},
-       {QStringLiteral("所有通道微调"), QStringLiteral("SUB-TRIM"), QStringLiteral("0")},
-       {QStringLiteral("所有通道大小舵"), QStringLiteral("D/R,EXP › D/R"), QStringLiteral("100")},
-       {QStringLiteral("副翼、升降指数"), QStringLiteral("D/R,EXP › EXP"), QStringLiteral("40")}}};
+  return {QStringLiteral("8FG"),
+          {{{QStringLiteral("陀螺仪功能"), QStringLiteral("Gyro function")},
+            {QStringLiteral("模型菜单 › GYRO"), QStringLiteral("Model menu › GYRO")},
+            Same(QStringLiteral("ACT"))},
+           {{QStringLiteral("陀螺仪感度模式"), QStringLiteral("Gyro gain mode")},
+            Same(QStringLiteral("GYRO › MODE")),
+            Same(QStringLiteral("AVCS"))},
+           {{QStringLiteral("各飞行状态尾锁感度"), QStringLiteral("Tail gain, each condition")},
+            {QStringLiteral("GYRO › RATE（各状态）"), QStringLiteral("GYRO › RATE (each)")},
+            Same(QStringLiteral("35 %"))},
+           {{QStringLiteral("所有通道行程量"), QStringLiteral("Travel, all ch.")},
+            Same(QStringLiteral("END POINT")),
+            Same(QStringLiteral("100"))},
+           {{QStringLiteral("所有通道微调"), QStringLiteral("Sub-trim, all ch.")},
+            Same(QStringLiteral("SUB-TRIM")),
+            Same(QStringLiteral("0"))},
+           {{QStringLiteral("所有通道大小舵"), QStringLiteral("Dual rate, all ch.")},
+            Same(QStringLiteral("D/R,EXP › D/R")),
+            Same(QStringLiteral("100"))},
+           {{QStringLiteral("副翼、升降指数"), QStringLiteral("Expo, AIL and ELE")},
+            Same(QStringLiteral("D/R,EXP › EXP")),
+            Same(QStringLiteral("40"))}}};
 }
 
 // The transmitter seen from the front, sticks in the middle of their
@@ -161,7 +189,7 @@ void DrawTransmitter(QPainter& p, QSizeF s) {
   p.drawRoundedRect(lcd, 2, 2);
   p.setFont(UiFont(10, true));
   p.setPen(QColor(0x1e, 0x30, 0x14));
-  p.drawText(lcd, Qt::AlignCenter, QStringLiteral("HELI"));
+  PaintText(p, lcd, Qt::AlignCenter, QStringLiteral("HELI"));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xb0, 0xb6, 0xbe));
   for (const qreal x : {24.0, 36.0, s.width() - 36, s.width() - 24})
@@ -314,8 +342,9 @@ QFont FittingFont(const QString& text, qreal width, qreal pixels) {
   return font;
 }
 
-FaceFn ServoTypeFace(int number, const QString& caption) {
-  return [number, caption](QPainter& p, QSizeF frame, const FaceTone& tone) {
+FaceFn ServoTypeFace(int number, const Words& words) {
+  return [number, words](QPainter& p, QSizeF frame, const FaceTone& tone) {
+    const QString& caption = words.Text();
     ButtonBody(p, frame, tone, 7);
     // Number in a round badge.
     const QPointF badge(19, frame.height() / 2 - 0.5);
@@ -324,8 +353,8 @@ FaceFn ServoTypeFace(int number, const QString& caption) {
     p.drawEllipse(badge, 11, 11);
     p.setFont(UiFont(15, true));
     p.setPen(tone.bottom);
-    p.drawText(QRectF(badge.x() - 11, badge.y() - 11, 22, 22), Qt::AlignCenter,
-               QString::number(number));
+    PaintText(p, QRectF(badge.x() - 11, badge.y() - 11, 22, 22), Qt::AlignCenter,
+              QString::number(number));
     const QRectF text(36, 1, frame.width() - 44, frame.height() - 4);
     ShadowedText(p, text, caption, FittingFont(caption, text.width(), 16), tone.ink, tone.shade);
   };
@@ -351,15 +380,12 @@ void DrawServoWarning(QPainter& p, QSizeF s) {
   p.drawRoundedRect(QRectF(top.x() - 3, top.y() + 15, 6, 19), 3, 3);
   p.drawEllipse(QPointF(top.x(), top.y() + 40), 3.4, 3.4);
 
-  const QString text =
-      QStringLiteral("请在连接舵机之前选择正确的舵机类型，否则可能损坏舵机和陀螺仪！");
-  const QRectF box(72, 0, s.width() - 76, h);
-  const QFont font = FittingFont(text, box.width(), 25);
-  p.setFont(font);
-  p.setPen(QColor(255, 255, 255, 200));
-  p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text);
-  p.setPen(QColor(0xd0, 0x10, 0x0c));
-  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+  // One line in Chinese; the longer English in two.
+  const Words warning{
+      QStringLiteral("请在连接舵机之前选择正确的舵机类型，否则可能损坏舵机和陀螺仪！"),
+      QStringLiteral("Choose the right servo type before you connect the servos,\n"
+                     "or the servos and the gyro may be damaged!")};
+  WarningText(p, QRectF(72, 0, s.width() - 76, h), warning.Text().split(QLatin1Char('\n')), 25);
 }
 
 // The stick monitor's scales: a white field in a one-pixel black frame with
@@ -393,13 +419,14 @@ Picture Scale(const QString& name, QSize size, bool vertical) {
 PictureSet WizardOnePictures() {
   const QString png = QStringLiteral("PNG");
   PictureSet set;
-  set.push_back(Drawn(png, QStringLiteral("179"), QSize(393, 300),
-                      [](QPainter& p, QSizeF s) { DrawSettingsTable(p, s, Dx7Table()); }));
-  set.push_back(Drawn(png, QStringLiteral("180"), QSize(448, 300),
-                      [](QPainter& p, QSizeF s) { DrawSettingsTable(p, s, Futaba8fgTable()); }));
-  set.push_back(Drawn(png, QStringLiteral("182"), QSize(800, 427), DrawReceiverWiring));
-  set.push_back(Drawn(png, QStringLiteral("261"), QSize(686, 300), DrawSbusWiring));
-  set.push_back(Drawn(png, QStringLiteral("260"), QSize(552, 300), DrawSatelliteWiring));
+  set.push_back(Worded(Drawn(png, QStringLiteral("179"), QSize(393, 300),
+                             [](QPainter& p, QSizeF s) { DrawSettingsTable(p, s, Dx7Table()); })));
+  set.push_back(
+      Worded(Drawn(png, QStringLiteral("180"), QSize(448, 300),
+                   [](QPainter& p, QSizeF s) { DrawSettingsTable(p, s, Futaba8fgTable()); })));
+  set.push_back(Worded(Drawn(png, QStringLiteral("182"), QSize(800, 427), DrawReceiverWiring)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("261"), QSize(686, 300), DrawSbusWiring)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("260"), QSize(552, 300), DrawSatelliteWiring)));
   set.push_back(Drawn(png, QStringLiteral("186"), QSize(161, 179), DrawTransmitter));
 
   const QSize mount(198, 133);
@@ -407,18 +434,24 @@ PictureSet WizardOnePictures() {
   set.push_back(ButtonStrip(QStringLiteral("188"), mount, TurnedMountFace));
   set.push_back(ButtonStrip(QStringLiteral("189"), mount, UprightMountFace));
 
-  const std::array<QString, 6> servo_types = {
-      QStringLiteral("尾舵机与斜盘舵机均为1520µs模拟舵机"),
-      QStringLiteral("尾舵机1520µs数字舵机，斜盘舵机1520µs模拟舵机"),
-      QStringLiteral("尾舵机1520µs数字舵机，斜盘舵机1520µs数字舵机"),
-      QStringLiteral("尾舵机760µs数字舵机，斜盘舵机1520µs模拟舵机"),
-      QStringLiteral("尾舵机760µs数字舵机，斜盘舵机1520µs数字舵机"),
-      QStringLiteral("尾舵机960µs数字舵机，斜盘舵机1520µs数字舵机")};
+  const std::array<Words, 6> servo_types = {
+      Words{QStringLiteral("尾舵机与斜盘舵机均为1520µs模拟舵机"),
+            QStringLiteral("Tail and swash servos: 1520µs analog")},
+      Words{QStringLiteral("尾舵机1520µs数字舵机，斜盘舵机1520µs模拟舵机"),
+            QStringLiteral("Tail: 1520µs digital, swash: 1520µs analog")},
+      Words{QStringLiteral("尾舵机1520µs数字舵机，斜盘舵机1520µs数字舵机"),
+            QStringLiteral("Tail: 1520µs digital, swash: 1520µs digital")},
+      Words{QStringLiteral("尾舵机760µs数字舵机，斜盘舵机1520µs模拟舵机"),
+            QStringLiteral("Tail: 760µs digital, swash: 1520µs analog")},
+      Words{QStringLiteral("尾舵机760µs数字舵机，斜盘舵机1520µs数字舵机"),
+            QStringLiteral("Tail: 760µs digital, swash: 1520µs digital")},
+      Words{QStringLiteral("尾舵机960µs数字舵机，斜盘舵机1520µs数字舵机"),
+            QStringLiteral("Tail: 960µs digital, swash: 1520µs digital")}};
   for (int i = 0; i < 6; ++i) {
-    set.push_back(ButtonStrip(QString::number(231 + i), QSize(454, 35),
-                              ServoTypeFace(i + 1, servo_types[static_cast<size_t>(i)])));
+    set.push_back(Worded(ButtonStrip(QString::number(231 + i), QSize(454, 35),
+                                     ServoTypeFace(i + 1, servo_types[static_cast<size_t>(i)]))));
   }
-  set.push_back(Drawn(png, QStringLiteral("239"), QSize(869, 67), DrawServoWarning));
+  set.push_back(Worded(Drawn(png, QStringLiteral("239"), QSize(869, 67), DrawServoWarning)));
 
   set.push_back(Scale(QStringLiteral("183"), QSize(17, 161), true));
   set.push_back(Scale(QStringLiteral("184"), QSize(161, 17), false));

@@ -30,6 +30,7 @@
 #include "paint_kit.h"
 #include "rotor_head.h"
 #include "swash_plate.h"
+#include "words.h"
 
 namespace velm::pictures {
 
@@ -63,10 +64,10 @@ struct LimitView {
   qreal tilt_deg;
   QPointF stick_centre;
   QPointF stick;  // where the stick is pushed
-  QString stick_name;
+  Words stick_name;
   QPointF bubble;  // centre of the magnified view of the gap
   QRectF seen_from_box;
-  QString seen_from;
+  Words seen_from;
   bool nose_left;  // seen from the left side: the nose marked
 };
 
@@ -85,13 +86,13 @@ RotorHeadView LimitHead(qreal tilt_deg) {
 void DrawSwashLimit(QPainter& p, const LimitView& v) {
   StickGimbal(p, v.stick_centre, 56, v.stick);
   NoteText(p, QRectF(v.stick_centre.x() - 40, v.stick_centre.y() + 31, 80, 20), Qt::AlignCenter,
-           v.stick_name, UiFont(15, true));
-  NoteText(p, v.seen_from_box, Qt::AlignCenter, v.seen_from, UiFont(12));
+           v.stick_name.Text(), UiFont(15, true));
+  NoteText(p, v.seen_from_box, Qt::AlignCenter, v.seen_from.Text(), UiFont(12));
   if (v.nose_left) {
     const QPointF tip(v.seen_from_box.left() + 4, v.seen_from_box.bottom() + 12);
     StraightArrow(p, tip + QPointF(24, 0), tip, kMotionRed, 2.4, 9);
     NoteText(p, QRectF(tip.x() + 28, tip.y() - 9, 40, 18), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("机头"), UiFont(13, true));
+             Words{QStringLiteral("机头"), QStringLiteral("Nose")}.Text(), UiFont(13, true));
   }
 
   const RotorHeadPoints at = RotorHeadLayout(v.hub, kLimitScale, LimitHead(v.tilt_deg));
@@ -124,7 +125,8 @@ void DrawSwashLimit(QPainter& p, const LimitView& v) {
   StraightArrow(p, shaft - tick * 1.9 + (shaft - lip) * 1.6, shaft - tick * 1.9, kMotionRed, 1.4,
                 5);
   NoteText(p, QRectF(v.bubble.x() - 50, v.bubble.y() + r - 2, 100, 17), Qt::AlignCenter,
-           QStringLiteral("留少许间隙"), UiFont(12, true), kMotionRed);
+           Words{QStringLiteral("留少许间隙"), QStringLiteral("Leave a gap")}.Text(),
+           UiFont(12, true), kMotionRed);
 }
 
 // Collective: the head with its blades, and the blade seen end-on in a
@@ -264,11 +266,17 @@ void DrawNoseArrow(QPainter& p, QSizeF s) {
   p.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
   p.setBrush(Qt::NoBrush);
   p.drawLine(QPointF(w / 2, 6), QPointF(6, 37));
+  // The word down the shaft, a character or a letter to a line.
   const QRectF word(w / 2 - shaft, 44, 2 * shaft, h - 48);
-  ShadowedText(p, QRectF(word.left(), word.top(), word.width(), word.height() / 2),
-               QStringLiteral("机"), UiFont(20, true), Qt::white, QColor(0x6a, 0x08, 0x04));
-  ShadowedText(p, QRectF(word.left(), word.center().y(), word.width(), word.height() / 2),
-               QStringLiteral("头"), UiFont(20, true), Qt::white, QColor(0x6a, 0x08, 0x04));
+  const Words nose{QStringLiteral("机头"), QStringLiteral("NOSE")};
+  const QString& letters = nose.Text();
+  const qreal line = word.height() / static_cast<qreal>(letters.size());
+  const QFont font = UiFont(DrawLanguage() == Language::kEnglish ? 15 : 20, true);
+  for (qsizetype i = 0; i < letters.size(); ++i) {
+    ShadowedText(p,
+                 QRectF(word.left(), word.top() + static_cast<qreal>(i) * line, word.width(), line),
+                 letters.mid(i, 1), font, Qt::white, QColor(0x6a, 0x08, 0x04));
+  }
 }
 
 // A standard servo from above with a bar-shaped arm on its spline.
@@ -313,27 +321,13 @@ void DrawTailPitch(QPainter& p, QSizeF s) {
 // The reminder over the correction checks, in red beside a warning sign.
 void DrawCheckTimeout(QPainter& p, QSizeF s) {
   WarningSign(p, QPointF(34, s.height() / 2 - 24), 47);
-  const QStringList lines = {
-      QStringLiteral("请在40秒内完成设置，40秒后十字盘将自动回平；"),
-      QStringLiteral("如需重新设置，请点击“退出检查”后再点击“检查优化方向”。")};
-  // As large as lets the longer line fit.
-  const QRectF room(72, 0, s.width() - 76, s.height());
-  qreal pixels = 26;
-  QFont font = UiFont(pixels, true);
-  while (pixels > 12 && std::max(QFontMetricsF(font).horizontalAdvance(lines[0]),
-                                 QFontMetricsF(font).horizontalAdvance(lines[1])) > room.width()) {
-    pixels -= 0.5;
-    font = UiFont(pixels, true);
-  }
-  p.setFont(font);
-  const qreal line = s.height() / 2 - 3;
-  for (int i = 0; i < 2; ++i) {
-    const QRectF box(room.left(), 3 + i * line, room.width(), line);
-    p.setPen(QColor(255, 255, 255, 200));
-    p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-    p.setPen(QColor(0xd0, 0x10, 0x0c));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-  }
+  const Words reminder{
+      QStringLiteral("请在40秒内完成设置，40秒后十字盘将自动回平；\n"
+                     "如需重新设置，请点击“退出检查”后再点击“检查优化方向”。"),
+      QStringLiteral("Finish within 40 seconds: after 40 s the swash levels itself.\n"
+                     "To set it again, click \"End check\", then \"Check direction\".")};
+  WarningText(p, QRectF(72, 0, s.width() - 76, s.height()),
+              reminder.Text().split(QLatin1Char('\n')), 26);
 }
 
 // Chevron icons: one or two green chevrons pointing one way.
@@ -386,14 +380,15 @@ PictureSet WizardTwoPictures() {
                  {194, 202, SwashType::kCcpm140},
                  {195, 199, SwashType::kCcpm90}};
   for (const auto& s : swashes) {
-    set.push_back(ButtonStrip(QString::number(s.strip), QSize(133, 133), SwashFace(s.type)));
+    set.push_back(
+        Worded(ButtonStrip(QString::number(s.strip), QSize(133, 133), SwashFace(s.type))));
   }
   for (const auto& s : swashes) {
     const SwashType type = s.type;
-    set.push_back(
+    set.push_back(Worded(
         Drawn(png, QString::number(s.diagram), QSize(151, 145), [type](QPainter& p, QSizeF size) {
           SwashTopView(p, QPointF(size.width() / 2, 72), 0.97, type);
-        }));
+        })));
   }
 
   set.push_back(ButtonStrip(QStringLiteral("263"), QSize(198, 133), OtherAirframesFace));
@@ -407,36 +402,41 @@ PictureSet WizardTwoPictures() {
                    {257, {215, 200}, Airframe::kDelta}};
   for (const auto& a : airframes) {
     const Airframe airframe = a.airframe;
-    set.push_back(Drawn(png, QString::number(a.id), a.size, [airframe](QPainter& p, QSizeF size) {
-      AirframeDiagram(p, size, airframe);
-    }));
+    Picture diagram =
+        Drawn(png, QString::number(a.id), a.size,
+              [airframe](QPainter& p, QSizeF size) { AirframeDiagram(p, size, airframe); });
+    // The aeroplanes name what each channel drives; the quads only number them.
+    diagram.english = a.airframe == Airframe::kPlane || a.airframe == Airframe::kDelta;
+    set.push_back(std::move(diagram));
   }
 
-  set.push_back(Drawn(png, QStringLiteral("250"), QSize(324, 200), [](QPainter& p, QSizeF) {
-    DrawSwashLimit(p,
-                   {QPointF(228, 30), 12, QPointF(46, 42), QPointF(1, 0), QStringLiteral("副翼"),
-                    QPointF(62, 140), QRectF(252, 0, 72, 16), QStringLiteral("从机尾看"), false});
-  }));
-  set.push_back(Drawn(png, QStringLiteral("214"), QSize(357, 200), [](QPainter& p, QSizeF) {
-    DrawSwashLimit(p,
-                   {QPointF(138, 30), -12, QPointF(311, 42), QPointF(0, -1), QStringLiteral("升降"),
-                    QPointF(295, 140), QRectF(0, 0, 72, 16), QStringLiteral("从左侧看"), true});
-  }));
+  set.push_back(Worded(Drawn(png, QStringLiteral("250"), QSize(324, 200), [](QPainter& p, QSizeF) {
+    DrawSwashLimit(p, {QPointF(228, 30), 12, QPointF(46, 42), QPointF(1, 0),
+                       Words{QStringLiteral("副翼"), QStringLiteral("Aileron")}, QPointF(62, 140),
+                       QRectF(252, 0, 72, 16),
+                       Words{QStringLiteral("从机尾看"), QStringLiteral("Rear view")}, false});
+  })));
+  set.push_back(Worded(Drawn(png, QStringLiteral("214"), QSize(357, 200), [](QPainter& p, QSizeF) {
+    DrawSwashLimit(p, {QPointF(138, 30), -12, QPointF(311, 42), QPointF(0, -1),
+                       Words{QStringLiteral("升降"), QStringLiteral("Elevator")}, QPointF(295, 140),
+                       QRectF(0, 0, 72, 16),
+                       Words{QStringLiteral("从左侧看"), QStringLiteral("Left side view")}, true});
+  })));
   set.push_back(Drawn(png, QStringLiteral("218"), QSize(300, 385),
                       [](QPainter& p, QSizeF s) { DrawCollective(p, s, false); }));
   set.push_back(Drawn(png, QStringLiteral("217"), QSize(300, 385),
                       [](QPainter& p, QSizeF s) { DrawCollective(p, s, true); }));
 
-  set.push_back(Drawn(png, QStringLiteral("220"), QSize(427, 200), DrawRollCorrection));
-  set.push_back(Drawn(png, QStringLiteral("221"), QSize(186, 200), DrawYawCorrection));
-  set.push_back(Drawn(png, QStringLiteral("222"), QSize(459, 240), DrawPitchCorrection));
-  set.push_back(Drawn(png, QStringLiteral("224"), QSize(392, 248), DrawTailServo));
-  set.push_back(Drawn(png, QStringLiteral("229"), QSize(250, 390), DrawPirouetteCheck));
+  set.push_back(Worded(Drawn(png, QStringLiteral("220"), QSize(427, 200), DrawRollCorrection)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("221"), QSize(186, 200), DrawYawCorrection)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("222"), QSize(459, 240), DrawPitchCorrection)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("224"), QSize(392, 248), DrawTailServo)));
+  set.push_back(Worded(Drawn(png, QStringLiteral("229"), QSize(250, 390), DrawPirouetteCheck)));
 
-  set.push_back(Drawn(png, QStringLiteral("196"), QSize(72, 114), DrawNoseArrow));
+  set.push_back(Worded(Drawn(png, QStringLiteral("196"), QSize(72, 114), DrawNoseArrow)));
   set.push_back(Drawn(png, QStringLiteral("203"), QSize(75, 113), DrawServo));
   set.push_back(Drawn(png, QStringLiteral("225"), QSize(113, 75), DrawTailPitch));
-  set.push_back(Drawn(png, QStringLiteral("240"), QSize(869, 67), DrawCheckTimeout));
+  set.push_back(Worded(Drawn(png, QStringLiteral("240"), QSize(869, 67), DrawCheckTimeout)));
 
   set.push_back(ChevronIcon(205, Towards::kDown, 1));
   set.push_back(ChevronIcon(206, Towards::kUp, 1));

@@ -223,8 +223,11 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     }
     w->setGeometry(r);
     w->setObjectName(QStringLiteral("ctl%1").arg(spec.id));
-    const char* name = spec.accessibleName ? spec.accessibleName : spec.text;
-    if (name && *name) w->setAccessibleName(TemplateText(name));
+    // A control whose text says what it is keeps no name of its own: screen
+    // readers then read its text, and so follow it when it changes.
+    if (spec.accessibleName && *spec.accessibleName) {
+      w->setAccessibleName(TemplateText(spec.accessibleName));
+    }
     w->setProperty("ctlId", spec.id);
     if (spec.style & kStyleDisabled) w->setEnabled(false);
     if (spec.style & kStyleHidden) w->hide();

@@ -40,8 +40,8 @@ class DialogForm {
   void MakeWith(int id, Factory factory) { factories_[id] = std::move(factory); }
 
   // Creates every control of the template as a child of `host` and sizes
-  // the host to the template. Every control gets an accessible name: its
-  // own from the template, else its text.
+  // the host to the template. A control the template names for screen
+  // readers gets that name; any other is read by its text.
   void Build(QWidget* host, const DialogTemplate& dialog);
 
   QWidget* Item(int id) const;

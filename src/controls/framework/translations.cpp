@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "controls/png_resource.h"
+
 namespace velm {
 namespace {
 
@@ -19,6 +21,10 @@ QPointer<QTranslator>& Installed() {
 }  // namespace
 
 void InstallTranslators(QCoreApplication& app, UiLanguage language) {
+  // The pictures' words follow the chosen language, whether or not a
+  // catalogue below loads (Qt's Chinese one may be missing).
+  SetPictureLanguage(language == UiLanguage::kEnglish ? PictureLanguage::kEnglish
+                                                      : PictureLanguage::kChinese);
   if (QTranslator* old = Installed().data()) {
     QCoreApplication::removeTranslator(old);
     delete old;

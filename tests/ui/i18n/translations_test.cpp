@@ -2,6 +2,7 @@
 // texts in English and back, and the English translation file itself.
 #include "controls/framework/translations.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -71,15 +72,19 @@ TEST_F(LanguageTest, ChineseWindowGetsQtsOwnChineseTexts) {
 TEST_F(LanguageTest, EnglishWindowsThenChineseAgainForWindowsBuiltAfterwards) {
   InstallTranslators(*QCoreApplication::instance(), UiLanguage::kEnglish);
   Open({});
-  auto group = [this](const char* chinese) -> QString {
+  // What a screen reader calls a control.
+  auto heard = [](QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+  };
+  auto group = [&](const char* chinese) -> QString {
     for (auto* g : view->findChildren<QGroupBox*>()) {
-      if (g->accessibleName() == QCoreApplication::translate("DialogTemplate", chinese))
-        return g->title();
+      if (heard(g) == QCoreApplication::translate("DialogTemplate", chinese)) return g->title();
     }
     return {};
   };
   EXPECT_EQ(Button(kIdConnect)->text(), QStringLiteral("Connect"));
-  EXPECT_EQ(Button(kIdConnect)->accessibleName(), QStringLiteral("Connect"));
+  EXPECT_EQ(heard(Button(kIdConnect)), QStringLiteral("Connect"));
   EXPECT_EQ(group("主旋翼"), QStringLiteral("Main rotor"));
   EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
   EXPECT_EQ(frame->StatusText(), QStringLiteral("VELM is not connected!"));

@@ -47,6 +47,31 @@ TEST(HighDensity, AStripButtonPaintsEachFrameWhole) {
   }
 }
 
+// In English the sharp drawing comes in the English words where the
+// picture has words, and as it is where it has none.
+TEST(HighDensity, EnglishPicturesComeSharpToo) {
+  struct Case {
+    unsigned id;
+    const char* sharp;
+  };
+  const Case cases[] = {{244, ":/PNG/en/244@2x.png"},  // "Beginner" preset strip
+                        {239, ":/PNG/en/239@2x.png"},  // servo-type warning
+                        {170, ":/PNG/170@2x.png"}};    // the unit, no words
+  velm::SetPictureLanguage(velm::PictureLanguage::kEnglish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sharp);
+    QImage loaded = velm::LoadPngResource(c.id);
+    EXPECT_EQ(loaded.devicePixelRatio(), 2.0);
+    QImage expected(QString::fromLatin1(c.sharp));
+    ASSERT_FALSE(expected.isNull());
+    loaded.setDevicePixelRatio(1.0);
+    expected.setDevicePixelRatio(1.0);
+    EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32));
+  }
+  velm::SetPictureLanguage(velm::PictureLanguage::kChinese);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "controls/png_resource.h"
+#include "picture_checks.h"
 
 namespace {
+
+using velm::picture_checks::CornersTransparent;
+using velm::picture_checks::Frame;
+using velm::picture_checks::kSamePicture;
+using velm::picture_checks::MeanDifference;
+using velm::picture_checks::OpaqueColours;
 
 struct Expected {
   unsigned id;
@@ -76,31 +83,6 @@ const Expected kPictures[] = {
     {259, {187, 200}, 1},  // plus quad outputs
     {263, {792, 133}, 4},  // other airframes strip
 };
-
-QImage Frame(const QImage& image, int index, int frames) {
-  const int w = image.width() / frames;
-  return image.copy(index * w, 0, w, image.height()).convertToFormat(QImage::Format_ARGB32);
-}
-
-// Distinct colours among the fully opaque pixels, counted up to `limit`.
-int OpaqueColours(const QImage& image, int limit) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  QSet<QRgb> seen;
-  for (int y = 0; y < argb.height() && seen.size() < limit; ++y) {
-    for (int x = 0; x < argb.width() && seen.size() < limit; ++x) {
-      const QRgb p = argb.pixel(x, y);
-      if (qAlpha(p) == 255) seen.insert(p);
-    }
-  }
-  return static_cast<int>(seen.size());
-}
-
-bool CornersTransparent(const QImage& image) {
-  const int r = image.width() - 1;
-  const int b = image.height() - 1;
-  return qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(r, 0)) == 0 &&
-         qAlpha(image.pixel(0, b)) == 0 && qAlpha(image.pixel(r, b)) == 0;
-}
 
 // Mean brightness and mean red-over-blue of the mostly opaque pixels.
 struct Tone {
@@ -177,38 +159,10 @@ TEST(Pictures, StripFramesShowNormalHoverPressedAndSelected) {
   }
 }
 
-// Mean difference of two images of one size, per pixel the largest over
-// the four channels, compared at a quarter of their size: drawing the same
-// picture at another scale moves the edges of lines and letters by a
-// fraction of a pixel, which the reduction evens out, while a misplaced
-// frame, a shifted drawing or a wrong colour changes whole areas.
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QSize quarter(std::max(1, a.width() / 4), std::max(1, a.height() / 4));
-  const auto reduce = [&](const QImage& image) {
-    return image.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
-  };
-  const QImage x = reduce(a);
-  const QImage y = reduce(b);
-  double sum = 0;
-  for (int py = 0; py < x.height(); ++py) {
-    for (int px = 0; px < x.width(); ++px) {
-      const QRgb p = x.pixel(px, py);
-      const QRgb q = y.pixel(px, py);
-      sum += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-    }
-  }
-  return sum / (x.width() * x.height());
-}
-
 // On a high-density screen each picture comes drawn at twice the pixels: the
 // same picture (halved, it matches the ordinary one block by block, frames
 // of strips included), not an enlargement of it, at the same logical size.
 TEST(Pictures, HighDensityOnesAreTheSamePicturesAtTwiceThePixels) {
-  // Dense bold text (the warnings) differs most between the two drawings,
-  // by up to about 20; strips by about 6.
-  constexpr double kSamePicture = 25.0;
   for (const Expected& e : kPictures) {
     SCOPED_TRACE(testing::Message() << "picture " << e.id);
     const QImage plain = velm::LoadPngResource(e.id, "PNG", 1.0);

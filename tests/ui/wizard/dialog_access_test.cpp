@@ -2,8 +2,10 @@
 // a screen smaller than they are.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -12,11 +14,16 @@
 
 #include "controls/framework/about_dlg.h"
 #include "controls/framework/screen_fit.h"
+#include "controls/png_button.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_dlg.h"
 #include "dialogs/airframe_template.h"
+#include "support/unit_frames.h"
 #include "support/widget_grab.h"
+#include "wizard/choice_page.h"
+#include "wizard/direction_page.h"
+#include "wizard/signal_monitor_page.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
 #include "wizard_fixture.h"
@@ -96,6 +103,72 @@ TEST_F(DialogAccess, EveryTabStopHasANameAndTheWizardsButtonsComeLast) {
 
 // A dialog taller than the screen fits it and scrolls; one that fits is
 // left as it is. The scrolled controls still work.
+// What a screen reader hears follows what the window shows: names that
+// change with their texts, values with their numbers, picture buttons with
+// their selection.
+TEST_F(DialogAccess, NamesFollowTextsValuesAndSelections) {
+  context->unit().image[GovernorMode] = 2;
+  {
+    CAdvancedDlg dialog(*context, nullptr);
+    auto* on = dialog.Form().ItemAs<QRadioButton>(kIdGovernorOn);
+    EXPECT_EQ(NameOf(on), "定速开启");
+    dialog.Form().ItemAs<QRadioButton>(kIdGovernorOff)->click();
+    EXPECT_EQ(NameOf(on), "转速标定开启");
+  }
+  context->unit().record.ServoDirCH1 = 1;
+  context->unit().record.SwashPlateType = 1;
+  OpenWizard();
+  auto* directions = dynamic_cast<DirectionPage*>(wizard->Page(7));
+  ASSERT_NE(directions, nullptr);
+  EXPECT_EQ(NameOf(directions->Button(0)), "CH1(正向)");
+  directions->Button(0)->click();
+  EXPECT_EQ(NameOf(directions->Button(0)), "CH1(反向)");
+
+  // The caption that names the swash type, once the page shows another.
+  wizard->ShowPage(7);
+  QLabel* caption = wizard->Page(7)->Form().ItemAs<QLabel>(kIdSwashCaption);
+  const QString mechanical = NameOf(caption);
+  context->unit().record.SwashPlateType = 2;
+  wizard->Page(7)->repaint();
+  EXPECT_NE(NameOf(caption), mechanical);
+  EXPECT_EQ(NameOf(caption), caption->text());
+
+  // The chosen picture button is heard as checked, the others not.
+  wizard->ShowPage(4);
+  auto* mounting = dynamic_cast<ChoicePage*>(wizard->Page(4));
+  ASSERT_NE(mounting, nullptr);
+  mounting->Button(1067)->click();  // mounting two, after its message
+  for (int id : {1066, 1067, 1068}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(mounting->Button(id));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().checkable) << id;
+    EXPECT_EQ(a->state().checked, id == 1067) << id;
+  }
+  EXPECT_EQ(mounting->Value(), 2);
+  mounting->Button(1067)->click();  // clicking it again keeps it chosen
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(mounting->Button(1067))->state().checked);
+}
+
+TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
+  OpenPort();
+  OpenWizard();
+  Next();
+  Next();
+  const auto frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  Bytes data(37, 0);
+  const int raw = 3800 + 525;  // 50
+  for (std::size_t at : {0u, 2u, 4u, 6u, 8u, 11u}) {
+    data[at] = static_cast<std::uint8_t>(raw >> 8);
+    data[at + 1] = static_cast<std::uint8_t>(raw & 0xFF);
+  }
+  pty.Write(UnitFrame(10, kCmdStatus, frames.back().bytes[3], data, true));
+  auto* monitor = dynamic_cast<CStep3*>(wizard->Page(3));
+  ASSERT_TRUE(WaitUntil([&] { return monitor->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  QLabel* aileron = monitor->Form().ItemAs<QLabel>(1053);
+  EXPECT_EQ(NameOf(aileron), "副翼值 50");
+}
+
 TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
   OpenPort();
   // A netbook's 600 lines less its panels, and a desktop screen.
