@@ -43,9 +43,10 @@ const velm::pictures::Picture* FindGenerated(const QString& kind, const QString&
 QImage DrawGenerated(const velm::pictures::Picture& picture, velm::pictures::Language language,
                      bool words, int scale) {
   // Text under a perspective (the name on the unit's lid) comes out a
-  // little differently depending on the text drawn before it. The build
-  // draws every picture plainly right before its sharp drawing, and so
-  // does this, to draw what the build drew.
+  // little differently depending on the text drawn before it in the
+  // process. Drawing the picture plainly right before its sharp drawing, as
+  // the build does, puts the same text before every sharp drawing of it, in
+  // either language.
   if (scale == 2) Render(picture, language, words, 1);
   return Render(picture, language, words, scale);
 }

@@ -1,15 +1,13 @@
 // The pictures as the windows get them in either language: which pictures
 // have an English copy, that the loader hands out the window language's
-// picture (the generator's own drawing of it) at both sizes, that picture
-// buttons follow, and that the About box's icon is the desktop's.
+// picture at both sizes, that these are the generator's drawings, that
+// picture buttons follow, and that the About box's icon is the desktop's.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QSet>
 #include <QStringList>
-#include <algorithm>
 
 #include "controls/framework/translations.h"
 #include "controls/png_button.h"
@@ -27,16 +25,16 @@ using velm::picture_checks::OpaqueColours;
 using velm::pictures::Language;
 using velm::pictures::Picture;
 
-// Every picture that carries words in Chinese: the presets (243 reads
-// "F-3C" in both languages), the transmitter tables, the wiring, the
-// servo-type strips and the two warnings, the swash plates with their nose
-// mark, the nose arrow, the limit, correction, tail and pirouette views and
-// the aeroplanes' outputs.
+// Every picture whose words change with the language: the presets but
+// "F-3C", the transmitter tables, the wiring, the servo-type strips and the
+// two warnings, the swash plates with their nose mark, the nose arrow, the
+// limit, correction, tail and pirouette views and the aeroplanes' outputs.
 const unsigned kWithWords[] = {179, 180, 182, 191, 192, 193, 194, 195, 196, 198, 199, 200, 201,
                                202, 214, 220, 221, 222, 224, 229, 231, 232, 233, 234, 235, 236,
                                239, 240, 244, 245, 246, 247, 250, 256, 257, 260, 261};
 
-// Pictures without words, looked up in English all the same.
+// Pictures without words (or with words the same in both languages, as
+// 243's "F-3C"), looked up in English all the same.
 const unsigned kWithoutWords[] = {170, 243, 186, 203, 217, 225, 258, 263};
 
 const Picture* Generated(const QString& kind, unsigned id) {
