@@ -120,9 +120,10 @@ void CAdvancedDlg::OnInitDialog() {
   connect(controls_.cancel, &QPushButton::clicked, this, &CAdvancedDlg::reject);
 }
 
-void CAdvancedDlg::ShowFields() {
+void CAdvancedDlg::ShowFields(bool reload) {
   const auto edits = AdvancedEdits();
   for (std::size_t i = 0; i < edits.size(); ++i) {
+    if (reload && BeingTyped(controls_.edits[i])) continue;  // his until he confirms it
     controls_.edits[i]->setText(QString::number(model_.Value(edits[i].byte)));
   }
   QComboBox* aux = controls_.aux;
@@ -173,22 +174,28 @@ bool CAdvancedDlg::ReadAll() {
 
 void CAdvancedDlg::accept() {
   // A box that fails keeps the dialog open: nothing is written or sent.
-  if (!ReadAll()) return;
+  // While its message waits for the pilot, no reload replaces his text.
+  if (accepting_) return;
+  accepting_ = true;
+  const bool read = ReadAll();
+  accepting_ = false;
+  if (!read) return;
   model_.Apply();
   QDialog::accept();
 }
 
 void CAdvancedDlg::ReloadFromRecord() {
   model_.Reload();
-  // Text typed and not confirmed gives way to what the unit reported.
-  ShowFields();
+  // What the unit reported replaces the boxes, but the one the pilot is
+  // typing in.
+  ShowFields(/*reload=*/true);
   ShowGovernor();
 }
 
 void CAdvancedDlg::OnUnitFrame(const ReceivedFrame&) {
+  if (accepting_) return;  // the boxes are being read; the unit's values wait
   if (model_.OnAnswer()) {
-    // Text typed and not confirmed gives way to what the unit reported.
-    ShowFields();
+    ShowFields(/*reload=*/true);
     ShowGovernor();
   }
 }

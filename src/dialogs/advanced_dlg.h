@@ -76,7 +76,9 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   void PaintHelpSigns(QPainter& painter) const;
   void BindControls();
   void OnInitDialog();
-  void ShowFields();
+  // Every field into its box; from a reload (`reload`), not into a box the
+  // pilot is typing in.
+  void ShowFields(bool reload = false);
   void ShowGovernor();
   bool ReadAll();
 
@@ -86,6 +88,7 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   Controls controls_;
   QLabel* linkLine_ = nullptr;
   bool scrolled_ = false;
+  bool accepting_ = false;  // "确定" is reading the boxes (a message may be open)
   CInfoTip* tips_ = nullptr;
   QPixmap tipIcon_;
   QImage help_;

@@ -1,7 +1,8 @@
 // Settings edited with a track bar and a box, each held to its range: a drag
 // updates the value and the record as it goes and puts the value into the
 // image and sends it when the track bar is let go; a typed value is clamped,
-// put into the image (and, where the page says so, the record) and sent.
+// put into the image and the record and sent, so that what the page shows,
+// what a settings file saves and what the unit has agree.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +21,7 @@ struct LimitedSetting {
 
 class LimitedSettingsModel {
  public:
-  // `commitWritesRecord`: a typed value goes into the record as well as the
-  // image (otherwise the image only, and the record follows once the unit
-  // has answered).
-  LimitedSettingsModel(Unit& unit, std::vector<LimitedSetting> settings, bool commitWritesRecord);
+  LimitedSettingsModel(Unit& unit, std::vector<LimitedSetting> settings);
 
   std::size_t Count() const { return settings_.size(); }
   const LimitedSetting& Setting(std::size_t i) const { return settings_[i]; }
@@ -31,8 +29,9 @@ class LimitedSettingsModel {
   // The value as typed and checked by the window, before it is committed.
   void SetValue(std::size_t i, int value) { values_[i] = value; }
 
-  // The values the record holds.
+  // The values the record holds: all of them, or one.
   void Reload();
+  void Reload(std::size_t i);
   // The track bar moved to `value`: the value and the record follow.
   void Drag(std::size_t i, int value);
   // The track bar was let go: the value into the image, sent.
@@ -44,7 +43,6 @@ class LimitedSettingsModel {
   Unit& unit_;
   std::vector<LimitedSetting> settings_;
   std::vector<int> values_;
-  bool commitWritesRecord_;
 };
 
 // The swash plate's travel limits: aileron and elevator, 20 to 125.

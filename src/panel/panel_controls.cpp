@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "controls/framework/app_context.h"
@@ -129,7 +130,10 @@ void PanelControls::CancelSends() {
 
 void PanelControls::CommitEdit(std::size_t i) {
   // Read every box in the fixed order; the first failure stops the reading
-  // and the boxes after it keep their values.
+  // and the boxes after it keep their values. A message box waits for the
+  // pilot meanwhile; a settings frame that comes then is shown afterwards.
+  if (committing_) return;
+  committing_ = true;
   MessageService& messages = context_.messages();
   for (std::size_t k : kTypedReadOrder) {
     const PanelValueSpec& spec = PanelValues()[k];
@@ -145,6 +149,8 @@ void PanelControls::CommitEdit(std::size_t i) {
   model_.Commit(i);
   ShowEdits();
   form_->update();
+  committing_ = false;
+  if (refreshWaiting_) Refresh();
 }
 
 bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
@@ -194,10 +200,30 @@ void PanelControls::Replaced() {
 }
 
 void PanelControls::Refresh() {
+  if (committing_) {
+    refreshWaiting_ = true;
+    return;
+  }
+  refreshWaiting_ = false;
   CancelSends();
+  // The value being typed is the pilot's until he confirms it.
+  std::optional<std::size_t> typed;
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (BeingTyped(controls_.edits[i])) typed = i;
+  }
+  const int kept = typed ? model_.Value(*typed) : 0;
   model_.Refresh();
+  if (typed) model_.SetValue(*typed, kept);
   ShowSliders();
-  ShowEdits();
+  RefreshEdits();
+}
+
+void PanelControls::RefreshEdits() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    if (!BeingTyped(controls_.edits[i])) {
+      controls_.edits[i]->setText(QString::number(model_.Value(i)));
+    }
+  }
 }
 
 void PanelControls::SetValues(const std::array<int, kPanelValueCount>& values) {

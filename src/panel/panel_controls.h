@@ -30,7 +30,9 @@ class PanelControls : public QObject {
   void Init();
 
   PanelModel& Model() { return model_; }
-  // The values from the image (after a settings frame); sends nothing.
+  // The values from the image (after a settings frame); sends nothing. A
+  // box the pilot is typing in keeps his text, and while a typed value is
+  // committed the refresh waits until it is done.
   void Refresh();
   // Values from elsewhere (a settings file): shown, sent nothing.
   void SetValues(const std::array<int, kPanelValueCount>& values);
@@ -53,6 +55,8 @@ class PanelControls : public QObject {
   void Replaced();
   void ShowSliders();
   void ShowEdits();
+  // From a refresh: not into the box the pilot is typing in.
+  void RefreshEdits();
 
   AppContext& context_;
   const MainFormControls& controls_;
@@ -61,6 +65,8 @@ class PanelControls : public QObject {
   QTimer* sendTimer_;
   std::array<bool, kPanelValueCount> pressed_{};
   std::array<bool, kPanelValueCount> pending_{};
+  bool committing_ = false;
+  bool refreshWaiting_ = false;
 };
 
 }  // namespace velm

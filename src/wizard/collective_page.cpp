@@ -29,9 +29,9 @@ void CStep11::OnInitDialog() {
 }
 
 // The page keeps the value it was opened with; a refresh only writes it
-// back into the box.
+// back into the box, unless the pilot is typing there.
 void CStep11::UpdateControls() {
-  ShowEdits();
+  RefreshEdits();
 }
 
 }  // namespace velm

@@ -55,10 +55,21 @@ void SliderPage::ShowEdits() {
   }
 }
 
+void SliderPage::RefreshEdits() {
+  if (committing_) return;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (!BeingTyped(edits_[i])) edits_[i]->setText(QString::number(model_.Value(i)));
+  }
+}
+
 void SliderPage::RefreshFields() {
-  model_.Reload();
-  for (std::size_t i = 0; i < fields_.size(); ++i) SetTrackBarPosition(sliders_[i], PositionOf(i));
-  ShowEdits();
+  if (committing_) return;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (BeingTyped(edits_[i])) continue;
+    model_.Reload(i);
+    SetTrackBarPosition(sliders_[i], PositionOf(i));
+    edits_[i]->setText(QString::number(model_.Value(i)));
+  }
 }
 
 void SliderPage::OnMoved(std::size_t i) {
@@ -76,7 +87,11 @@ void SliderPage::OnReleased(QSlider* slider) {
 
 void SliderPage::Commit(std::size_t i) {
   // Every box is read in order; the first that fails shows its message and
-  // the rest keep their values. The confirmed value is sent either way.
+  // the rest keep their values. The confirmed value is sent either way. The
+  // message box waits for the pilot while the page's timer runs on: nothing
+  // may replace the typed values meanwhile.
+  if (committing_) return;
+  committing_ = true;
   MessageService& messages = context_.messages();
   for (std::size_t k = 0; k < fields_.size(); ++k) {
     const LimitedSetting& s = model_.Setting(k);
@@ -87,6 +102,7 @@ void SliderPage::Commit(std::size_t i) {
   }
   SetTrackBarPosition(sliders_[i], PositionOf(i));  // the track bar keeps to its range
   model_.Commit(i);
+  committing_ = false;
   ShowEdits();
 }
 

@@ -41,10 +41,15 @@ class SliderPage : public WizardPage {
   // the page's initialisation calls for.
   void SetUpSlider(std::size_t i, int tick, bool skinFirst);
   // Values from the record, track bars and boxes from the values; sends
-  // nothing.
+  // nothing. A box the pilot is typing in keeps his text and its value, and
+  // while a typed value is being committed nothing is refreshed.
   void RefreshFields();
-  // The values into the edit boxes.
+  // The values into the edit boxes; from a refresh, not into one the pilot
+  // is typing in.
   void ShowEdits();
+  void RefreshEdits();
+  // Whether a typed value is being committed (its message box may be open).
+  bool Committing() const { return committing_; }
 
   void OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +65,7 @@ class SliderPage : public WizardPage {
   std::vector<QSlider*> sliders_;  // bound in the order of the fields
   std::vector<QLineEdit*> edits_;
   TrackBarRelease* release_ = nullptr;
+  bool committing_ = false;
 };
 
 }  // namespace velm

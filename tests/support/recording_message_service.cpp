@@ -1,9 +1,16 @@
 #include "support/recording_message_service.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace velm {
 
 void RecordingMessageService::Message(QWidget*, const QString& text, Icon icon) {
   messages.push_back({text, icon});
+  if (blockMs <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(blockMs, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 QString RecordingMessageService::AskOpenFile(QWidget*, const QString& filter, const QString& title,

@@ -20,6 +20,9 @@ class RecordingMessageService : public MessageService {
   void Message(QWidget* parent, const QString& text, Icon icon) override;
 
   std::vector<Shown> messages;
+  // Above 0, every message box waits this long for the pilot, running the
+  // event loop meanwhile as the real box does (timers fire, frames arrive).
+  int blockMs = 0;
   std::deque<QString> fileAnswers;  // empty: the user cancels
   std::vector<QString> fileFilters;
   std::vector<QString> fileTitles;

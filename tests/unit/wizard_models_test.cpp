@@ -128,11 +128,12 @@ TEST(LimitedSettings, DragsFollowTheRecordAndReleasesSend) {
   EXPECT_EQ(unit.image[AileronLimit], 90);
   EXPECT_EQ(unit.link.TxCounter, 1);
 
-  // A confirmed limit goes to the image only; the record follows the unit.
+  // A confirmed limit goes to the record as well, so that a refresh from
+  // it shows what was sent.
   limits.SetValue(kElevatorLimit, 60);
   limits.Commit(kElevatorLimit);
   EXPECT_EQ(unit.image[ElevatorLimit], 60);
-  EXPECT_NE(unit.record.ElevatorLimit, 60);
+  EXPECT_EQ(unit.record.ElevatorLimit, 60);
   unit.record.ElevatorLimit = 61;
   limits.Reload();
   EXPECT_EQ(limits.Value(kElevatorLimit), 61);

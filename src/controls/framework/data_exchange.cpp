@@ -28,6 +28,10 @@ bool ParseInt(const QString& text, int& value) {
   return true;
 }
 
+bool BeingTyped(const QLineEdit* edit) {
+  return edit && edit->hasFocus();
+}
+
 ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maximum,
                               MessageService& messages) {
   if (!edit) return ExchangeResult::kOk;

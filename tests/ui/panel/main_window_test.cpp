@@ -1,11 +1,12 @@
 // The main form's panel on the offscreen platform, with the test playing the
 // unit at the far end of a pseudo-terminal and reading every frame sent.
+#include <QApplication>
 #include <QLabel>
-#include <algorithm>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
@@ -236,6 +237,45 @@ TEST_F(PanelTest, SettingsFromTheUnitRefreshThePanel) {
   EXPECT_EQ(EditText(kPitchAgility), "44");
   EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 135 - 111);
   EXPECT_EQ(context->unit().record.SpinSpeed1, 44);
+}
+
+TEST_F(PanelTest, TheUnitsSettingsLeaveTheBoxBeingTypedInAlone) {
+  QApplication::setActiveWindow(frame.get());
+  QLineEdit* yaw = view->Edit(kYawGain);
+  yaw->setFocus();
+  ASSERT_TRUE(WaitUntil([&] { return yaw->hasFocus(); }, 1000));
+  yaw->selectAll();
+  QTest::keyClicks(yaw, "99");
+  // The unit reports its settings while the pilot types.
+  Bytes data(kImageSize, 20);
+  data[PitchAgility] = 44;
+  data[YawGain] = 111;
+  pty.Write(UnitFrame(10, kCmdSettings, 1, data, true));
+  ASSERT_TRUE(WaitUntil([&] { return EditText(kPitchAgility) == "44"; }));
+  EXPECT_EQ(yaw->text(), "99");
+  QTest::keyClick(yaw, Qt::Key_Return);
+  auto frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(SettingsByte(frames.back(), YawGain), 99);
+  EXPECT_EQ(SettingsByte(frames.back(), PitchAgility), 44);
+
+  // Out of range, with the message box waiting for the pilot while another
+  // settings frame comes: the clamped typed value goes out, and the unit's
+  // other values show afterwards.
+  messages->blockMs = 300;
+  yaw->selectAll();
+  QTest::keyClicks(yaw, "200");
+  QTimer::singleShot(100, [&] {
+    data[PitchAgility] = 33;
+    data[YawGain] = 50;
+    pty.Write(UnitFrame(10, kCmdSettings, 1, data, true));
+  });
+  QTest::keyClick(yaw, Qt::Key_Return);
+  frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(SettingsByte(frames.front(), YawGain), 125);
+  EXPECT_EQ(yaw->text(), "125");
+  EXPECT_EQ(EditText(kPitchAgility), "33");
 }
 
 TEST_F(PanelTest, DialogsTakeTheLinkAndGiveItBack) {

@@ -1,5 +1,6 @@
 // The advanced settings dialog over an open port whose far end the test
 // reads, and against the simulated unit for its reloads.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,7 +194,10 @@ TEST_F(AdvancedDialog, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether)
   // The unit answers the two frames of the zero reset back to back, in one
   // write: the acknowledgement of the request, then its settings.
   OpenDialog();
-  Edit(1136)->setText("99");  // typed, not confirmed
+  // Typed, not confirmed, in a box the pilot has left (the box being typed
+  // in keeps its text: see below).
+  dialog->Form().Item(kIdAdvancedCancel)->setFocus();
+  Edit(1136)->setText("99");
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);
@@ -217,12 +221,40 @@ TEST_F(AdvancedDialog, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether)
   EXPECT_EQ(quiet[0].mode, kModeQuiet);
 }
 
+TEST_F(AdvancedDialog, AReloadLeavesTheBoxBeingTypedInAlone) {
+  OpenDialog();
+  QApplication::setActiveWindow(dialog.get());
+  QLineEdit* typed = Edit(1136);
+  typed->setFocus();
+  ASSERT_TRUE(WaitUntil([&] { return typed->hasFocus(); }, 1000));
+  typed->selectAll();
+  QTest::keyClicks(typed, "99");
+  Edit(1139)->setText("55");  // not being typed in: gives way
+  dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
+  const auto frames = Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  Bytes settings(kImageSize, 20);  // every value in its range
+  settings[RollGainP] = 66;
+  settings[PitchGainP] = 67;
+  settings[CollectiveCompZero] = 9;
+  pty.Write(UnitFrame(10, kCmdSettings, frames[1].bytes[10], settings, true));
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "9"; }, 3000));
+  EXPECT_EQ(Edit(1139)->text(), "67");
+  EXPECT_EQ(typed->text(), "99");
+  // Confirmed, the typed value is the one written.
+  Ok();
+  EXPECT_EQ(context->unit().image[RollGainP], 99);
+}
+
 TEST_F(AdvancedDialog, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfterwards) {
   sim::SimRunner runner;
   ASSERT_TRUE(runner.Start(sim::RunnerConfig{}));
   runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
   OpenDialog(runner.Path());
-  Edit(1136)->setText("99");  // typed, not confirmed
+  // Typed, not confirmed, in a box the pilot has left (the box being typed
+  // in keeps its text: see below).
+  dialog->Form().Item(kIdAdvancedCancel)->setFocus();
+  Edit(1136)->setText("99");
   // The unit measures the zero again and reports its settings; nothing
   // else asks it.
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();

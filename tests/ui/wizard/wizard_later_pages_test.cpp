@@ -1,6 +1,7 @@
 // The later pages of the wizard: swash type, servo directions and trims,
 // swash limits, collective, tail, correction directions and the pirouette
 // check; frames read at the far end of a pseudo-terminal.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -255,6 +256,60 @@ TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
   frames = Frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(Byte(frames[0], AileronLimit), 20);
+}
+
+TEST_F(LaterPages, TypingIsNeverOverwrittenByTheRefresh) {
+  // The swash limits and the tail: a box being typed in keeps what the pilot
+  // types while the page's 100-ms refresh runs, and a message box that waits
+  // for him (the timer firing meanwhile) does not change what is sent.
+  struct Case {
+    const char* what;
+    int page;
+    std::size_t field;
+    ImageByte byte;
+    std::int8_t SettingsRecord::*record;
+    const char* typed;
+    int sent;
+  };
+  const Case cases[] = {
+      {"aileron limit", 9, 0, AileronLimit, &SettingsRecord::AileronLimit, "100", 100},
+      {"aileron limit below", 9, 0, AileronLimit, &SettingsRecord::AileronLimit, "10", 20},
+      {"elevator limit above", 9, 1, ElevatorLimit, &SettingsRecord::ElevatorLimit, "200", 125},
+      {"tail limit A", 11, 1, TailLimitA, &SettingsRecord::TailLimitA, "102", 102},
+      {"tail neutral below", 11, 0, TailPoint, &SettingsRecord::TailPoint, "-130", -125},
+  };
+  context->unit().record.AileronLimit = 80;
+  context->unit().record.ElevatorLimit = 80;
+  context->unit().record.TailLimitA = 70;
+  Open();
+  QApplication::setActiveWindow(wizard.get());
+  messages->blockMs = 250;  // the range message waits as the real box does
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GoTo(c.page);
+    auto* page = dynamic_cast<SliderPage*>(wizard->Page(c.page));
+    ASSERT_NE(page, nullptr);
+    QLineEdit* edit = page->Edit(c.field);
+    edit->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus(); }, 1000));
+    edit->selectAll();
+    for (QChar ch : QString::fromUtf8(c.typed)) {
+      QTest::keyClicks(edit, QString(ch));
+      Pump(120);  // a refresh tick between every two keys
+    }
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+    Frames(50);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const auto frames = Frames();
+    ASSERT_FALSE(frames.empty());
+    for (const SentFrame& f : frames) EXPECT_EQ(Byte(f, c.byte), c.sent);
+    EXPECT_EQ(context->unit().record.*c.record, c.sent);
+    // Confirmed, the value stays: the refresh shows what the unit was sent.
+    edit->clearFocus();
+    Pump(250);
+    EXPECT_EQ(edit->text(), QString::number(c.sent));
+    EXPECT_EQ(page->FieldValue(c.field), c.sent);
+  }
 }
 
 TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
