@@ -161,6 +161,14 @@
         <source>VELM尚未连接！</source>
         <translation>VELM is not connected!</translation>
     </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>固件文件 %1</source>
+        <translation>Firmware file %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -227,11 +235,11 @@
     <name>CStep14</name>
     <message>
         <source>优化方向(正向)</source>
-        <translation>Optimization (normal)</translation>
+        <translation>Direction (normal)</translation>
     </message>
     <message>
         <source>优化方向(反向)</source>
-        <translation>Optimization (reversed)</translation>
+        <translation>Direction (reversed)</translation>
     </message>
     <message>
         <source>退出检查</source>
@@ -1482,7 +1490,7 @@ lower it</translation>
     </message>
     <message>
         <source>优化方向(正向)</source>
-        <translation>Optimization (normal)</translation>
+        <translation>Direction (normal)</translation>
     </message>
     <message>
         <source>◆点击“检查优化方向”后，十字盘会倾斜一个角度。将十字盘作为指南针，认为其倾斜方向即为指向。</source>
@@ -1543,34 +1551,6 @@ lower it</translation>
     <message>
         <source>◆进入发射机的FUNCTION菜单，定义发射机的各通道功能，依次为:</source>
         <translation>◆In the transmitter&apos;s FUNCTION menu, assign the channels in this order:</translation>
-    </message>
-    <message>
-        <source>                                   美国手    日本手</source>
-        <translation>      Channel: stick and trim in Mode 2 / in Mode 1</translation>
-    </message>
-    <message>
-        <source>1  AILERON(副翼)          J1   T1     J1   T1</source>
-        <translation>1  AILERON: J1 T1 / J1 T1</translation>
-    </message>
-    <message>
-        <source>2  ELEVAROR(升降舵)   J2   T2     J3   T3</source>
-        <translation>2  ELEVATOR: J2 T2 / J3 T3</translation>
-    </message>
-    <message>
-        <source>3  THROTTLE(油门)      J3   T3     J2   T2</source>
-        <translation>3  THROTTLE: J3 T3 / J2 T2</translation>
-    </message>
-    <message>
-        <source>4  RUDDER(方向舵)       J4   T4     J4   T4</source>
-        <translation>4  RUDDER: J4 T4 / J4 T4</translation>
-    </message>
-    <message>
-        <source>5  GYRO(尾桨感度)       --    --      --    --</source>
-        <translation>5  GYRO (tail gain): -- / --</translation>
-    </message>
-    <message>
-        <source>6  PITCH(总螺距)          J3   --      J2   --</source>
-        <translation>6  PITCH: J3 / J2</translation>
     </message>
     <message>
         <source>◆把S-Bus转接线的短端插入接收机的S-Bus插口，</source>
@@ -1673,6 +1653,50 @@ lower it</translation>
 4. If yellow flashes after start-up, the receiver type or the transmitter setup is wrong;
     if blue flashes, power up again and keep VELM still.
 5. In cases 3 and 4, hold SET on VELM-S to skip the self-test, connect again and choose the receiver type.</translation>
+    </message>
+    <message>
+        <source>斜盘</source>
+        <translation>Swash</translation>
+    </message>
+    <message>
+        <source>周期变距</source>
+        <translation>Cyclic</translation>
+    </message>
+    <message>
+        <source>S-BUS通道</source>
+        <translation>S-BUS channels</translation>
+    </message>
+    <message>
+        <source>美国手</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>日本手</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>AILERON(副翼)</source>
+        <translation>AILERON</translation>
+    </message>
+    <message>
+        <source>ELEVAROR(升降舵)</source>
+        <translation>ELEVATOR</translation>
+    </message>
+    <message>
+        <source>THROTTLE(油门)</source>
+        <translation>THROTTLE</translation>
+    </message>
+    <message>
+        <source>RUDDER(方向舵)</source>
+        <translation>RUDDER</translation>
+    </message>
+    <message>
+        <source>GYRO(尾桨感度)</source>
+        <translation>GYRO (tail gain)</translation>
+    </message>
+    <message>
+        <source>PITCH(总螺距)</source>
+        <translation>PITCH</translation>
     </message>
 </context>
 <context>

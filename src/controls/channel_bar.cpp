@@ -107,7 +107,11 @@ int CChannelBarBase::SetPos(int value) {
   const int previous = value_;
   value_ = value;
   lastBand_ = Band(value, previous);
-  update(lastBand_);
+  // The fills' lengths round differently at each value, so an old fill can
+  // end a row beyond the band: those rows are repainted too.
+  lastRepaint_ = (lastBand_ | FillRect(previous, client_.size()) | FillRect(value, client_.size()))
+                     .intersected(client_);
+  update(lastRepaint_);
   if (value_ < minimum_ || value_ > maximum_) {
     value_ = std::clamp(value_, minimum_, maximum_);
     return 0;

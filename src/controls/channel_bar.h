@@ -13,8 +13,8 @@ namespace velm {
 class CChannelBarBase : public QWidget {
  public:
   void SetRange(int a, int b);
-  // Stores the value, repaints the band that can have changed, then clamps
-  // the value to the range. 1 when it was inside the range, 0 when clamped.
+  // Stores the value, repaints what can have changed, then clamps the value
+  // to the range. 1 when it was inside the range, 0 when clamped.
   int SetPos(int value);
 
   int Minimum() const { return minimum_; }
@@ -26,8 +26,12 @@ class CChannelBarBase : public QWidget {
   // The band SetPos repaints going from `previous` to `value`, worked out on
   // the client rectangle of the last paint.
   QRect Band(int value, int previous) const;
-  // What the last SetPos repainted, for tests.
+  // The band of the last SetPos, for tests.
   QRect LastBand() const { return lastBand_; }
+  // What the last SetPos repainted: the band, and the old and the new fill
+  // wherever their rounding reaches past it, so that no row of an old fill
+  // can stay on screen.
+  QRect LastRepaint() const { return lastRepaint_; }
 
   static constexpr QRgb kPositive = qRgb(255, 0, 255);
   static constexpr QRgb kNegative = qRgb(0, 0, 255);
@@ -50,6 +54,7 @@ class CChannelBarBase : public QWidget {
   int value_ = 0;
   QRect client_;  // as measured at the last paint
   QRect lastBand_;
+  QRect lastRepaint_;
 };
 
 class CChannelBar : public CChannelBarBase {

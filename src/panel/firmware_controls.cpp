@@ -1,6 +1,10 @@
 #include "panel/firmware_controls.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
@@ -31,13 +35,43 @@ FirmwareControls::FirmwareControls(AppContext& context, CMainFrame* frame,
   clock_.start();
   connect(tickTimer_, &QTimer::timeout, this, [this] { OnTick(); });
   connect(controls_.firmwareOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
+  // Under the firmware group, above the version, clear of the unit's
+  // picture: two lines, the name and the size.
+  const TemplateFont font = MainFormTemplate().font;
+  chosen_ = new QLabel(form);
+  chosen_->setObjectName(QStringLiteral("firmwareFile"));
+  chosen_->setGeometry(QRect(QPoint(DluToPixelsX(443, font), DluToPixelsY(274, font)),
+                             QSize(DluToPixelsX(81, font), DluToPixelsY(19, font))));
+  chosen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  chosen_->hide();
   connect(controls_.firmwareStart, &QPushButton::clicked, this, [this] { OnStart(); });
 }
 
 void FirmwareControls::OnOpen() {
   const QString path = context_.messages().OpenFile(
       form_, QCoreApplication::translate("CDorvanView", "Bin File|*.bin|"), QString());
-  if (!path.isEmpty()) firmwarePath_ = path;
+  if (path.isEmpty()) return;
+  firmwarePath_ = path;
+  ShowChosenFile();
+}
+
+void FirmwareControls::ShowChosenFile() {
+  const QFileInfo file(firmwarePath_);
+  const QString name =
+      chosen_->fontMetrics().elidedText(file.fileName(), Qt::ElideMiddle, chosen_->width());
+  QString text = name;
+  QString heard = file.fileName();
+  if (file.isFile()) {
+    const QString size =
+        QCoreApplication::translate("CDorvanView", "%1 KB")
+            .arg(QLocale::c().toString(static_cast<double>(file.size()) / 1024.0, 'f', 1));
+    text += QLatin1Char('\n') + size;
+    heard += QLatin1Char(' ') + size;
+  }
+  chosen_->setText(text);
+  chosen_->setToolTip(QDir::toNativeSeparators(firmwarePath_));
+  chosen_->setAccessibleName(QCoreApplication::translate("CDorvanView", "固件文件 %1").arg(heard));
+  chosen_->show();
 }
 
 void FirmwareControls::OnStart() {
@@ -71,6 +105,7 @@ void FirmwareControls::OnStart() {
   std::vector<std::uint8_t> stale;
   DrainPort(unit.port, stale);
   unit.receiver.Reset();
+  chosen_->hide();  // the progress bar and the status line take over
   upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), Now());
   tickTimer_->start(kUpgradeTickMs);
 }

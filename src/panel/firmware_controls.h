@@ -11,6 +11,7 @@
 #include "link/firmware_upgrade.h"
 #include "panel/main_form_template.h"
 
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -26,6 +27,9 @@ class FirmwareControls : public QObject, public UpgradeHost {
                    LinkControls& link, QWidget* form);
 
   FirmwareUpgrade& Upgrade() { return upgrade_; }
+  // The chosen file's name and size, under the firmware buttons until the
+  // upgrade starts.
+  QLabel* ChosenFile() const { return chosen_; }
   bool Running() const { return upgrade_.Running(); }
   const QString& FirmwarePath() const { return firmwarePath_; }
 
@@ -43,6 +47,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
 
  private:
   void OnOpen();
+  void ShowChosenFile();
   void OnStart();
   void OnTick();
   void End(UpgradeResult result);
@@ -57,6 +62,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
   QString firmwarePath_;
   FirmwareUpgrade upgrade_{*this};
   QTimer* tickTimer_;
+  QLabel* chosen_ = nullptr;
   QElapsedTimer clock_;
 };
 

@@ -31,6 +31,14 @@ QString PortItemText(const QString& path, const PortDescription& d) {
   return QStringLiteral("%1 \u2014 %2").arg(path, QString::fromStdString(d.product));
 }
 
+// What the closed box shows, which is narrow: the demo unit by name, any
+// other port by its device's name ("ttyUSB0"); its tip shows the whole.
+QString PortShortText(const QString& path, const PortDescription& d) {
+  if (d.kind == PortKind::kDemo) return QCoreApplication::translate("CDorvanView", "演示单元");
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash >= 0 && slash + 1 < path.size() ? path.mid(slash + 1) : path;
+}
+
 }  // namespace
 
 LinkControls::LinkControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
@@ -68,8 +76,12 @@ void LinkControls::ReloadPorts() {
     // The item's data is the path: opening and the port numbers go by it,
     // whatever the text says.
     const QString path = QString::fromStdString(p);
-    const QString text = PortItemText(path, DescribePort(p, context_.demoPort()));
+    const PortDescription description = DescribePort(p, context_.demoPort());
+    const QString text = PortItemText(path, description);
     list->addItem(text, path);
+    const int row = list->count() - 1;
+    list->setItemData(row, PortShortText(path, description), DropDownComboBox::kShortTextRole);
+    list->setItemData(row, text, Qt::ToolTipRole);
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
   }
   // Device paths and names are longer than the box: the open list shows
@@ -101,6 +113,12 @@ void LinkControls::StopTimer() {
 void LinkControls::SelectPort() {
   controls_.ports->setCurrentIndex(portSelection_ < static_cast<int>(ports_.size()) ? portSelection_
                                                                                     : -1);
+  ShowPortTip();
+}
+
+void LinkControls::ShowPortTip() {
+  // The closed box shows the port short; its tip says which port it is.
+  controls_.ports->setToolTip(controls_.ports->currentText());
 }
 
 int LinkControls::ChosenPortNumber() const {
@@ -113,6 +131,7 @@ std::string LinkControls::ChosenDevice() const {
 
 void LinkControls::OnPortChosen(int index) {
   portSelection_ = index;
+  ShowPortTip();
   if (index >= 0 && index < static_cast<int>(ports_.size())) {
     context_.settings().SetLastPort(QString::fromStdString(ports_[index]));
   }

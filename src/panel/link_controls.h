@@ -56,6 +56,7 @@ class LinkControls : public QObject, public LinkObserver {
   void ReloadPorts();
   int PreferredPort() const;
   void SelectPort();
+  void ShowPortTip();
   void OnPortChosen(int index);
   void OnConnect();
   void OnTick();

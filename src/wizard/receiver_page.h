@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QTableWidget;
 
 namespace velm {
 
@@ -21,6 +22,9 @@ class CStep2 : public WizardPage {
   // The wiring picture drawn for the current row.
   unsigned ShownPicture() const;
   QComboBox* List() const { return list_; }
+  // The S-BUS row's table of the transmitter's channels (hidden for the
+  // others).
+  QTableWidget* SbusTable() const { return sbusTable_; }
 
  protected:
   void OnInitDialog() override;
@@ -29,10 +33,12 @@ class CStep2 : public WizardPage {
 
  private:
   void FillHelp();
+  void MakeSbusTable();
 
   ReceiverModel model_;
   QComboBox* list_ = nullptr;
   std::vector<QLabel*> help_;  // the help lines, top to bottom
+  QTableWidget* sbusTable_ = nullptr;
 };
 
 }  // namespace velm

@@ -150,11 +150,12 @@ const ControlSpec kStep8[] = {
 // 204: servo trim. The three "Static" controls become the trim bars, the
 // arrow buttons colour buttons with icons.
 const ControlSpec kStep9[] = {
-    {1035, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "斜盘类型：机械混控模式"), 300, 35, 115, 11},
+    {1035, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "斜盘类型：机械混控模式"), 300, 35, 115,
+     11},
     {1125, K::kPushButton, QT_TRANSLATE_NOOP("DialogTemplate", "清零"), 325, 60, 50, 14},
-    {-1, K::kGroupBox, "swash", 270, 75, 160, 133},
-    {-1, K::kGroupBox, "Collective", 280, 88, 40, 110},
-    {-1, K::kGroupBox, "Cyclic", 325, 88, 95, 110},
+    {-1, K::kGroupBox, QT_TRANSLATE_NOOP("DialogTemplate", "斜盘"), 270, 75, 160, 133},
+    {-1, K::kGroupBox, QT_TRANSLATE_NOOP("DialogTemplate", "总距"), 280, 88, 40, 110},
+    {-1, K::kGroupBox, QT_TRANSLATE_NOOP("DialogTemplate", "周期变距"), 325, 88, 95, 110},
     {-1, K::kLabel, "CH1", 60, 155, 15, 8},
     {-1, K::kLabel, "CH2", 105, 155, 15, 8},
     {-1, K::kLabel, "CH3", 150, 155, 15, 8},
@@ -167,18 +168,24 @@ const ControlSpec kStep9[] = {
     {1088, K::kPushButton, "", 120, 189, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH2 下")},
     {1091, K::kPushButton, "", 166, 115, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH3 上")},
     {1090, K::kPushButton, "", 166, 189, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH3 下")},
-    {1097, K::kPushButton, "", 293, 105, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "总距 大步上")},
+    {1097, K::kPushButton, "", 293, 105, 15, 10, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "总距 大步上")},
     {1098, K::kPushButton, "", 293, 125, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "总距 上")},
     {1099, K::kPushButton, "", 293, 150, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "总距 下")},
-    {1100, K::kPushButton, "", 293, 170, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "总距 大步下")},
-    {1102, K::kPushButton, "", 365, 107, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "升降 大步上")},
+    {1100, K::kPushButton, "", 293, 170, 15, 10, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "总距 大步下")},
+    {1102, K::kPushButton, "", 365, 107, 15, 10, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "升降 大步上")},
     {1093, K::kPushButton, "", 365, 122, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "升降 上")},
     {1103, K::kPushButton, "", 365, 157, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "升降 下")},
-    {1104, K::kPushButton, "", 365, 172, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "升降 大步下")},
-    {1101, K::kPushButton, "", 335, 137, 10, 15, 0, QT_TRANSLATE_NOOP("DialogTemplate", "副翼 大步左")},
+    {1104, K::kPushButton, "", 365, 172, 15, 10, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "升降 大步下")},
+    {1101, K::kPushButton, "", 335, 137, 10, 15, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "副翼 大步左")},
     {1095, K::kPushButton, "", 350, 137, 10, 15, 0, QT_TRANSLATE_NOOP("DialogTemplate", "副翼 左")},
     {1094, K::kPushButton, "", 385, 137, 10, 15, 0, QT_TRANSLATE_NOOP("DialogTemplate", "副翼 右")},
-    {1096, K::kPushButton, "", 400, 137, 10, 15, 0, QT_TRANSLATE_NOOP("DialogTemplate", "副翼 大步右")},
+    {1096, K::kPushButton, "", 400, 137, 10, 15, 0,
+     QT_TRANSLATE_NOOP("DialogTemplate", "副翼 大步右")},
 };
 
 // 213: swash servo limits.
@@ -339,15 +346,18 @@ const std::array<const char*, kReceiverHelpLines> kHelpNone = {
 };
 
 // The channel table is aligned with spaces, as the unit's manual prints it.
+// Lines 1 to 7 are the table of the transmitter's channels, shown as a
+// table of its own (kSbusTable) in their place.
 const std::array<const char*, kReceiverHelpLines> kHelpSbus = {
-    QT_TRANSLATE_NOOP("DialogTemplate", "◆进入发射机的FUNCTION菜单，定义发射机的各通道功能，依次为:"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "                                   美国手    日本手"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "1  AILERON(副翼)          J1   T1     J1   T1"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "2  ELEVAROR(升降舵)   J2   T2     J3   T3"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "3  THROTTLE(油门)      J3   T3     J2   T2"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "4  RUDDER(方向舵)       J4   T4     J4   T4"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "5  GYRO(尾桨感度)       --    --      --    --"),
-    QT_TRANSLATE_NOOP("DialogTemplate", "6  PITCH(总螺距)          J3   --      J2   --"),
+    QT_TRANSLATE_NOOP("DialogTemplate",
+                      "◆进入发射机的FUNCTION菜单，定义发射机的各通道功能，依次为:"),
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
     QT_TRANSLATE_NOOP("DialogTemplate", "◆把S-Bus转接线的短端插入接收机的S-Bus插口，"),
     QT_TRANSLATE_NOOP("DialogTemplate", "长端插入VELM-S的RUD插口"),
     "",
@@ -389,6 +399,22 @@ const std::array<WizardPageSpec, kWizardPageCount>& WizardPages() { return kPage
 const std::array<const char*, kReceiverRows>& ReceiverRows() { return kRows; }
 
 const std::array<int, kReceiverHelpLines>& ReceiverHelpIds() { return kHelpIds; }
+
+const SbusChannelTable& ReceiverSbusTable() {
+  static const SbusChannelTable table = {
+      {QT_TRANSLATE_NOOP("DialogTemplate", "美国手"),
+       QT_TRANSLATE_NOOP("DialogTemplate", "日本手")},
+      {{
+          {"1", QT_TRANSLATE_NOOP("DialogTemplate", "AILERON(副翼)"), {"J1", "T1", "J1", "T1"}},
+          {"2", QT_TRANSLATE_NOOP("DialogTemplate", "ELEVAROR(升降舵)"), {"J2", "T2", "J3", "T3"}},
+          {"3", QT_TRANSLATE_NOOP("DialogTemplate", "THROTTLE(油门)"), {"J3", "T3", "J2", "T2"}},
+          {"4", QT_TRANSLATE_NOOP("DialogTemplate", "RUDDER(方向舵)"), {"J4", "T4", "J4", "T4"}},
+          {"5", QT_TRANSLATE_NOOP("DialogTemplate", "GYRO(尾桨感度)"), {"--", "--", "--", "--"}},
+          {"6", QT_TRANSLATE_NOOP("DialogTemplate", "PITCH(总螺距)"), {"J3", "--", "J2", "--"}},
+      }},
+  };
+  return table;
+}
 
 const std::array<const char*, kReceiverHelpLines>& ReceiverHelp(int row) {
   if (row == 0) return kHelpNone;

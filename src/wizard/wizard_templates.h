@@ -54,4 +54,22 @@ inline constexpr std::size_t kReceiverHelpLines = 14;
 const std::array<int, kReceiverHelpLines>& ReceiverHelpIds();
 const std::array<const char*, kReceiverHelpLines>& ReceiverHelp(int row);
 
+// The S-BUS row's table of the transmitter's channels: for each channel its
+// function, and the stick and trim it is on with the throttle on the left
+// (the first header) and on the right (the second).
+struct SbusChannel {
+  const char* number;
+  const char* function;
+  std::array<const char*, 4> cells;  // stick, trim, stick, trim
+};
+struct SbusChannelTable {
+  std::array<const char*, 2> modes;
+  std::array<SbusChannel, 6> channels;
+};
+const SbusChannelTable& ReceiverSbusTable();
+// Where the table stands among the help lines: the first and last it
+// takes the place of.
+inline constexpr std::size_t kSbusTableFirstLine = 1;
+inline constexpr std::size_t kSbusTableLastLine = 7;
+
 }  // namespace velm

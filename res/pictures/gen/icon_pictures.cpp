@@ -2,11 +2,13 @@
 //   ":/ICON/157.png"  32 x 32  main window icon      ":/ICON/157_48.png"  48 x 48
 //   ":/ICON/128.png"  32 x 32  About box icon         ":/ICON/128_48.png"  48 x 48
 // and the desktop's application icon at the icon theme's sizes
-// (HICOLOR/16 ... HICOLOR/256; installed, not compiled into the resources).
+// (HICOLOR/16 ... HICOLOR/256; installed, not compiled into the resources),
+// and the skin's drop-down arrow.
 // All are one drawing: the rotor-head emblem with the "V" on steel blue, so
 // the About box shows the icon the desktop shows.
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include "catalogue.h"
@@ -98,10 +100,35 @@ Picture AppIcon(const QString& kind, const QString& name, int pixels) {
 
 }  // namespace
 
+// The arrow of a drop-down list, for the skin: a small solid triangle, at
+// the screen's pixels ("combo_arrow") and at twice them ("combo_arrow@2x").
+Picture ComboArrow(const QString& name, int scale, QColor colour) {
+  const QSize size(9 * scale, 6 * scale);
+  return {QStringLiteral("ICON"), name, size, [size, scale, colour] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(QPolygonF({QPointF(0.5, 0.5), QPointF(8.5, 0.5), QPointF(4.5, 5.5)}));
+            return image;
+          }};
+}
+
 PictureSet IconPictures() {
   const QString icon = QStringLiteral("ICON");
-  return {AppIcon(icon, QStringLiteral("128"), 32), AppIcon(icon, QStringLiteral("128_48"), 48),
-          AppIcon(icon, QStringLiteral("157"), 32), AppIcon(icon, QStringLiteral("157_48"), 48)};
+  const QColor enabled(0x1d, 0x3f, 0x66);
+  const QColor disabled(0x9a, 0xa5, 0xb1);
+  return {AppIcon(icon, QStringLiteral("128"), 32),
+          AppIcon(icon, QStringLiteral("128_48"), 48),
+          AppIcon(icon, QStringLiteral("157"), 32),
+          AppIcon(icon, QStringLiteral("157_48"), 48),
+          ComboArrow(QStringLiteral("combo_arrow"), 1, enabled),
+          ComboArrow(QStringLiteral("combo_arrow@2x"), 2, enabled),
+          ComboArrow(QStringLiteral("combo_arrow_off"), 1, disabled),
+          ComboArrow(QStringLiteral("combo_arrow_off@2x"), 2, disabled)};
 }
 
 PictureSet AppIconPictures() {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRegion>
+#include <initializer_list>
 #include <memory>
 
 #include "support/widget_grab.h"
@@ -97,6 +99,30 @@ TEST(ChannelBar, RepaintsTheBandThatCanHaveChanged) {
     horizontal->SetPos(c.value);
     EXPECT_EQ(vertical->LastBand(), c.vertical) << c.previous << " -> " << c.value;
     EXPECT_EQ(horizontal->LastBand(), c.horizontal) << c.previous << " -> " << c.value;
+  }
+}
+
+TEST(ChannelBar, NoRowOfAnOldFillStays) {
+  // Every jump, across the centre and within one side, at the sizes the
+  // monitor's bars have: what is repainted covers every pixel of the old
+  // fill that the new one does not.
+  auto vertical = MakeBar<CChannelBar>(kVertical);
+  auto horizontal = MakeBar<CChannelHBar>(kHorizontal);
+  for (CChannelBarBase* bar :
+       std::initializer_list<CChannelBarBase*>{vertical.get(), horizontal.get()}) {
+    const QSize size = bar->size();
+    const QRect inside(QPoint(0, 0), size);
+    for (int previous = -125; previous <= 125; previous += 5) {
+      for (int value = -125; value <= 125; value += 5) {
+        bar->SetPos(previous);
+        bar->SetPos(value);
+        const QRegion stale = QRegion(bar->FillRect(previous, size).intersected(inside))
+                                  .subtracted(QRegion(bar->FillRect(value, size)))
+                                  .subtracted(QRegion(bar->LastRepaint()));
+        EXPECT_TRUE(stale.isEmpty())
+            << previous << " -> " << value << " on " << size.width() << "x" << size.height();
+      }
+    }
   }
 }
 

@@ -40,15 +40,6 @@ void Gallery(const QDir& dir, const QString& language) {
   AppContext context(std::make_unique<RecordingMessageService>());
   context.skin().Start("IDR_MYTYPE1", "MYTYPE");
   {
-    CMainFrame frame(context);
-    auto* view = new CDorvanView(context, &frame);
-    view->SetPortSource([] { return std::vector<std::string>{}; });
-    frame.SetView(view);
-    view->OnInitialUpdate();
-    Save(frame, dir, language + "_main_window");
-    frame.close();
-  }
-  {
     CSetupWizardDlg wizard(context, nullptr);
     for (int n = 1; n <= wizard.PageCount(); ++n) {
       wizard.ShowPage(n);
@@ -67,6 +58,17 @@ void Gallery(const QDir& dir, const QString& language) {
   {
     CAboutDlg about(nullptr);
     Save(about, dir, language + "_about");
+  }
+  // The main window last: closing it stops the skin, as the application
+  // does when its window closes.
+  {
+    CMainFrame frame(context);
+    auto* view = new CDorvanView(context, &frame);
+    view->SetPortSource([] { return std::vector<std::string>{}; });
+    frame.SetView(view);
+    view->OnInitialUpdate();
+    Save(frame, dir, language + "_main_window");
+    frame.close();
   }
   context.skin().Stop();
 }

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <algorithm>
 
 #include "controls/framework/about_dlg.h"
 #include "controls/framework/translations.h"
@@ -21,6 +22,7 @@
 #include "support/widget_grab.h"
 #include "wizard/receiver_page.h"
 #include "wizard/wizard_fixture.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm::test {
 namespace {
@@ -78,6 +80,8 @@ std::vector<std::string> ClippedTexts(QWidget* root) {
   return clipped;
 }
 
+class ChineseWindows : public WizardFixture {};
+
 class EnglishWindows : public WizardFixture {
  protected:
   void SetUp() override {
@@ -109,7 +113,33 @@ TEST_F(EnglishWindows, WizardPagesShowTheirWholeTexts) {
           ADD_FAILURE() << "receiver row " << row << ": " << c;
       }
     }
+    if (n == 13) {
+      // The direction's other caption, shown while a check runs.
+      auto* direction = wizard->Page(13)->Form().ItemAs<QPushButton>(kIdPirouetteDirection);
+      ASSERT_NE(direction, nullptr);
+      wizard->Page(13)->Form().ItemAs<QPushButton>(kIdPirouetteCheck)->click();
+      for (int flip = 0; flip < 2; ++flip) {
+        direction->click();
+        for (const std::string& c : ClippedTexts(wizard.get()))
+          ADD_FAILURE() << "page 13, " << direction->text().toStdString() << ": " << c;
+      }
+    }
     if (n < 13) Next();
+  }
+}
+
+// Every text the Chinese wizard shows is Chinese: group titles with no
+// Chinese character are texts left out of the translation.
+TEST_F(ChineseWindows, EveryGroupTitleIsInTheWindowsLanguage) {
+  OpenWizard();
+  for (int n = 1; n <= 13; ++n) {
+    for (auto* g : wizard->Page(n)->findChildren<QGroupBox*>()) {
+      const QString title = g->title();
+      const bool chinese = std::any_of(title.begin(), title.end(), [](QChar ch) {
+        return ch.unicode() >= 0x4E00 && ch.unicode() <= 0x9FFF;
+      });
+      EXPECT_TRUE(title.isEmpty() || chinese) << "page " << n << ": " << title.toStdString();
+    }
   }
 }
 

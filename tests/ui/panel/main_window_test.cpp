@@ -1,19 +1,24 @@
 // The main form's panel on the offscreen platform, with the test playing the
 // unit at the far end of a pseudo-terminal and reading every frame sent.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "controls/drop_down_combo.h"
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"
 #include "support/unit_frames.h"
+#include "support/widget_grab.h"
 
 namespace velm::test {
 namespace {
@@ -376,6 +381,57 @@ TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
   QStatusTipEvent tip(QStringLiteral("就绪"));
   QApplication::sendEvent(frame.get(), &tip);
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
+}
+
+TEST_F(ShellTest, ThePortBoxShowsItsPortShortAndWholeInItsTip) {
+  Open({"/dev/pts/91", "/dev/ttyS0", "/tmp/a/very/long/path/to/a/serial/adapter/ttyUSB7"},
+       [](AppContext& c) { c.setDemoPort("/dev/pts/91"); });
+  auto* ports = view->Controls().ports;
+  struct Case {
+    int row;
+    const char* shown;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {0, "演示单元", "演示单元 (/dev/pts/91)"},
+      {1, "ttyS0", "/dev/ttyS0"},
+      {2, "ttyUSB7", "/tmp/a/very/long/path/to/a/serial/adapter/ttyUSB7"},
+  };
+  for (const Case& c : cases) {
+    ports->setCurrentIndex(c.row);
+    emit ports->activated(c.row);
+    EXPECT_EQ(ports->ShownText(), QString::fromUtf8(c.shown)) << c.row;
+    EXPECT_EQ(ports->toolTip(), QString::fromUtf8(c.tip)) << c.row;
+    // Whole in the box: no eliding needed for these.
+    EXPECT_FALSE(ports->ShownText().contains(QChar(0x2026))) << c.row;
+  }
+  EXPECT_EQ(ports->itemText(0), "演示单元 (/dev/pts/91)");  // the open list shows it whole
+}
+
+TEST_F(ShellTest, TheChosenFirmwareFileShowsByNameAndSize) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("velm_v4_01.bin");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(3 * 1024 + 512, 'x'));
+  f.close();
+  Open({});
+  QLabel* chosen =
+      view->Form().Controls().empty() ? nullptr : view->findChild<QLabel*>("firmwareFile");
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_FALSE(chosen->isVisible());
+  messages->fileAnswers.push_back(path);
+  Button(kIdFirmwareOpen)->click();
+  EXPECT_TRUE(chosen->isVisible());
+  EXPECT_EQ(chosen->text(), "velm_v4_01.bin\n3.5 KB");
+  EXPECT_EQ(chosen->toolTip(), QDir::toNativeSeparators(path));
+  // It stays clear of the firmware buttons, the unit's picture and the
+  // version below.
+  for (int id : {kIdFirmwareOpen, kIdFirmwareStart, kIdVersion}) {
+    EXPECT_FALSE(chosen->geometry().intersects(view->Form().Item(id)->geometry())) << id;
+  }
+  EXPECT_GE(chosen->geometry().top(), 360 + 110);  // below the unit's picture
+  SaveGrab(frame->grab(), "main_window_firmware_chosen");
 }
 
 TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {

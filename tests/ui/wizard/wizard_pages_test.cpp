@@ -2,11 +2,13 @@
 // send and how they follow what the unit reports.
 #include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
 #include "support/unit_frames.h"
+#include "support/widget_grab.h"
 #include "wizard/mounting_page.h"
 #include "wizard/receiver_page.h"
 #include "wizard/servo_type_page.h"
@@ -84,11 +86,39 @@ TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {
     EXPECT_EQ(Help(8), QString::fromUtf8(c.ninth));
     EXPECT_EQ(Receiver()->ShownPicture(), c.picture);
   }
-  // The S-BUS table keeps its runs of spaces.
+  // The S-BUS row's channels stand in a table of their own, in the place of
+  // help lines 2 to 8, with its columns lined up.
   ChooseReceiver(1);
-  EXPECT_EQ(Help(1), QString(35, QLatin1Char(' ')) + QStringLiteral("美国手    日本手"));
+  QTableWidget* table = Receiver()->SbusTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  for (int line = 1; line <= 7; ++line) EXPECT_EQ(Help(line), "") << line;
+  ASSERT_EQ(table->rowCount(), 7);
+  ASSERT_EQ(table->columnCount(), 6);
+  EXPECT_EQ(table->item(0, 2)->text(), "美国手");
+  EXPECT_EQ(table->item(0, 4)->text(), "日本手");
+  const char* const rows[6][6] = {
+      {"1", "AILERON(副翼)", "J1", "T1", "J1", "T1"},
+      {"2", "ELEVAROR(升降舵)", "J2", "T2", "J3", "T3"},
+      {"3", "THROTTLE(油门)", "J3", "T3", "J2", "T2"},
+      {"4", "RUDDER(方向舵)", "J4", "T4", "J4", "T4"},
+      {"5", "GYRO(尾桨感度)", "--", "--", "--", "--"},
+      {"6", "PITCH(总螺距)", "J3", "--", "J2", "--"},
+  };
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(table->item(r + 1, c)->text(), QString::fromUtf8(rows[r][c])) << r << "," << c;
+    }
+  }
+  // Between the first help line and the ninth, clear of the picture.
+  const QRect area = table->geometry();
+  EXPECT_GE(area.top(), Receiver()->Form().Item(ReceiverHelpIds()[1])->geometry().top());
+  EXPECT_LE(area.bottom(), Receiver()->Form().Item(ReceiverHelpIds()[8])->geometry().top());
+  EXPECT_LE(area.right(), 400);  // the wiring picture starts beyond
+  SaveGrab(Receiver()->grab(), "wizard_receiver_sbus");
   EXPECT_EQ(Help(13), "");
   ChooseReceiver(0);
+  EXPECT_FALSE(table->isVisible());
   for (int line = 0; line < 14; ++line) EXPECT_EQ(Help(line), "") << line;
 }
 
