@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
+#include <QRadioButton>
+#include <initializer_list>
+#include <memory>
 
+#include "controls/framework/app_context.h"
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
+#include "dialogs/advanced_dlg.h"
+#include "dialogs/airframe_dlg.h"
+#include "support/indicator_check.h"
+#include "support/recording_message_service.h"
 
 namespace {
 
@@ -70,6 +79,26 @@ TEST(HighDensity, EnglishPicturesComeSharpToo) {
               expected.convertToFormat(QImage::Format_ARGB32));
   }
   velm::SetPictureLanguage(velm::PictureLanguage::kChinese);
+}
+
+TEST(HighDensity, RadioButtonsShowTheirIndicatorsUnderTheSkin) {
+  velm::AppContext context(std::make_unique<velm::RecordingMessageService>());
+  ASSERT_TRUE(context.skin().Start("IDR_MYTYPE1", "MYTYPE"));
+  {
+    velm::CAdvancedDlg advanced(context, nullptr);
+    advanced.show();
+    velm::CAirframeDlg airframe(context, nullptr);
+    airframe.show();
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&advanced, &airframe}) {
+      const auto radios = dialog->findChildren<QRadioButton*>();
+      ASSERT_FALSE(radios.empty());
+      for (QRadioButton* radio : radios) {
+        // Twice the pixels each way: at least four times the ink of 1x.
+        EXPECT_GT(velm::test::IndicatorInkPixels(*radio), 40) << radio->text().toStdString();
+      }
+    }
+  }
+  context.skin().Stop();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTest>
+#include <initializer_list>
 
 #include "controls/framework/about_dlg.h"
 #include "controls/framework/screen_fit.h"
@@ -19,6 +20,7 @@
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_dlg.h"
 #include "dialogs/airframe_template.h"
+#include "support/indicator_check.h"
 #include "support/unit_frames.h"
 #include "support/widget_grab.h"
 #include "wizard/choice_page.h"
@@ -167,6 +169,26 @@ TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
   ASSERT_TRUE(WaitUntil([&] { return monitor->ValueText(CStep3::kAileron) == "50"; }, 3000));
   QLabel* aileron = monitor->Form().ItemAs<QLabel>(1053);
   EXPECT_EQ(NameOf(aileron), "副翼值 50");
+}
+
+// Under the skin every radio button shows its indicator, checked or not:
+// the governor's two and the airframe dialog's four layouts (at 200 % in the
+// high-density tests).
+TEST_F(DialogAccess, RadioButtonsShowTheirIndicators) {
+  context->unit().image[GovernorMode] = 1;
+  CAdvancedDlg advanced(*context, nullptr);
+  advanced.show();
+  CAirframeDlg airframe(*context, nullptr);
+  airframe.show();
+  Pump(20);
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&advanced, &airframe}) {
+    const auto radios = dialog->findChildren<QRadioButton*>();
+    ASSERT_FALSE(radios.empty());
+    for (QRadioButton* radio : radios) {
+      EXPECT_GT(IndicatorInkPixels(*radio), 10)
+          << radio->text().toStdString() << (radio->isChecked() ? " (checked)" : "");
+    }
+  }
 }
 
 TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
