@@ -287,13 +287,16 @@ void SimUnit::TakePacket(std::vector<std::uint8_t>& out) {
     return;
   }
   const int number = stats_.packetsTaken + 1;
-  if (config_.faults.nakAtPacket == number) {
+  if (config_.faults.nakAtPacket == number &&
+      (config_.faults.nakTimes == 0 || naksGiven_ < config_.faults.nakTimes)) {
+    ++naksGiven_;
     out.push_back(kNak);
     return;
   }
   if (config_.faults.cancelAtPacket == number) {
     if (config_.faults.cancelAfterAck) out.push_back(kAck);
     out.push_back(kCan);
+    if (config_.faults.cancelTwice) out.push_back(kCan);
     loader_ = Loader::kWaitFirst;
     receiving_.clear();
     expectedBlock_ = 1;

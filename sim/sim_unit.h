@@ -21,8 +21,10 @@ struct SimFaults {
   bool loaderSilent = false;    // the loader never answers the trigger
   std::uint8_t handshakeReply = 'C';
   int nakAtPacket = 0;          // answer this packet (1-based) with NAK
+  int nakTimes = 0;             // ... this many times, then take it (0: every time)
   int cancelAtPacket = 0;       // answer this packet with a cancel
   bool cancelAfterAck = false;  // the cancel comes as 0x06 0x18 instead of 0x18
+  bool cancelTwice = false;     // the cancel is 0x18 0x18, as XMODEM receivers send it
 };
 
 struct SimConfig {
@@ -111,6 +113,7 @@ class SimUnit {
 
   Loader loader_ = Loader::kOff;
   std::uint8_t expectedBlock_ = 1;
+  int naksGiven_ = 0;
   std::vector<std::uint8_t> packet_;
   std::vector<std::uint8_t> firmware_;
   std::vector<std::uint8_t> receiving_;

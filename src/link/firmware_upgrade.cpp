@@ -70,7 +70,9 @@ UpgradeResult FirmwareUpgrade::OnTick(double nowMs) {
       }
       return UpgradeResult::kRunning;
     case State::kWaitAnswer:
-      if (nowMs - sentMs_ >= limits_.answerLimitMs) return Finish(UpgradeResult::kTimeout);
+      if (nowMs - sentMs_ >= limits_.answerLimitMs) {
+        return SendAgain(nowMs, UpgradeResult::kTimeout);
+      }
       return UpgradeResult::kRunning;
   }
   return UpgradeResult::kRunning;
@@ -105,8 +107,8 @@ UpgradeResult FirmwareUpgrade::OnAnswer(std::span<const std::uint8_t> bytes, dou
     host_.WriteToPort({&kAck, 1});
     return Finish(UpgradeResult::kCancelled);
   }
-  // A refusal (NAK) or anything else: there is no second try.
-  return Finish(UpgradeResult::kReceiveError);
+  // A refusal (NAK) or anything else: the block goes again.
+  return SendAgain(nowMs, UpgradeResult::kReceiveError);
 }
 
 void FirmwareUpgrade::StepProgress() {
@@ -124,11 +126,23 @@ UpgradeResult FirmwareUpgrade::SendNext(double nowMs) {
     return Finish(UpgradeResult::kComplete);
   }
   ++packetNumber_;
-  const auto packet = BuildPacket(static_cast<std::uint8_t>(packetNumber_), image_.data() + offset_);
+  tries_ = 0;
   host_.ShowPacket(packetNumber_, Packets());
+  SendPacket(nowMs);
+  return UpgradeResult::kRunning;
+}
+
+void FirmwareUpgrade::SendPacket(double nowMs) {
+  const auto packet = BuildPacket(static_cast<std::uint8_t>(packetNumber_), image_.data() + offset_);
   host_.WriteToPort(packet);
+  ++tries_;
   state_ = State::kWaitAnswer;
   sentMs_ = nowMs;
+}
+
+UpgradeResult FirmwareUpgrade::SendAgain(double nowMs, UpgradeResult failure) {
+  if (tries_ >= limits_.triesPerBlock) return Finish(failure);
+  SendPacket(nowMs);
   return UpgradeResult::kRunning;
 }
 

@@ -33,6 +33,9 @@ struct UpgradeLimits {
   int triggerPeriodMs = 50;
   int handshakeLimitMs = 60000;
   int answerLimitMs = 3000;
+  // A block the loader refuses or leaves unanswered goes again, up to this
+  // many times in all, as XMODEM senders do.
+  int triesPerBlock = 10;
 };
 
 // What the upgrade needs of its surroundings.
@@ -74,6 +77,10 @@ class FirmwareUpgrade {
   enum class State { kIdle, kHandshake, kWaitAnswer };
 
   UpgradeResult SendNext(double nowMs);
+  // The block sent last goes again; when it has had all its tries, the
+  // upgrade ends with `failure`.
+  UpgradeResult SendAgain(double nowMs, UpgradeResult failure);
+  void SendPacket(double nowMs);
   UpgradeResult Finish(UpgradeResult result);
   void StepProgress();
 
@@ -83,6 +90,7 @@ class FirmwareUpgrade {
   std::vector<std::uint8_t> image_;
   std::size_t offset_ = 0;
   int packetNumber_ = 0;
+  int tries_ = 0;  // how often the present block has gone out
   int progress_ = 0;  // next position of the bar not yet set
   double startedMs_ = 0;
   double lastTriggerMs_ = 0;

@@ -20,8 +20,14 @@ void DrainPort(CCommPort& port, std::vector<std::uint8_t>& out) {
   }
 }
 
-FrameReceiver::FrameReceiver(CCommPort& port, SettingsImage& image, LinkVariables& link)
-    : port_(port), image_(image), link_(link) {}
+FrameReceiver::FrameReceiver(CCommPort& port, SettingsImage& image, LinkVariables& link,
+                             std::optional<SettingsImage>& held,
+                             std::optional<std::uint16_t>& firmwareVersion)
+    : port_(port),
+      image_(image),
+      link_(link),
+      held_(held),
+      firmwareVersion_(firmwareVersion) {}
 
 std::size_t FrameReceiver::OnReceive(unsigned portNumber, const FrameHandler& handler) {
   if (static_cast<int>(portNumber) != port_.PortNumber()) return 0;
@@ -49,6 +55,11 @@ std::size_t FrameReceiver::Feed(std::span<const std::uint8_t> bytes, const Frame
     if (frame.counterEcho == link_.TxCounter) link_.ReplyPending = false;
     // The image takes every settings frame, whatever the window does next.
     ApplyUnitFrame(frame, body, image_);
+    if (frame.kind == UnitFrame::Kind::kSettings) held_ = image_;
+    if (frame.kind == UnitFrame::Kind::kStatus) {
+      if (held_) (*held_)[Condition] = image_[Condition];
+      if (const std::uint16_t version = StatusFirmwareVersion(body)) firmwareVersion_ = version;
+    }
     ++frames;
     if (handler) handler(ReceivedFrame{frame, body});
   });

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,7 +34,9 @@ void DrainPort(CCommPort& port, std::vector<std::uint8_t>& out);
 
 class FrameReceiver {
  public:
-  FrameReceiver(CCommPort& port, SettingsImage& image, LinkVariables& link);
+  // `held` and `firmwareVersion` take what settings and status frames say.
+  FrameReceiver(CCommPort& port, SettingsImage& image, LinkVariables& link,
+                std::optional<SettingsImage>& held, std::optional<std::uint16_t>& firmwareVersion);
 
   // A receive notification carrying `portNumber`: everything the port holds
   // is read and assembled; each frame goes to `handler` once decoded.
@@ -50,6 +53,8 @@ class FrameReceiver {
   CCommPort& port_;
   SettingsImage& image_;
   LinkVariables& link_;
+  std::optional<SettingsImage>& held_;
+  std::optional<std::uint16_t>& firmwareVersion_;
   FrameAssembler assembler_;
   bool receiving_ = false;
 };

@@ -12,7 +12,14 @@ bool Unit::SendControl() {
 }
 
 bool Unit::SendSettings() {
-  return velm::SendFrame(kKindSettings, kCmdSettings, image, link, port);
+  const bool sent = velm::SendFrame(kKindSettings, kCmdSettings, image, link, port);
+  if (sent && held) {
+    // The unit keeps its condition: the settings frame carries none.
+    const std::int8_t condition = (*held)[Condition];
+    *held = image;
+    (*held)[Condition] = condition;
+  }
+  return sent;
 }
 
 bool Unit::AskForSettings() {
@@ -57,7 +64,9 @@ bool Unit::StopPirouetteCheck() {
 
 bool Unit::ChooseCondition(std::int8_t condition) {
   image[Condition] = condition;
-  return SendControl();  // the control frame carries the condition
+  const bool sent = SendControl();  // the control frame carries the condition
+  if (sent && held) (*held)[Condition] = condition;
+  return sent;
 }
 
 }  // namespace velm

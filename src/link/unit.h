@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "link/comm_port.h"
 #include "link/frame_codec.h"
@@ -22,7 +23,13 @@ struct Unit {
   SettingsRecord record;
   LinkVariables link;
   CCommPort port;
-  FrameReceiver receiver{port, image, link};
+  // The unit's settings as far as the tool knows them: the last settings
+  // frame received, and every settings frame sent since. None until the
+  // unit has reported its settings this run.
+  std::optional<SettingsImage> held;
+  // The unit's firmware version in hundredths, once a status frame said it.
+  std::optional<std::uint16_t> firmwareVersion;
+  FrameReceiver receiver{port, image, link, held, firmwareVersion};
 
   // Each request builds its frame from the image and the link variables
   // and writes it when the port is open; it returns whether every frame it

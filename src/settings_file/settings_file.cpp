@@ -34,6 +34,12 @@ SettingsFileResult ReadSettingsFile(const std::string& path, SettingsRecord& rec
   IniDocument doc;
   const SettingsFileResult read = FromRead(LoadIniDocument(path, doc));
   if (!read.ok()) return read;
+  return GetSettingsKeys(doc, record, image, panelValues);
+}
+
+SettingsFileResult GetSettingsKeys(const IniDocument& doc, SettingsRecord& record,
+                                   SettingsImage& image,
+                                   std::array<int, kPanelKeyCount>& panelValues) {
   if (!HoldsAnySetting(doc)) return {SettingsFileStatus::NoSettings, 0};
   for (const SettingsField& f : SettingsFields()) {
     if (!f.key) continue;
@@ -56,6 +62,14 @@ SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& re
   const SettingsFileResult loaded = FromRead(LoadIniForEdit(path, doc, plain));
   if (!loaded.ok()) return loaded;
   if (!plain) return {SettingsFileStatus::NotText, 0};
+  SetSettingsKeys(doc, record, image, panelValues);
+  int error = 0;
+  if (!SaveIniDocument(path, doc, &error)) return {SettingsFileStatus::WriteFailed, error};
+  return {};
+}
+
+void SetSettingsKeys(IniDocument& doc, SettingsRecord& record, const SettingsImage& image,
+                     const std::array<int, kPanelKeyCount>& panelValues) {
   for (const SettingsField& f : SettingsFields()) {
     if (!f.key || !f.written) continue;
     std::int8_t value = 0;
@@ -70,9 +84,6 @@ SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& re
     // Names and values of the table always make a line.
     doc.Set(f.section, f.key, SettingToText(value));
   }
-  int error = 0;
-  if (!SaveIniDocument(path, doc, &error)) return {SettingsFileStatus::WriteFailed, error};
-  return {};
 }
 
 }  // namespace velm

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "link/settings_image.h"
+#include "settings_file/ini_document.h"
 
 namespace velm {
 
@@ -45,5 +46,14 @@ SettingsFileResult ReadSettingsFile(const std::string& path, SettingsRecord& rec
 SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& record,
                                      const SettingsImage& image,
                                      const std::array<int, kPanelKeyCount>& panelValues);
+
+// The same two on a document already in memory: reading its keys as
+// ReadSettingsFile does (NoSettings when it holds none), and setting every
+// key as WriteSettingsFile does, without saving.
+SettingsFileResult GetSettingsKeys(const IniDocument& doc, SettingsRecord& record,
+                                   SettingsImage& image,
+                                   std::array<int, kPanelKeyCount>& panelValues);
+void SetSettingsKeys(IniDocument& doc, SettingsRecord& record, const SettingsImage& image,
+                     const std::array<int, kPanelKeyCount>& panelValues);
 
 }  // namespace velm

@@ -113,17 +113,21 @@ TEST(FirmwareUpgrade, RepeatedReadySignsBeforeTheFirstAnswerAreIgnored) {
   const std::uint8_t readyThenAck[] = {'C', 'C', 0x06};
   EXPECT_EQ(up.OnAnswer({readyThenAck, 3}, 3), UpgradeResult::kRunning);
   EXPECT_EQ(up.PacketsSent(), 2);
-  // From then on a "C" is no answer to a packet.
-  EXPECT_EQ(up.OnAnswer({ready, 1}, 4), UpgradeResult::kReceiveError);
+  // From then on a "C" is no answer to a packet: the packet goes again.
+  const std::size_t before = line.written.size();
+  EXPECT_EQ(up.OnAnswer({ready, 1}, 4), UpgradeResult::kRunning);
+  EXPECT_EQ(line.written.size(), before + kPacketSize);
+  EXPECT_EQ(up.PacketsSent(), 2);
 
-  // The waiting time is not extended by the ignored signs.
-  FirmwareUpgrade late(line, UpgradeLimits{50, 1000, 300});
+  // The waiting time is not extended by the ignored signs (one try a block
+  // here, to see the limit itself).
+  FirmwareUpgrade late(line, UpgradeLimits{50, 1000, 300, 1});
   late.Start(File(300), 0);
   late.OnAnswer({ready, 1}, 10);
   EXPECT_EQ(late.OnAnswer({ready, 1}, 200), UpgradeResult::kRunning);
   EXPECT_EQ(late.OnTick(311), UpgradeResult::kTimeout);
   // A refusal of the first packet is still one.
-  FirmwareUpgrade nak(line);
+  FirmwareUpgrade nak(line, UpgradeLimits{50, 60000, 3000, 1});
   nak.Start(File(300), 0);
   nak.OnAnswer({ready, 1}, 1);
   const std::uint8_t readyThenNak[] = {'C', 0x15};
@@ -172,19 +176,63 @@ TEST(FirmwareUpgrade, TheUnitsRefusalsEndIt) {
       EXPECT_EQ(line.written.back(), c.tail.back()) << c.what;
     }
   }
-  // No second try after a NAK: packet 2 went out once and nothing after it.
+  // A block refused every time went out ten times, nothing after it.
   sim::SimConfig config = Line::LoaderConfig();
   config.faults = nak;
   Line line(config);
   FirmwareUpgrade up(line);
   line.Run(up, File(1000));
-  EXPECT_EQ(line.written.size(), 1 + 2 * kPacketSize);
+  EXPECT_EQ(line.written.size(), 1 + kPacketSize + 10 * kPacketSize);
   // The cancel is answered with exactly one 0x06.
   config.faults = cancel;
   Line cancelled(config);
   FirmwareUpgrade up2(cancelled);
   cancelled.Run(up2, File(1000));
   EXPECT_EQ(cancelled.written.size(), 1 + kPacketSize + 1);
+}
+
+TEST(FirmwareUpgrade, ARefusedBlockGoesAgainUpToTenTimes) {
+  struct Case {
+    const char* what;
+    int nakTimes;  // block 3 refused this many times (0: every time)
+    UpgradeResult result;
+    int sendsOfBlock3;
+  };
+  const Case cases[] = {
+      {"refused twice, then taken", 2, UpgradeResult::kComplete, 3},
+      {"refused nine times, taken at the last try", 9, UpgradeResult::kComplete, 10},
+      {"refused every time", 0, UpgradeResult::kReceiveError, 10},
+  };
+  const Bytes file = File(5 * 128);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::SimConfig config = Line::LoaderConfig();
+    config.faults.nakAtPacket = 3;
+    config.faults.nakTimes = c.nakTimes;
+    Line line(config);
+    FirmwareUpgrade up(line);
+    EXPECT_EQ(line.Run(up, file), c.result);
+    int sends = 0;
+    for (std::size_t at = 1; at + kPacketSize <= line.written.size(); at += kPacketSize) {
+      if (line.written[at] == 0x01 && line.written[at + 1] == 3) ++sends;
+    }
+    EXPECT_EQ(sends, c.sendsOfBlock3);
+    if (c.result == UpgradeResult::kComplete) {
+      // The image arrived whole, in order, once.
+      const Bytes padded = PadImage(file);
+      EXPECT_EQ(line.unit.Firmware(), padded);
+      EXPECT_EQ(line.status.back(), "5/5");
+    }
+  }
+  // Two cancels stop at once: no second try, one 0x06 in answer.
+  sim::SimConfig config = Line::LoaderConfig();
+  config.faults.cancelAtPacket = 2;
+  config.faults.cancelTwice = true;
+  Line line(config);
+  FirmwareUpgrade up(line);
+  EXPECT_EQ(line.Run(up, file), UpgradeResult::kCancelled);
+  EXPECT_EQ(line.written.size(), 1 + 2 * kPacketSize + 1);
+  EXPECT_EQ(line.written.back(), 0x06);
 }
 
 TEST(FirmwareUpgrade, SilenceRunsIntoTheLimits) {
@@ -206,9 +254,19 @@ TEST(FirmwareUpgrade, SilenceRunsIntoTheLimits) {
   Bytes a;
   a.swap(quiet.answer);
   EXPECT_EQ(up2.OnAnswer(a, 1), UpgradeResult::kRunning);  // "C": packet 1
+  quiet.unit.Faults().silent = true;
+  quiet.unit.Faults().loaderSilent = true;
   quiet.answer.clear();  // its acknowledgement is lost
+  quiet.written.clear();
   EXPECT_EQ(up2.OnTick(400), UpgradeResult::kRunning);
-  EXPECT_EQ(up2.OnTick(502), UpgradeResult::kTimeout);
+  // Every 500 ms without an answer the packet goes again, ten times in all.
+  double t = 502;
+  for (int again = 1; again < 10; ++again, t += 501) {
+    EXPECT_EQ(up2.OnTick(t), UpgradeResult::kRunning) << again;
+    quiet.answer.clear();
+  }
+  EXPECT_EQ(up2.OnTick(t), UpgradeResult::kTimeout);
+  EXPECT_EQ(quiet.written.size(), 9 * kPacketSize);  // nine sends after the first
   EXPECT_EQ(up2.Abort(), UpgradeResult::kRunning);  // nothing left to abort
 }
 

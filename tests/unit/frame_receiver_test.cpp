@@ -104,6 +104,38 @@ TEST_F(FrameReceiverTest, TwoFramesInOneWriteReachTheWindowAsTwo) {
   EXPECT_EQ(seen[1].yawGain, 77);  // the image has the frame before the window sees it
 }
 
+TEST_F(FrameReceiverTest, WhatTheUnitHoldsFollowsItsFramesAndWhatReachesIt) {
+  // Nothing is known of the unit until it has sent its settings.
+  Bytes status(37, 0);
+  status[35] = 400 & 0xFF;  // the firmware version in hundredths
+  status[36] = 400 >> 8;
+  Arrive(test::UnitFrame(10, kCmdStatus, 0, status, true));
+  EXPECT_FALSE(unit.held);
+  EXPECT_EQ(unit.firmwareVersion, 400);
+
+  Arrive(Settings(0, 77));
+  ASSERT_TRUE(unit.held);
+  EXPECT_EQ(*unit.held, unit.image);
+  EXPECT_EQ((*unit.held)[YawGain], 77);
+
+  // What the tool sends is what the unit then holds, all but the
+  // condition, which settings frames do not carry.
+  const std::int8_t condition = (*unit.held)[Condition];
+  unit.image[RollGainP] = 5;
+  unit.image[Condition] = static_cast<std::int8_t>(condition + 1);
+  ASSERT_TRUE(unit.SendSettings());
+  EXPECT_EQ((*unit.held)[RollGainP], 5);
+  EXPECT_EQ((*unit.held)[Condition], condition);
+  ASSERT_TRUE(unit.ChooseCondition(static_cast<std::int8_t>(condition + 1)));
+  EXPECT_EQ((*unit.held)[Condition], condition + 1);
+
+  // A frame that never left changes nothing the unit holds.
+  unit.port.Close(500);
+  unit.image[RollGainP] = 6;
+  EXPECT_FALSE(unit.SendSettings());
+  EXPECT_EQ((*unit.held)[RollGainP], 5);
+}
+
 TEST_F(FrameReceiverTest, SplitFramesAreDecodedWhenWholeAndInOrder) {
   const Bytes settings = Settings(0, 55);
   // Cut inside the header pair and inside the trailer pair.

@@ -1,0 +1,63 @@
+#include "settings_file/settings_diff.h"
+
+namespace velm {
+namespace {
+
+constexpr const char* kByteNames[kImageSize] = {
+    "ServoAdjustCH1", "ServoAdjustCH2", "ServoAdjustCH3", "TailPoint",       "Reserved4",
+    "Reserved5",      "ServoDirCH1",    "ServoDirCH2",    "ServoDirCH3",     "ServoDirCH4",
+    "Reserved10",     "Reserved11",     "TailLimitA",     "TailLimitB",      "AileronLimit",
+    "ElevatorLimit",  "YawDir",         "RollDir",        "PitchDir",        "ServoType",
+    "Reserved20",     "ExtraParam1",    "ExtraParam2",    "ExtraParam3",     "ExtraParam4",
+    "ReceiverType",   "GovernorMode",   "SwashPlateType", "AuxFunction",     "FixMode",
+    "OptimizationDir", "Condition",     "YawGain",        "TailGainP",       "TailGainI",
+    "TailGainD",      "YawExtra1",      "YawExtra2",      "RollGain",        "RollGainP",
+    "RollGainI",      "RollGainD",      "RollExtra1",     "RollExtra2",      "PitchGain",
+    "PitchGainP",     "PitchGainI",     "PitchGainD",     "PitchExtra1",     "PitchExtra2",
+    "Acc3",           "Acc4",           "Acc5",           "Acc6",            "Acc1",
+    "Acc2",           "RPMGainP",       "RPMGainI",       "RPMGainD",        "DeadBand3",
+    "DeadBand4",      "DeadBand1",      "DeadBand2",      "YawAgility",      "YawRight",
+    "PitchAgility",   "RollAgility",    "ExtraParam5",    "HardCoef",        "ExtraParam6",
+    "TotalCoefficient", "CollectiveCompZero", "TailCompsate1", "TailCompsate2",
+    "RPMCompensate1", "RPMCompensate2", "RPMCompensate3", "RPMTotalGain",
+};
+
+// The settings-file key of a byte: the first the table gives it (the panel
+// value before the SpinSpeed key that writes it), or none.
+const char* KeyOf(std::size_t byte) {
+  for (const SettingsField& f : SettingsFields()) {
+    if (f.imageByte == static_cast<int>(byte) && f.written) return f.key;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* ImageByteName(std::size_t byte) {
+  return byte < kImageSize ? kByteNames[byte] : "";
+}
+
+SettingsImage ImageToSend(const SettingsRecord& record, const SettingsImage& image) {
+  SettingsImage sent = image;
+  CopyRecordToImage(record, sent);
+  return sent;
+}
+
+std::vector<SettingChange> CompareImages(const SettingsImage& unit, const SettingsImage& sent) {
+  std::vector<SettingChange> changes;
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    if (i == Condition || unit[i] == sent[i]) continue;
+    const char* key = KeyOf(i);
+    changes.push_back({static_cast<ImageByte>(i), key ? key : kByteNames[i], unit[i], sent[i]});
+  }
+  return changes;
+}
+
+std::vector<SettingChange> CompareSettings(const SettingsRecord& unitRecord,
+                                           const SettingsImage& unitImage,
+                                           const SettingsRecord& newRecord,
+                                           const SettingsImage& newImage) {
+  return CompareImages(ImageToSend(unitRecord, unitImage), ImageToSend(newRecord, newImage));
+}
+
+}  // namespace velm
