@@ -1,8 +1,11 @@
 // Shared bits of the benchmarks: CPU time, a timestamping sink, opening a
-// port on a pseudo-terminal, percentiles.
+// port on a pseudo-terminal, percentiles, a busy machine.
 #pragma once
 
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -58,5 +61,29 @@ inline double Percentile(std::vector<double> v, double p) {
   const std::size_t at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
   return v[std::min(at, v.size() - 1)];
 }
+
+// Processes that only burn CPU, one a core, until they are killed: a
+// pilot's busy machine.
+class CpuLoad {
+ public:
+  void Start(int processes) {
+    for (int i = 0; i < processes; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~CpuLoad() {
+    for (pid_t pid : pids_) kill(pid, SIGKILL);
+    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+  bool Running() const { return !pids_.empty(); }
+
+ private:
+  std::vector<pid_t> pids_;
+};
 
 }  // namespace velm::bench

@@ -1,7 +1,9 @@
 // A 64 KiB firmware image from the real main window to velm-sim:
 //  1. paced to 9600-baud wire time: throughput as a share of the wire limit
 //     (133 bytes out and 1 byte back per packet), and the tool's CPU time;
-//  2. unpaced over a pseudo-terminal, against sx of lrzsz sending the same
+//  2. the same with one block in a hundred refused once by the loader (it
+//     goes again): throughput as a share of the same wire limit;
+//  3. unpaced over a pseudo-terminal, against sx of lrzsz sending the same
 //     file to the same simulated receiver.
 // Usage: bench_firmware VELM_SIM [KIB] [--no-paced]
 #include <signal.h>
@@ -136,6 +138,12 @@ int main(int argc, char** argv) {
                 "throughput %.3f of the limit; tool CPU %.2f s = %.2f %% of one core (%s)\n",
                 kib, packets, run.ms / 1000, wireMs / 1000, wireMs / run.ms, run.cpuMs / 1000,
                 100.0 * run.cpuMs / run.ms, run.message.toStdString().c_str());
+    Sim refusing(simProgram, {"--pace", "9600", "--nak-once-every", "100"});
+    const Run again = UpgradeWithTheTool(refusing.path, file);
+    std::printf("paced 9600 baud, every 100th block refused once (%d refusals): %.1f s, "
+                "throughput %.3f of the wire limit (%s)\n",
+                packets / 100, again.ms / 1000, wireMs / again.ms,
+                again.message.toStdString().c_str());
   }
   {
     // Alternating rounds, so neither side gets the warmer machine.

@@ -13,10 +13,6 @@
 // --load keeps both cores busy the whole time with two CPU-bound processes
 // of the benchmark's own, as on a pilot's busy machine.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -68,34 +64,11 @@ double ResidentMb() {
   return 0;
 }
 
-// Two processes that only burn CPU, one a core, until they are killed.
-class CpuLoad {
- public:
-  void Start(int processes) {
-    for (int i = 0; i < processes; ++i) {
-      const pid_t pid = fork();
-      if (pid == 0) {
-        volatile unsigned long spin = 0;
-        for (;;) spin = spin + 1;
-      }
-      if (pid > 0) pids_.push_back(pid);
-    }
-  }
-  ~CpuLoad() {
-    for (pid_t pid : pids_) kill(pid, SIGKILL);
-    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
-  }
-  bool Running() const { return !pids_.empty(); }
-
- private:
-  std::vector<pid_t> pids_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  CpuLoad load;
+  velm::bench::CpuLoad load;
   std::vector<int> numbers;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--load") == 0) {

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BackupGuard</name>
+    <message>
+        <source>VELM当前设置的备份无法保存到%1（%2）。
+
+不备份也继续吗？选择“否”则不发送任何数据。</source>
+        <translation>The backup of the VELM&apos;s present settings could not be saved to %1 (%2).
+
+Go on without a backup? Choose “No” and nothing is sent.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>版本 %1，%2 构建</source>
@@ -208,6 +219,10 @@
         <source>帮助(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>恢复备份…</source>
+        <translation>Restore backup…</translation>
+    </message>
 </context>
 <context>
     <name>CSetupWizardDlg</name>
@@ -255,6 +270,25 @@
     <message>
         <source>未连接</source>
         <translation>Not connected</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesDlg</name>
+    <message>
+        <source>要更改的设置</source>
+        <translation>Settings to change</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>VELM中的值</source>
+        <translation>In the VELM</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1910,136 @@ lower it</translation>
     <message>
         <source>配置文件保存失败：%1（%2）。</source>
         <translation>Saving the settings file failed: %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDlg</name>
+    <message>
+        <source>全部重置</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>预设参数</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>上传配置文件</source>
+        <translation>Upload settings file</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>恢复备份</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>备份保存在：%1</source>
+        <translation>Backups are kept in: %1</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Made before</translation>
+    </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>备份中的值</source>
+        <translation>In the backup</translation>
+    </message>
+    <message>
+        <source>还没有备份。</source>
+        <translation>There are no backups yet.</translation>
+    </message>
+    <message>
+        <source>请选择一个备份。</source>
+        <translation>Choose a backup.</translation>
+    </message>
+    <message>
+        <source>还没有VELM的设置，无法比较：请先连接VELM。</source>
+        <translation>No settings from the VELM yet, so nothing to compare with: connect the VELM first.</translation>
+    </message>
+    <message>
+        <source>这个备份与VELM当前的设置相同。</source>
+        <translation>This backup is the same as the VELM&apos;s present settings.</translation>
+    </message>
+    <message>
+        <source>恢复这个备份将更改VELM中的以下%1项设置：</source>
+        <translation>Restoring this backup changes these %1 settings in the VELM:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCommands</name>
+    <message>
+        <source>配置文件中的设置与VELM中的相同，没有发送任何数据。</source>
+        <translation>The settings in the file are the same as in the VELM; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>上传配置文件将更改VELM中的以下%1项设置：</source>
+        <translation>Uploading the settings file changes these %1 settings in the VELM:</translation>
+    </message>
+    <message>
+        <source>文件中的值</source>
+        <translation>In the file</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接，备份没有恢复：没有发送任何数据。请先连接VELM。</source>
+        <translation>The VELM is not connected, so the backup was not restored: nothing was sent. Connect the VELM first.</translation>
+    </message>
+    <message>
+        <source>备份与VELM中的设置相同，没有发送任何数据。</source>
+        <translation>The backup is the same as the settings in the VELM; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>备份已恢复！</source>
+        <translation>The backup has been restored!</translation>
+    </message>
+    <message>
+        <source>备份恢复失败：数据没有写入端口。请重新连接后再试。</source>
+        <translation>Restoring the backup failed: the data was not written to the port. Connect again and retry.</translation>
+    </message>
+    <message>
+        <source>固件升级前的备份无法读取：%1</source>
+        <translation>The backup made before the firmware upgrade cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>固件升级后，VELM中的设置与升级前的备份不同（新固件可能已恢复出厂设置）。恢复升级前的设置吗？</source>
+        <translation>After the firmware upgrade the VELM&apos;s settings differ from the backup made before it (new firmware may start from factory settings). Restore the settings from before the upgrade?</translation>
+    </message>
+    <message>
+        <source>备份中的值</source>
+        <translation>In the backup</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>升级前的设置已恢复！</source>
+        <translation>The settings from before the upgrade have been restored!</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,7 @@ void Usage(FILE* to) {
       "  --answer-delay MS    the loader answers every trigger, and every answer of the\n"
       "                       loader reaches the line MS ms late (a slow loader or adapter)\n"
       "  --no-loader          ignore the trigger byte between frames\n"
+      "  --factory-after-upgrade  new firmware starts from the factory settings\n"
       "  --channels A,B,C,D,E,F  hold the six raw channel words of the status frames\n"
       "                       (aileron, elevator, rudder, collective, AUX, throttle;\n"
       "                       3800 is the centre, +-1050 full stick); without it the\n"
@@ -56,8 +57,11 @@ void Usage(FILE* to) {
       "  --loader-silent      the loader ignores the trigger\n"
       "  --handshake-reply B  the loader answers the trigger with byte B (0-255)\n"
       "  --nak-at K           answer firmware packet K with NAK\n"
+      "  --nak-times N        ... only its first N times, then take it\n"
+      "  --nak-once-every N   refuse every Nth firmware packet once (NAK), then take it\n"
       "  --cancel-at K        answer firmware packet K with a cancel (0x18)\n"
       "  --cancel-after-ack   send that cancel as 0x06 0x18\n"
+      "  --cancel-twice       send that cancel as 0x18 0x18\n"
       "Other:\n"
       "  -V                   print velm-sim's own version and exit\n"
       "  -h, --help           this text\n",
@@ -138,6 +142,8 @@ int main(int argc, char** argv) {
         config.unit.channels[k] = static_cast<std::int16_t>(words[k]);
       }
       config.unit.fixedChannels = true;
+    } else if (a == "--factory-after-upgrade") {
+      config.unit.factorySettingsAfterUpgrade = true;
     } else if (a == "--no-loader") {
       config.unit.loaderOnTrigger = false;
     } else if (a == "--firmware-out") {
@@ -160,10 +166,16 @@ int main(int argc, char** argv) {
       f.handshakeReply = static_cast<std::uint8_t>(number("a byte") & 0xFF);
     } else if (a == "--nak-at") {
       f.nakAtPacket = number("a packet number");
+    } else if (a == "--nak-times") {
+      f.nakTimes = number("a count");
+    } else if (a == "--nak-once-every") {
+      f.nakOnceEvery = number("a count");
     } else if (a == "--cancel-at") {
       f.cancelAtPacket = number("a packet number");
     } else if (a == "--cancel-after-ack") {
       f.cancelAfterAck = true;
+    } else if (a == "--cancel-twice") {
+      f.cancelTwice = true;
     } else {
       std::fprintf(stderr, "velm-sim: unknown option %s (see --help)\n", a.c_str());
       return 2;

@@ -255,6 +255,10 @@ void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
         firmware_ = receiving_;
         ++stats_.firmwareUploads;
         loader_ = Loader::kOff;  // the unit starts its new firmware
+        if (config_.factorySettingsAfterUpgrade) {
+          SettingsRecord scratch;
+          LoadFactoryDefaults(image_, scratch);
+        }
         receiving_.clear();
         expectedBlock_ = 1;
       } else if (b == kEot) {
@@ -290,6 +294,12 @@ void SimUnit::TakePacket(std::vector<std::uint8_t>& out) {
   if (config_.faults.nakAtPacket == number &&
       (config_.faults.nakTimes == 0 || naksGiven_ < config_.faults.nakTimes)) {
     ++naksGiven_;
+    out.push_back(kNak);
+    return;
+  }
+  if (config_.faults.nakOnceEvery > 0 && number % config_.faults.nakOnceEvery == 0 &&
+      lastRefusedOnce_ != number) {
+    lastRefusedOnce_ = number;
     out.push_back(kNak);
     return;
   }

@@ -22,6 +22,7 @@ struct SimFaults {
   std::uint8_t handshakeReply = 'C';
   int nakAtPacket = 0;          // answer this packet (1-based) with NAK
   int nakTimes = 0;             // ... this many times, then take it (0: every time)
+  int nakOnceEvery = 0;         // refuse every Nth packet once, then take it
   int cancelAtPacket = 0;       // answer this packet with a cancel
   bool cancelAfterAck = false;  // the cancel comes as 0x06 0x18 instead of 0x18
   bool cancelTwice = false;     // the cancel is 0x18 0x18, as XMODEM receivers send it
@@ -39,6 +40,8 @@ struct SimConfig {
   // repeats included. 0 answers at once and a quick row of triggers once.
   double loaderAnswerDelayMs = 0;
   double statusPeriodMs = 100;
+  // New firmware that starts from the factory settings, as many do.
+  bool factorySettingsAfterUpgrade = false;
   // Fixed raw words for the six channels of the status frames (aileron,
   // elevator, rudder, collective, AUX, throttle); without them the sticks
   // sweep slowly.
@@ -114,6 +117,7 @@ class SimUnit {
   Loader loader_ = Loader::kOff;
   std::uint8_t expectedBlock_ = 1;
   int naksGiven_ = 0;
+  int lastRefusedOnce_ = 0;  // the packet the periodic refusal answered last
   std::vector<std::uint8_t> packet_;
   std::vector<std::uint8_t> firmware_;
   std::vector<std::uint8_t> receiving_;

@@ -1,6 +1,8 @@
 // velm: the VELM configuration tool.
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -30,6 +32,13 @@ int main(int argc, char** argv) {
   velm::AppSettings& settings = context.settings();
   // Kept in the user's configuration folder (~/.config/VELM/velm.conf).
   settings.UseStore(std::make_unique<QSettings>(QStringLiteral("VELM"), QStringLiteral("velm")));
+  // Backups of the unit's settings, in the user's data folder
+  // (~/.local/share/VELM/VELM4.0/backups).
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!data.isEmpty()) {
+    context.setBackups(
+        velm::BackupStore(QFile::encodeName(data + QStringLiteral("/backups")).toStdString()));
+  }
 
   const QString language = velm::ChooseLanguage(
       line.language, qEnvironmentVariable("LANGUAGE"), settings.Language());

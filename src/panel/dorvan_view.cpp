@@ -29,10 +29,12 @@ CDorvanView::CDorvanView(AppContext& context, CMainFrame* frame)
       link_(context, frame, controls_, this,
             {.onSettings = [this] { panel_.Refresh(); },
              .onStateChanged = [this] { ShowLinkState(); },
+             .onConnected = [this] { files_.OnConnected(); },
              .onLost = [this] { firmware_.OnLinkLost(); }}),
       firmware_(context, frame, controls_, link_, this),
       files_(context, frame, panel_, this) {
   ListenToLink(*this, context.unit(), *this);
+  firmware_.OnUpgraded([this](const std::string& backup) { files_.UpgradeDone(backup); });
   // The pictures are loaded once, when the form is made.
   unitPicture_ = LoadPngResource(170);
   redLamp_ = LoadPngResource(241);
@@ -94,6 +96,9 @@ bool CDorvanView::OnCommand(int id) {
       return true;
     case kCmdUploadSettings:
       files_.Upload();
+      return true;
+    case kCmdRestoreBackup:
+      files_.Restore();
       return true;
     default:
       return false;

@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_frame.h"
 #include "link/regular_file.h"
+#include "panel/backup_guard.h"
 #include "panel/error_texts.h"
 #include "panel/link_controls.h"
 
@@ -91,6 +93,15 @@ void FirmwareControls::OnStart() {
     return;
   }
 
+  // New firmware often starts from factory settings: the unit's settings
+  // go into a backup before the loader is woken.
+  const BackupOutcome backup = BackupGuard::Before(context_, form_, BackupAction::kFirmware);
+  if (!backup.goOn) {
+    controls_.firmwareStart->setEnabled(true);
+    return;
+  }
+  backupPath_ = backup.path;
+
   Unit& unit = context_.unit();
   if (!unit.port.IsOpen()) {
     const PortOpenResult opened =
@@ -132,7 +143,9 @@ void FirmwareControls::Stop() {
 }
 
 void FirmwareControls::End(UpgradeResult result) {
+  const std::string backup = std::exchange(backupPath_, {});
   End(UpgradeText(result));
+  if (result == UpgradeResult::kComplete && !backup.empty() && onUpgraded_) onUpgraded_(backup);
 }
 
 void FirmwareControls::End(const QString& message) {

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "link/firmware_upgrade.h"
 #include "panel/main_form_template.h"
@@ -39,6 +41,9 @@ class FirmwareControls : public QObject, public UpgradeHost {
   void OnLinkLost();
   // The window closes.
   void Stop();
+  // Runs when an upgrade that backed up the unit's settings first has
+  // finished well, with the backup's path.
+  void OnUpgraded(std::function<void(const std::string&)> hook) { onUpgraded_ = std::move(hook); }
 
   // UpgradeHost
   void WriteToPort(std::span<const std::uint8_t> bytes) override;
@@ -64,6 +69,8 @@ class FirmwareControls : public QObject, public UpgradeHost {
   QTimer* tickTimer_;
   QLabel* chosen_ = nullptr;
   QElapsedTimer clock_;
+  std::string backupPath_;  // made before the upgrade under way
+  std::function<void(const std::string&)> onUpgraded_;
 };
 
 }  // namespace velm

@@ -179,6 +179,7 @@ void LinkControls::OnConnected() {
   frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextConnected));
   if (hooks_.onStateChanged) hooks_.onStateChanged();
   controls_.connect->setEnabled(true);
+  if (hooks_.onConnected) hooks_.onConnected();
 }
 
 void LinkControls::OnDisconnected() {

@@ -21,11 +21,12 @@ class CMainFrame;
 class LinkControls : public QObject, public LinkObserver {
  public:
   // `frame` shows the link's state; `onSettings` runs after every settings
-  // frame, `onStateChanged` when connected or disconnected, `onLost` when
-  // the device went away.
+  // frame, `onStateChanged` when connected or disconnected, `onConnected`
+  // once the link is up, `onLost` when the device went away.
   struct Hooks {
     std::function<void()> onSettings;
     std::function<void()> onStateChanged;
+    std::function<void()> onConnected;
     std::function<void()> onLost;
   };
   LinkControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,

@@ -13,6 +13,7 @@
 #include "controls/framework/data_exchange.h"
 #include "controls/framework/dialog_form.h"
 #include "controls/png_button.h"
+#include "panel/backup_guard.h"
 
 namespace velm {
 namespace {
@@ -51,6 +52,9 @@ PanelControls::PanelControls(AppContext& context, const MainFormControls& contro
     Replaced();
   });
   connect(controls_.resetAll, &QPushButton::clicked, this, [this] {
+    // Factory settings replace every setting the pilot made: his go into a
+    // backup first.
+    if (!BackupGuard::Before(context_, form_, BackupAction::kResetAll).goOn) return;
     model_.ResetAll();
     Replaced();
   });
@@ -182,6 +186,7 @@ bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PanelControls::OnPreset(std::size_t preset) {
+  if (!BackupGuard::Before(context_, form_, BackupAction::kPreset).goOn) return;
   CancelSends();
   const PresetSpec& p = Presets()[preset];
   context_.messages().Message(form_, TemplateText(p.message));

@@ -1,6 +1,8 @@
 // Replacing the firmware from the real main window, against the simulated
 // unit's loader over a pseudo-terminal.
 #include <QDir>
+#include <string>
+#include <vector>
 #include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,43 +165,67 @@ TEST_F(FirmwareE2E, ALoaderSlowerThanTheTriggerStillTakesTheFirmware) {
   }
 }
 
-TEST_F(FirmwareE2E, TheLoadersRefusalsEndItWithTheirMessages) {
+// The block numbers of the packets on the line, in order, from the first
+// packet's start on; the line's last byte after them (EOT, an ACK or none).
+struct Packets {
+  std::vector<int> blocks;
+  int after = -1;
+};
+Packets PacketsOn(const Bytes& line) {
+  Packets p;
+  auto at = std::find(line.begin(), line.end(), 0x01);
+  while (line.end() - at >= 133 && *at == 0x01) {
+    p.blocks.push_back(at[1]);
+    at += 133;
+  }
+  if (at != line.end()) p.after = *at;
+  return p;
+}
+
+TEST_F(FirmwareE2E, ARefusedBlockGoesAgainAndTheLoadersCancelStopsIt) {
   struct Case {
     const char* what;
     sim::SimFaults faults;
     const char* message;
+    std::vector<int> blocks;
+    int after;
   };
-  sim::SimFaults nak, ackCancel, refuse;
-  nak.nakAtPacket = 2;
+  sim::SimFaults twice, always, ackCancel, cancelCancel, refuse;
+  twice.nakAtPacket = 3;
+  twice.nakTimes = 2;
+  always.nakAtPacket = 3;
   ackCancel.cancelAtPacket = 1;
   ackCancel.cancelAfterAck = true;
+  cancelCancel.cancelAtPacket = 2;
+  cancelCancel.cancelTwice = true;
   refuse.handshakeReply = 'X';
+  const std::vector<int> tenTimes = {1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
   const Case cases[] = {
-      {"nak", nak, "接收错误！请重试"},
-      {"cancel", ackCancel, "传输已被取消！"},
-      {"refused", refuse, "握手失败！请重试"},
+      {"refused twice, then taken", twice, "固件更新完成！", {1, 2, 3, 3, 3, 4, 5, 6, 7, 8}, 0x04},
+      {"refused ten times", always, "接收错误！请重试", tenTimes, -1},
+      {"ACK CAN", ackCancel, "传输已被取消！", {1}, 0x06},
+      {"CAN CAN", cancelCancel, "传输已被取消！", {1, 2}, 0x06},
+      {"no handshake", refuse, "握手失败！请重试", {}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     sim::RunnerConfig config;
     config.unit.faults = c.faults;
     Start(config);
-    Choose(1000);
+    Bytes file = Choose(1000);
     EXPECT_EQ(Upgrade(), c.message);
-    const bool cancel = std::string(c.what) == "cancel";
-    const Bytes line = cancel ? ReceivedEndingWith(0x06) : runner.Received();
+    const Bytes line = c.after >= 0 ? ReceivedEndingWith(static_cast<std::uint8_t>(c.after))
+                                    : runner.Received();
     // A busy machine may send a trigger or two more before the loader's
     // answer arrives; what follows the first packet's start is fixed.
     const auto firstPacket = std::find(line.begin(), line.end(), 0x01);
     EXPECT_TRUE(std::all_of(line.begin(), firstPacket, [](std::uint8_t b) { return b == 'd'; }));
-    if (std::string(c.what) == "nak") {
-      EXPECT_GE(firstPacket - line.begin(), 1);
-      EXPECT_EQ(line.end() - firstPacket, 2 * 133);  // no second try
-    }
-    if (cancel) {
-      EXPECT_EQ(line.back(), 0x06);
-      EXPECT_EQ(line.end() - firstPacket, 133 + 1);
-    }
+    const Packets sent = PacketsOn(line);
+    EXPECT_EQ(sent.blocks, c.blocks);
+    EXPECT_EQ(sent.after, c.after);
+    // Only a whole image is reported done, and only then does the unit have it.
+    file.resize(1024, 0x1A);
+    EXPECT_EQ(Firmware() == file, std::string(c.message) == "固件更新完成！");
     TearDown();
     runner.Stop();
   }

@@ -1,5 +1,6 @@
 #include "support/recording_message_service.h"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -11,6 +12,22 @@ void RecordingMessageService::Message(QWidget*, const QString& text, Icon icon) 
   QEventLoop loop;
   QTimer::singleShot(blockMs, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+bool RecordingMessageService::Ask(QWidget*, const QString& text) {
+  questions.push_back(text);
+  if (answers.empty()) return false;
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+
+int RecordingMessageService::Exec(QDialog& dialog) {
+  dialogs.push_back(dialog.objectName());
+  if (dialogAnswers.empty()) return QDialog::Rejected;
+  const std::function<int(QDialog&)> answer = std::move(dialogAnswers.front());
+  dialogAnswers.pop_front();
+  return answer(dialog);
 }
 
 QString RecordingMessageService::AskOpenFile(QWidget*, const QString& filter, const QString& title,

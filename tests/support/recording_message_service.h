@@ -4,13 +4,15 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "controls/framework/message_service.h"
 
 namespace velm {
 
-// Records every message and answers file dialogs from a queue of paths.
+// Records every message, answers questions and file dialogs from queues,
+// and hands the tool's own dialogs to the test.
 class RecordingMessageService : public MessageService {
  public:
   struct Shown {
@@ -18,8 +20,17 @@ class RecordingMessageService : public MessageService {
     Icon icon;
   };
   void Message(QWidget* parent, const QString& text, Icon icon) override;
+  bool Ask(QWidget* parent, const QString& text) override;
+  int Exec(QDialog& dialog) override;
 
   std::vector<Shown> messages;
+  std::vector<QString> questions;
+  std::deque<bool> answers;  // empty: the user says no
+  // Each dialog the tool runs goes to the next of these, which may look at
+  // it and press its buttons, and returns its result code; none left: the
+  // dialog is rejected. The names of the dialogs run, in order.
+  std::deque<std::function<int(QDialog&)>> dialogAnswers;
+  std::vector<QString> dialogs;
   // Above 0, every message box waits this long for the pilot, running the
   // event loop meanwhile as the real box does (timers fire, frames arrive).
   int blockMs = 0;

@@ -179,5 +179,29 @@ TEST(SimUnit, LoaderFaults) {
   }
 }
 
+TEST(SimUnit, RefusalsThatPassAndFirmwareThatForgetsTheSettings) {
+  SimConfig config;
+  config.faults.nakOnceEvery = 2;
+  config.factorySettingsAfterUpgrade = true;
+  SimUnit unit(config);
+  unit.Image()[RollGainP] = 66;
+  Bytes out;
+  const std::uint8_t d = 'd';
+  unit.Receive(&d, 1, 0, out);
+  double now = 10;
+  for (int block : {1, 2, 2, 3, 4, 4}) {
+    const Bytes p = Packet(static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(block));
+    unit.Receive(p.data(), p.size(), now, out);
+    now += 10;
+  }
+  const std::uint8_t eot = 0x04;
+  unit.Receive(&eot, 1, now, out);
+  // Every second block refused once, then taken.
+  EXPECT_EQ(out, (Bytes{'C', 0x06, 0x15, 0x06, 0x06, 0x15, 0x06, 0x06}));
+  ASSERT_EQ(unit.Firmware().size(), 4 * 128u);
+  EXPECT_EQ(unit.Firmware()[3 * 128], 4);
+  EXPECT_EQ(unit.Image()[RollGainP], 80);  // the factory's
+}
+
 }  // namespace
 }  // namespace velm::sim

@@ -1,6 +1,6 @@
 // The process-wide objects, made once by the application and handed to every
 // window: the unit's state with the one serial port, the message service,
-// the notification router and the skin.
+// the notification router, the skin and the backups.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "controls/framework/message_service.h"
 #include "controls/framework/skin_engine.h"
 #include "link/unit.h"
+#include "settings_file/backup_store.h"
 
 namespace velm {
 
@@ -28,6 +29,10 @@ class AppContext {
   CommRouter& router() { return router_; }
   SkinEngine& skin() { return skin_; }
   AppSettings& settings() { return settings_; }
+  // Where backups of the unit's settings go; none unless the application
+  // names a folder (tests and benchmarks make none).
+  const BackupStore& backups() const { return backups_; }
+  void setBackups(BackupStore store) { backups_ = std::move(store); }
 
   // The demo unit's line, listed first among the ports; empty without one.
   const std::string& demoPort() const { return demoPort_; }
@@ -44,6 +49,7 @@ class AppContext {
   std::unique_ptr<MessageService> messages_;
   CommRouter router_;
   SkinEngine skin_;
+  BackupStore backups_;
   std::string demoPort_;
   std::string startPort_;
 };

@@ -60,6 +60,7 @@ void CMainFrame::CreateMenus() {
   add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings,
       QKeySequence(Qt::CTRL | Qt::Key_S));
   add(file, QT_TRANSLATE_NOOP("CMainFrame", "上传配置文件"), kCmdUploadSettings);
+  add(file, QT_TRANSLATE_NOOP("CMainFrame", "恢复备份…"), kCmdRestoreBackup);
   file->addSeparator();
   add(file, QT_TRANSLATE_NOOP("CMainFrame", "退出(&X)"), kCmdExit);
   QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "帮助(&H)")));

@@ -20,6 +20,7 @@ enum MenuCommand {
   kCmdOpenSettings = 57601,
   kCmdSaveSettings = 57603,
   kCmdUploadSettings = 57610,
+  kCmdRestoreBackup = 57611,
   kCmdAbout = 57664,
   kCmdExit = 57665,
 };

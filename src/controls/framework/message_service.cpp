@@ -1,5 +1,6 @@
 #include "controls/framework/message_service.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -40,6 +41,17 @@ void QtMessageService::Message(QWidget* parent, const QString& text, Icon icon) 
   }
   QMessageBox box(qicon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+bool QtMessageService::Ask(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+int QtMessageService::Exec(QDialog& dialog) {
+  return dialog.exec();
 }
 
 QString MessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {

@@ -1,9 +1,10 @@
-// Message boxes and file dialogs behind one small interface, so tests can
-// answer them without blocking. Every message box has the caption "VELM4.0".
+// Message boxes, questions, the tool's own modal dialogs and file dialogs
+// behind one small interface, so tests can answer them without blocking. Every message box has the caption "VELM4.0".
 #pragma once
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace velm {
@@ -19,6 +20,10 @@ class MessageService {
   virtual ~MessageService() = default;
   // A message with an OK button; the warning icon when none is given.
   virtual void Message(QWidget* parent, const QString& text, Icon icon = Icon::kWarning) = 0;
+  // A question with Yes and No buttons, No the default; true for Yes.
+  virtual bool Ask(QWidget* parent, const QString& text) = 0;
+  // Runs a dialog of the tool's own modally; its result code.
+  virtual int Exec(QDialog& dialog) = 0;
   // The chosen path, or empty when the user cancelled. `filter` is in the
   // "text|pattern|text|pattern||" form. The dialog opens in the folder last
   // used for that kind of file (settings, firmware) when there is one.
@@ -46,6 +51,8 @@ QString QtFilterFrom(const QString& filter);
 class QtMessageService : public MessageService {
  public:
   void Message(QWidget* parent, const QString& text, Icon icon) override;
+  bool Ask(QWidget* parent, const QString& text) override;
+  int Exec(QDialog& dialog) override;
 
  protected:
   QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,

@@ -8,6 +8,7 @@
 // give the same pixels.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -19,7 +20,9 @@
 #include "controls/framework/translations.h"
 #include "dialogs/advanced_dlg.h"
 #include "dialogs/airframe_dlg.h"
+#include "panel/changes_dlg.h"
 #include "panel/dorvan_view.h"
+#include "panel/restore_backup_dlg.h"
 #include "support/main_window_fixture.h"
 #include "support/recording_message_service.h"
 #include "wizard/setup_wizard_dlg.h"
@@ -58,6 +61,44 @@ void Gallery(const QDir& dir, const QString& language) {
   {
     CAboutDlg about(nullptr);
     Save(about, dir, language + "_about");
+  }
+  // What an upload would change, and the backups with the comparison, from
+  // a unit at its factory settings and backups of fixed times.
+  SettingsImage factory;
+  SettingsRecord record;
+  LoadFactoryDefaults(factory, record);
+  CopyImageToRecord(factory, record);
+  {
+    SettingsImage file = factory;
+    file[RollGainP] = 66;
+    file[TailGainI] = 21;
+    file[AileronLimit] = 55;
+    file[ReceiverType] = 3;
+    ChangesDlg changes(context.skin(), nullptr,
+                       QCoreApplication::translate("SettingsFileCommands",
+                                                   "上传配置文件将更改VELM中的以下%1项设置：")
+                           .arg(4),
+                       CompareImages(factory, file),
+                       QCoreApplication::translate("SettingsFileCommands", "文件中的值"),
+                       QCoreApplication::translate("SettingsFileCommands", "上传"));
+    Save(changes, dir, language + "_changes");
+  }
+  {
+    QDir folder(QDir::temp().filePath(QStringLiteral("velm-gallery-backups")));
+    folder.removeRecursively();
+    const BackupStore store(QFile::encodeName(folder.path()).toStdString());
+    SettingsImage before = factory;
+    before[RollGainP] = 66;
+    before[PitchAgility] = 52;
+    before[GovernorMode] = 1;
+    const std::time_t noon = 1797249600;  // a fixed second in December 2026
+    store.Save(BackupAction::kUpload, factory, 400, noon);
+    store.Save(BackupAction::kPreset, factory, 400, noon + 600);
+    store.Save(BackupAction::kFirmware, before, 398, noon + 3600);
+    const std::optional<SettingsImage> held = factory;
+    RestoreBackupDlg restore(context.skin(), nullptr, store, held, record, factory);
+    Save(restore, dir, language + "_restore_backup");
+    folder.removeRecursively();
   }
   // The main window last: closing it stops the skin, as the application
   // does when its window closes.

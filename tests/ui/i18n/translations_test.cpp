@@ -20,6 +20,7 @@
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_template.h"
 #include "panel/main_form_template.h"
+#include "panel/setting_labels.h"
 #include "support/main_window_fixture.h"
 #include "wizard/wizard_templates.h"
 
@@ -138,6 +139,10 @@ TEST_F(LanguageTest, EveryChineseTemplateTextHasItsEnglish) {
     if (!text || !QString::fromUtf8(text).contains(kChinese)) continue;
     const QString english = TemplateText(text);
     EXPECT_FALSE(english.contains(kChinese)) << text;
+  }
+  // The comparison before sending names every setting as the windows do.
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    EXPECT_FALSE(SettingLabel(static_cast<ImageByte>(i)).contains(kChinese)) << i;
   }
 }
 

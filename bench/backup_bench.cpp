@@ -1,0 +1,146 @@
+// What the backup adds to "全部重置" and "上传配置文件": the time from the
+// press (for the upload, from the pilot's "上传" in the comparison) to the
+// first byte of the action on the line, with backups kept and without,
+// against the simulated unit. Backups and none alternate press by press, so
+// neither gets the warmer machine; the folder fills past the hundred kept,
+// so pruning is in the figures.
+//
+//   bench_backup [--load] [PRESSES]
+//
+// --load keeps both cores busy with two CPU-bound processes.
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_util.h"
+#include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
+#include "link/traffic_tap.h"
+#include "panel/dorvan_view.h"
+#include "panel/main_form_template.h"
+#include "sim/sim_runner.h"
+#include "support/recording_message_service.h"
+
+namespace {
+
+using velm::bench::Clock;
+
+void Pump(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The time of the first byte written after Arm.
+class FirstByte : public velm::TrafficTap {
+ public:
+  void Arm() { at = {}; }
+  void OnTraffic(velm::TrafficDirection direction, const std::uint8_t*, std::size_t) override {
+    if (direction == velm::TrafficDirection::kSent && at == Clock::time_point{}) at = Clock::now();
+  }
+  Clock::time_point at{};
+};
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  velm::bench::CpuLoad load;
+  int presses = 200;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--load") == 0) {
+      load.Start(2);
+    } else {
+      presses = std::atoi(argv[i]);
+    }
+  }
+  QApplication qapp(argc, argv);
+  using namespace velm;
+  std::printf("%s\n", load.Running() ? "both cores kept busy by two CPU-bound processes"
+                                     : "no load of the benchmark's own");
+
+  sim::SimRunner unit;
+  if (!unit.Start(sim::RunnerConfig{})) return 1;
+  QTemporaryDir dir;
+  const std::string folder = (dir.path() + QStringLiteral("/backups")).toStdString();
+
+  auto recorder = std::make_unique<RecordingMessageService>();
+  RecordingMessageService* messages = recorder.get();
+  AppContext context(std::move(recorder));
+  context.skin().Start("IDR_MYTYPE1", "MYTYPE");
+  FirstByte tap;
+  context.unit().port.SetTrafficTap(&tap);
+  CMainFrame frame(context);
+  auto* view = new CDorvanView(context, &frame);
+  view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
+  frame.SetView(view);
+  view->OnInitialUpdate();
+  frame.show();
+  Pump(50);
+  view->Form().ItemAs<QPushButton>(kIdConnect)->click();
+  for (int i = 0; i < 500 && !view->LampsGreen(); ++i) Pump(10);
+  if (!view->LampsGreen()) {
+    std::fprintf(stderr, "the simulated unit did not connect\n");
+    return 1;
+  }
+  auto* resetAll = view->Form().ItemAs<QPushButton>(kIdResetAll);
+
+  // [action][with backups]
+  std::vector<double> times[2][2];
+  Clock::time_point answered{};
+  for (int press = 0; press < 2 * presses; ++press) {
+    const bool backups = press % 2 == 0;
+    const int action = (press / 2) % 2;  // 0: reset all, 1: upload
+    context.setBackups(backups ? BackupStore(folder) : BackupStore());
+    tap.Arm();
+    Clock::time_point from{};
+    if (action == 0) {
+      from = Clock::now();
+      resetAll->click();
+    } else {
+      // A file that differs from the unit in one setting, as every upload
+      // here must.
+      context.unit().record.RollGainP = static_cast<std::int8_t>(press % 100);
+      messages->dialogAnswers.push_back([&answered](QDialog&) {
+        answered = Clock::now();
+        return static_cast<int>(QDialog::Accepted);
+      });
+      frame.OnCommand(kCmdUploadSettings);
+      from = answered;
+    }
+    if (tap.at == Clock::time_point{}) {
+      std::fprintf(stderr, "press %d sent nothing\n", press);
+      return 1;
+    }
+    times[action][backups ? 1 : 0].push_back(Ms(tap.at - from));
+    Pump(20);  // the unit answers
+  }
+  const char* names[2] = {"全部重置 (reset all)", "上传配置文件 (upload)"};
+  for (int a = 0; a < 2; ++a) {
+    const double off = bench::Percentile(times[a][0], 0.5);
+    const double on = bench::Percentile(times[a][1], 0.5);
+    std::printf("%s, %zu presses each: press to first byte without backups median %.3f ms "
+                "p99 %.3f ms; with backups median %.3f ms p99 %.3f ms; added median %.3f ms, "
+                "p99 %.3f ms\n",
+                names[a], times[a][0].size(), off, bench::Percentile(times[a][0], 0.99), on,
+                bench::Percentile(times[a][1], 0.99), on - off,
+                bench::Percentile(times[a][1], 0.99) - bench::Percentile(times[a][0], 0.99));
+  }
+  std::printf("backups kept at the end: %zu\n", BackupStore(folder).List().size());
+  context.unit().port.SetTrafficTap(nullptr);
+  frame.close();
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "panel/backup_guard.h"
+
+#include <QFile>
+#include <ctime>
+
+#include "controls/framework/app_context.h"
+#include "panel/error_texts.h"
+
+namespace velm {
+
+BackupOutcome BackupGuard::Before(AppContext& context, QWidget* parent, BackupAction action) {
+  const Unit& unit = context.unit();
+  const BackupStore& store = context.backups();
+  if (!store.Enabled() || !unit.held) return {};
+  if (action != BackupAction::kFirmware && !unit.port.IsOpen()) return {};
+  const BackupResult saved =
+      store.Save(action, *unit.held, unit.firmwareVersion, std::time(nullptr));
+  if (saved.ok()) return {true, saved.path};
+  const QString where = QFile::decodeName(
+      (saved.path.empty() ? store.Folder() : saved.path).c_str());
+  const bool goOn = context.messages().Ask(
+      parent, tr("VELM当前设置的备份无法保存到%1（%2）。\n\n"
+                 "不备份也继续吗？选择“否”则不发送任何数据。")
+                  .arg(where, ErrorText(saved.file.error)));
+  return {goOn, {}};
+}
+
+}  // namespace velm

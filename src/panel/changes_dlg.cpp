@@ -1,0 +1,89 @@
+#include "panel/changes_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "controls/framework/message_service.h"
+#include "controls/framework/skin_engine.h"
+#include "panel/setting_labels.h"
+
+namespace velm {
+namespace {
+
+constexpr int kSkinDialog = 218;
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(align | Qt::AlignVCenter);
+  return item;
+}
+
+QString Number(int value) {
+  return QLocale::c().toString(value);
+}
+
+}  // namespace
+
+QTableWidget* MakeChangesTable(QWidget* parent) {
+  auto* table = new QTableWidget(0, 3, parent);
+  table->setObjectName(QStringLiteral("changesTable"));
+  table->setAccessibleName(ChangesDlg::tr("要更改的设置"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  return table;
+}
+
+void ShowChanges(QTableWidget* table, const std::vector<SettingChange>& changes,
+                 const QString& newColumn) {
+  table->setHorizontalHeaderLabels(
+      {ChangesDlg::tr("设置"), ChangesDlg::tr("VELM中的值"), newColumn});
+  table->setRowCount(static_cast<int>(changes.size()));
+  int row = 0;
+  for (const SettingChange& c : changes) {
+    table->setItem(row, 0, Cell(SettingLabel(c.byte), Qt::AlignLeft));
+    table->setItem(row, 1, Cell(Number(c.unitValue), Qt::AlignRight));
+    table->setItem(row, 2, Cell(Number(c.newValue), Qt::AlignRight));
+    ++row;
+  }
+}
+
+ChangesDlg::ChangesDlg(SkinEngine& skin, QWidget* parent, const QString& intro,
+                       const std::vector<SettingChange>& changes, const QString& newColumn,
+                       const QString& send)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("changesDialog"));
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  skin.SkinWindow(this, kSkinDialog);
+  auto* layout = new QVBoxLayout(this);
+  auto* text = new QLabel(intro, this);
+  text->setObjectName(QStringLiteral("changesIntro"));
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  table_ = MakeChangesTable(this);
+  table_->setAccessibleDescription(intro);
+  ShowChanges(table_, changes, newColumn);
+  layout->addWidget(table_);
+  auto* buttons = new QDialogButtonBox(this);
+  send_ = buttons->addButton(send, QDialogButtonBox::AcceptRole);
+  cancel_ = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+  // Sending is what the pilot has to choose; Enter alone does not send.
+  send_->setAutoDefault(false);
+  cancel_->setDefault(true);
+  cancel_->setFocus();
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(480, 420);
+}
+
+}  // namespace velm

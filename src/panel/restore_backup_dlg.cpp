@@ -1,0 +1,165 @@
+#include "panel/restore_backup_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "controls/framework/message_service.h"
+#include "controls/framework/skin_engine.h"
+#include "link/link_connection.h"
+#include "panel/changes_dlg.h"
+#include "panel/error_texts.h"
+
+namespace velm {
+namespace {
+
+constexpr int kSkinDialog = 218;
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+SettingsFileResult ReadBackupContents(const std::string& path, const SettingsRecord& record,
+                                      const SettingsImage& image, BackupContents& contents) {
+  BackupContents read{record, image, {}};
+  const SettingsFileResult r = ReadBackup(path, read.record, read.image, read.values);
+  if (!r.ok()) return r;
+  read.image = ImageToSend(read.record, read.image);
+  // The condition is the unit's present one, chosen in control frames.
+  read.image[Condition] = image[Condition];
+  contents = read;
+  return r;
+}
+
+QString BackupActionText(BackupAction action) {
+  switch (action) {
+    case BackupAction::kResetAll:
+      return RestoreBackupDlg::tr("全部重置");
+    case BackupAction::kPreset:
+      return RestoreBackupDlg::tr("预设参数");
+    case BackupAction::kUpload:
+      return RestoreBackupDlg::tr("上传配置文件");
+    case BackupAction::kFirmware:
+      return RestoreBackupDlg::tr("固件升级");
+    case BackupAction::kRestore:
+      return RestoreBackupDlg::tr("恢复备份");
+  }
+  return {};
+}
+
+RestoreBackupDlg::RestoreBackupDlg(SkinEngine& skin, QWidget* parent, const BackupStore& store,
+                                   const std::optional<SettingsImage>& held,
+                                   const SettingsRecord& record, const SettingsImage& image)
+    : QDialog(parent), held_(held), record_(record), image_(image), entries_(store.List()) {
+  setObjectName(QStringLiteral("restoreBackupDialog"));
+  setWindowTitle(tr("恢复备份"));
+  skin.SkinWindow(this, kSkinDialog);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* where = new QLabel(
+      tr("备份保存在：%1").arg(QDir::toNativeSeparators(QFile::decodeName(store.Folder().c_str()))),
+      this);
+  where->setObjectName(QStringLiteral("backupFolder"));
+  where->setWordWrap(true);
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(where);
+
+  list_ = new QTableWidget(0, 3, this);
+  list_->setObjectName(QStringLiteral("backupList"));
+  list_->setAccessibleName(tr("备份"));
+  list_->setHorizontalHeaderLabels({tr("时间"), tr("操作"), tr("固件版本")});
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  layout->addWidget(list_, 2);
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("backupNote"));
+  note_->setWordWrap(true);
+  layout->addWidget(note_);
+  changes_ = MakeChangesTable(this);
+  layout->addWidget(changes_, 3);
+
+  auto* buttons = new QDialogButtonBox(this);
+  restore_ = buttons->addButton(tr("恢复"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+  restore_->setAutoDefault(false);
+  cancel->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  FillList();
+  connect(list_, &QTableWidget::itemSelectionChanged, this, [this] { OnChosen(); });
+  if (!entries_.empty()) list_->selectRow(0);
+  OnChosen();
+  resize(560, 560);
+}
+
+void RestoreBackupDlg::FillList() {
+  list_->setRowCount(static_cast<int>(entries_.size()));
+  int row = 0;
+  for (const BackupEntry& e : entries_) {
+    list_->setItem(row, 0, Cell(QString::fromStdString(e.when)));
+    list_->setItem(row, 1, Cell(e.action ? BackupActionText(*e.action) : QString()));
+    list_->setItem(row, 2,
+                   Cell(e.firmwareVersion ? QString::fromStdString(
+                                                LinkConnection::FormatVersion(*e.firmwareVersion))
+                                          : QString()));
+    ++row;
+  }
+}
+
+const std::string& RestoreBackupDlg::ChosenPath() const {
+  static const std::string kNone;
+  const int row = list_->currentRow();
+  if (row < 0 || row >= static_cast<int>(entries_.size())) return kNone;
+  return entries_[static_cast<std::size_t>(row)].path;
+}
+
+void RestoreBackupDlg::OnChosen() {
+  chosen_.reset();
+  chosenChanges_.clear();
+  ShowChanges(changes_, {}, tr("备份中的值"));
+  const std::string& path = ChosenPath();
+  if (entries_.empty()) {
+    note_->setText(tr("还没有备份。"));
+  } else if (path.empty()) {
+    note_->setText(tr("请选择一个备份。"));
+  } else {
+    BackupContents contents;
+    const SettingsFileResult r = ReadBackupContents(path, record_, image_, contents);
+    if (!r.ok()) {
+      note_->setText(SettingsReadText(r, QFile::decodeName(path.c_str())));
+    } else {
+      chosen_ = contents;
+      if (!held_) {
+        note_->setText(tr("还没有VELM的设置，无法比较：请先连接VELM。"));
+      } else {
+        chosenChanges_ = CompareImages(*held_, contents.image);
+        note_->setText(chosenChanges_.empty()
+                           ? tr("这个备份与VELM当前的设置相同。")
+                           : tr("恢复这个备份将更改VELM中的以下%1项设置：")
+                                 .arg(chosenChanges_.size()));
+        ShowChanges(changes_, chosenChanges_, tr("备份中的值"));
+      }
+    }
+  }
+  changes_->setAccessibleDescription(note_->text());
+  restore_->setEnabled(chosen_.has_value());
+}
+
+}  // namespace velm
