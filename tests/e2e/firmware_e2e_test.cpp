@@ -57,6 +57,17 @@ class FirmwareE2E : public MainWindowFixture {
     }, 5000);
     return line;
   }
+  // The image the unit has taken, once it has. The tool does not wait for
+  // the loader's answer to the end, so on a busy machine the unit takes the
+  // end a moment after "固件更新完成！".
+  Bytes TakenFirmware() {
+    WaitUntil([&] {
+      int uploads = 0;
+      runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+      return uploads > 0;
+    }, 3000);
+    return Firmware();
+  }
   Bytes Firmware() {
     Bytes fw;
     runner.With([&](sim::SimUnit& u) { fw = u.Firmware(); });
@@ -73,7 +84,7 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   EXPECT_EQ(messages->fileFilters.back(), "Bin File|*.bin|");
   EXPECT_EQ(Upgrade(), "固件更新完成！");
   file.resize(384, 0x1A);
-  EXPECT_EQ(Firmware(), file);
+  EXPECT_EQ(TakenFirmware(), file);
   EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:3/总数据包数:3");
   EXPECT_EQ(frame->ProgressPosition(), 100);
   // The bar catches up within a moment.
@@ -83,7 +94,7 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   // Exactly two packets for 256 bytes, over the port already open.
   file = Choose(256);
   EXPECT_EQ(Upgrade(), "固件更新完成！");
-  EXPECT_EQ(Firmware(), file);
+  EXPECT_EQ(TakenFirmware(), file);
   EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:2/总数据包数:2");
 }
 
@@ -225,7 +236,8 @@ TEST_F(FirmwareE2E, ARefusedBlockGoesAgainAndTheLoadersCancelStopsIt) {
     EXPECT_EQ(sent.after, c.after);
     // Only a whole image is reported done, and only then does the unit have it.
     file.resize(1024, 0x1A);
-    EXPECT_EQ(Firmware() == file, std::string(c.message) == "固件更新完成！");
+    const bool done = std::string(c.message) == "固件更新完成！";
+    EXPECT_EQ((done ? TakenFirmware() : Firmware()) == file, done);
     TearDown();
     runner.Stop();
   }

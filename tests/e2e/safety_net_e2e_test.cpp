@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,7 +85,26 @@ class SafetyNetE2E : public MainWindowFixture {
     context->unit().port.SetTrafficTap(tap.get());
     PressConnect();
     ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+    Settle();
     setup = UnitImage();
+  }
+  // Waits until the line is quiet: the unit has taken what the tool sent on
+  // connecting and answered it, and the tool has read the answers. On a
+  // busy machine that is later than the green lamps.
+  void Settle() {
+    using Clock = std::chrono::steady_clock;
+    std::size_t last = 0;
+    Clock::time_point since = Clock::now();
+    WaitUntil([&] {
+      std::size_t traffic = runner.Received().size();
+      runner.With([&](sim::SimUnit& u) { traffic += static_cast<std::size_t>(u.Stats().framesSent); });
+      if (traffic != last) {
+        last = traffic;
+        since = Clock::now();
+      }
+      return Clock::now() - since > std::chrono::milliseconds(300) &&
+             context->unit().port.ReceiveQueue().Count() == 0;
+    }, 5000);
   }
   void TearDown() override {
     if (context) context->unit().port.SetTrafficTap(nullptr);
@@ -364,7 +384,17 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
     Connect(config);
     ChooseFirmware(1000);
     Button(kIdFirmwareStart)->click();
-    ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("固件更新完成！"); }));
+    ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("固件更新完成！"); }))
+        << (messages->messages.empty() ? std::string("no message")
+                                       : messages->messages.back().text.toStdString())
+        << ", questions " << messages->questions.size();
+    // The tool does not wait for the loader's answer to the end; the unit
+    // takes it a moment later.
+    ASSERT_TRUE(WaitUntil([&] {
+      int uploads = 0;
+      runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+      return uploads == 1;
+    }, 5000));
     EXPECT_NE(UnitImage(), setup);
     EXPECT_TRUE(messages->dialogs.empty()) << "not before the unit is connected again";
 
