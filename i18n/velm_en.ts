@@ -1667,28 +1667,6 @@ lower it</translation>
 5. In cases 3 and 4, hold SET on VELM-S to skip the self-test, connect again and choose the receiver type.</translation>
     </message>
     <message>
-        <source>VELM只有通过自检才能和电脑连接成功。<byte value="xd"/>
-1.用USB数据线连接VELM和电脑，在&apos;端口&apos;列表中选择VELM的端口：<byte value="xd"/>
-    通常是/dev/ttyUSB0或/dev/ttyACM0，即插上数据线后新出现的那一个。<byte value="xd"/>
-    当前用户须属于dialout组才能打开串口：执行 sudo adduser $USER dialout，<byte value="xd"/>
-    然后重新登录。连接失败时，状态栏会说明原因。<byte value="xd"/>
-2.打开发射机，给VELM和接收机通电，VELM的3颗灯同时闪烁后红灯或蓝灯常亮，初始化和自检完成。<byte value="xd"/>
-3. 如果3颗灯保持全亮，表明VELM没有收到接收机信号或者接收机类型选择错误。<byte value="xd"/>
-4. 如果初始化后黄灯闪烁，表明接收机类型选择错误，或者发射机设置错误；<byte value="xd"/>
-    如果蓝灯闪烁，请重新通电并保持VELM静止。<byte value="xd"/>
-5. 如果出现3和4的情况，按住VELM-S的SET键，可以跳过自检，重新和电脑连接选择接收机类型。</source>
-        <translation>VELM connects only after it has passed its self-test.
-1. Connect VELM to the computer with the USB cable and choose its port in the &apos;Port&apos; list:
-    usually /dev/ttyUSB0 or /dev/ttyACM0, the one that appears when you plug the cable in.
-    You need to be in the dialout group to open it: run sudo adduser $USER dialout,
-    then log in again. If connecting fails, the status bar says why.
-2. Switch the transmitter on and power VELM and the receiver: the 3 lights flash together, then red or blue stays on: start-up and self-test are done.
-3. If all 3 lights stay on, VELM gets no receiver signal or the wrong receiver type is chosen.
-4. If yellow flashes after start-up, the receiver type or the transmitter setup is wrong;
-    if blue flashes, power up again and keep VELM still.
-5. In cases 3 and 4, hold SET on VELM-S to skip the self-test, connect again and choose the receiver type.</translation>
-    </message>
-    <message>
         <source>斜盘</source>
         <translation>Swash</translation>
     </message>
@@ -1731,6 +1709,30 @@ lower it</translation>
     <message>
         <source>PITCH(总螺距)</source>
         <translation>PITCH</translation>
+    </message>
+    <message>
+        <source>VELM只有通过自检才能和电脑连接成功。<byte value="xd"/>
+1.用USB数据线连接VELM和电脑，在&apos;端口&apos;列表中选择VELM的端口：<byte value="xd"/>
+    通常是/dev/ttyUSB0或/dev/ttyACM0，即插上数据线后新出现的那一个。<byte value="xd"/>
+    装了VELM软件包，常见的USB串口插上即可由当前登录的用户打开；<byte value="xd"/>
+    其他串口须加入它的用户组，如执行 sudo adduser $USER dialout 后重新登录。<byte value="xd"/>
+    连接失败时，状态栏会说明原因。<byte value="xd"/>
+2.打开发射机，给VELM和接收机通电，VELM的3颗灯同时闪烁后红灯或蓝灯常亮，初始化和自检完成。<byte value="xd"/>
+3. 如果3颗灯保持全亮，表明VELM没有收到接收机信号或者接收机类型选择错误。<byte value="xd"/>
+4. 如果初始化后黄灯闪烁，表明接收机类型选择错误，或者发射机设置错误；<byte value="xd"/>
+    如果蓝灯闪烁，请重新通电并保持VELM静止。<byte value="xd"/>
+5. 如果出现3和4的情况，按住VELM-S的SET键，可以跳过自检，重新和电脑连接选择接收机类型。</source>
+        <translation>VELM connects only after it has passed its self-test.
+1. Connect VELM to the computer with the USB cable and choose its port in the &apos;Port&apos; list:
+    usually /dev/ttyUSB0 or /dev/ttyACM0, the one that appears when you plug the cable in.
+    With the VELM package installed, the user logged in opens the common USB adapters as they are plugged in;
+    other ports need their group: for example run sudo adduser $USER dialout, then log in again.
+    If connecting fails, the status bar says why.
+2. Switch the transmitter on and power VELM and the receiver: the 3 lights flash together, then red or blue stays on: start-up and self-test are done.
+3. If all 3 lights stay on, VELM gets no receiver signal or the wrong receiver type is chosen.
+4. If yellow flashes after start-up, the receiver type or the transmitter setup is wrong;
+    if blue flashes, power up again and keep VELM still.
+5. In cases 3 and 4, hold SET on VELM-S to skip the self-test, connect again and choose the receiver type.</translation>
     </message>
 </context>
 <context>
@@ -1806,10 +1808,6 @@ lower it</translation>
     <message>
         <source>无法打开端口%1：%2。</source>
         <translation>Cannot open port %1: %2.</translation>
-    </message>
-    <message>
-        <source>无法打开端口%1：没有权限。请执行 sudo adduser $USER dialout，然后重新登录。</source>
-        <translation>Cannot open port %1: permission denied. Run sudo adduser $USER dialout, then log in again.</translation>
     </message>
     <message>
         <source>无法打开端口%1：端口正被其他程序使用，请先关闭该程序（如串口终端）。</source>
@@ -1910,6 +1908,26 @@ lower it</translation>
     <message>
         <source>配置文件保存失败：%1（%2）。</source>
         <translation>Saving the settings file failed: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>无法打开端口%1：没有权限。该设备属于%2组：请执行 sudo adduser $USER %2，然后重新登录。</source>
+        <translation>Cannot open port %1: no permission. The device belongs to the group %2: run sudo adduser $USER %2, then log in again.</translation>
+    </message>
+    <message>
+        <source>无法打开端口%1：没有权限。您已加入%2组，但要注销并重新登录后才生效。</source>
+        <translation>Cannot open port %1: no permission. You have joined the group %2, but that takes effect only after you log out and in again.</translation>
+    </message>
+    <message>
+        <source>无法打开端口%1：没有权限。该设备（%2:%3，%4）只允许%2读写，加入用户组也无济于事：请执行 sudo setfacl -m u:$USER:rw %1（重新插拔后失效），或为它写一条带 TAG+=&quot;uaccess&quot; 的udev规则。</source>
+        <translation>Cannot open port %1: no permission. Only %2 may read and write the device (%2:%3, %4), so joining a group does not help: run sudo setfacl -m u:$USER:rw %1 (lost when it is plugged in again), or write a udev rule with TAG+=&quot;uaccess&quot; for it.</translation>
+    </message>
+    <message>
+        <source>无法打开端口%1：没有权限。</source>
+        <translation>Cannot open port %1: no permission.</translation>
+    </message>
+    <message>
+        <source>无法打开端口%1：没有权限（%2:%3，%4）。</source>
+        <translation>Cannot open port %1: no permission (%2:%3, %4).</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,11 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, CommandLine& l
   const QCommandLineOption startupProbe(
       QStringLiteral("startup-probe"),
       QStringLiteral("Print \"shown <resident KiB>\" once the window is up, and quit."));
-  for (const auto& o : {help, version, demo, lang, logLink, grab, grabConnected, startupProbe}) {
+  for (const auto& o : {help, version, demo, lang, logLink}) parser.addOption(o);
+  // Hooks for the build and the tests: they work, but a pilot has no use for
+  // them in the help.
+  for (auto o : {grab, grabConnected, startupProbe}) {
+    o.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(o);
   }
   parser.addPositionalArgument(

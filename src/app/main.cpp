@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("VELM"));
   QApplication::setApplicationName(QStringLiteral("VELM4.0"));
   // The desktop matches the window to the installed entry by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velm.Velm"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velm.velm"));
   velm::AppContext context(std::make_unique<velm::QtMessageService>());
   velm::AppSettings& settings = context.settings();
   // Kept in the user's configuration folder (~/.config/VELM/velm.conf).

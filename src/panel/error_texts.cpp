@@ -13,6 +13,41 @@ QString Path(const QString& path) { return QStringLiteral("“%1”").arg(path);
 
 }  // namespace
 
+#ifndef _WIN32
+QString NoPermissionText(const QString& device, const DeviceAccess& access) {
+  const QString owner = QString::fromLocal8Bit(access.owner.c_str());
+  const QString group = QString::fromLocal8Bit(access.group.c_str());
+  const QString mode = QString::fromLatin1(ModeText(access.mode).c_str());
+  switch (AdviseOnAccess(access)) {
+    case AccessAdvice::kJoinGroup:
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：没有权限。该设备属于%2组：请执行 sudo adduser $USER %2，"
+                 "然后重新登录。")
+          .arg(device, group);
+    case AccessAdvice::kLogInAgain:
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：没有权限。您已加入%2组，但要注销并重新登录后才生效。")
+          .arg(device, group);
+    case AccessAdvice::kNoGroupHelps:
+      return QCoreApplication::translate(
+                 "ErrorTexts",
+                 "无法打开端口%1：没有权限。该设备（%2:%3，%4）只允许%2读写，加入用户组也无济于事："
+                 "请执行 sudo setfacl -m u:$USER:rw %1（重新插拔后失效），"
+                 "或为它写一条带 TAG+=\"uaccess\" 的udev规则。")
+          .arg(device, owner, group, mode);
+    case AccessAdvice::kUnknown:
+      break;
+  }
+  if (!access.known) {
+    return QCoreApplication::translate("ErrorTexts", "无法打开端口%1：没有权限。").arg(device);
+  }
+  return QCoreApplication::translate("ErrorTexts", "无法打开端口%1：没有权限（%2:%3，%4）。")
+      .arg(device, owner, group, mode);
+}
+#endif
+
 QString ErrorText(int error) {
   switch (error) {
     case 0:
@@ -76,10 +111,7 @@ QString PortOpenText(const PortOpenResult& r) {
   switch (r.error) {
     case EACCES:
     case EPERM:
-      return QCoreApplication::translate(
-                 "ErrorTexts",
-                 "无法打开端口%1：没有权限。请执行 sudo adduser $USER dialout，然后重新登录。")
-          .arg(device);
+      return NoPermissionText(device, LookAtDevice(r.device));
     case EBUSY:
       return QCoreApplication::translate(
                  "ErrorTexts",

@@ -5,6 +5,9 @@
 #include <QString>
 #include <cstddef>
 
+#ifndef _WIN32
+#include "link/device_access.h"
+#endif
 #include "link/firmware_upgrade.h"
 #include "link/link_connection.h"
 #include "link/regular_file.h"
@@ -22,6 +25,13 @@ QString ErrorText(int error);
 // Why the port could not be opened, with the device, for the status line.
 // Empty when it was opened, and "VELM尚未连接！" when no port was chosen.
 QString PortOpenText(const PortOpenResult& result);
+
+#ifndef _WIN32
+// "No permission", with what would let this user open the device: joining
+// the device's group, logging in again, or (when only its owner may use it)
+// an ACL or a udev rule.
+QString NoPermissionText(const QString& device, const DeviceAccess& access);
+#endif
 
 // Why a firmware file is refused before anything is sent; empty for a file
 // that can be sent. An empty file is refused.

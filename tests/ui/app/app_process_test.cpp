@@ -77,6 +77,11 @@ TEST(CommandLine, HelpVersionAndErrorsNeedNoDesktop) {
     EXPECT_TRUE((c.status == 0 ? run.out : run.err).contains(QString::fromUtf8(c.says)))
         << run.out.toStdString() << run.err.toStdString();
   }
+  // The hooks of the build and the tests are left out of the help.
+  const QString help = Start(kVelm, {"--help"}, env).out;
+  for (const char* hook : {"--grab", "--startup-probe"}) {
+    EXPECT_FALSE(help.contains(QLatin1String(hook))) << hook;
+  }
   // The simulator's --version N is the unit's firmware version; -V and a
   // lone --version are its own.
   for (const QStringList& args : {QStringList{"-V"}, QStringList{"--version"}}) {
@@ -100,6 +105,14 @@ TEST(CommandLine, QtsOwnOptionsAndAPortPassThrough) {
   EXPECT_TRUE(line.app.demo);
   EXPECT_EQ(line.language, "en");
   EXPECT_EQ(line.port, "/dev/ttyUSB3");
+  // The hidden hooks still work.
+  CommandLine hooked;
+  EXPECT_TRUE(ParseCommandLine({"velm", "--grab", "w.png", "--grab-connected", "--startup-probe"},
+                               hooked)
+                  .run);
+  EXPECT_EQ(hooked.grabPath, "w.png");
+  EXPECT_TRUE(hooked.grabConnected);
+  EXPECT_TRUE(hooked.startupProbe);
   // After "--" even a name that looks like an option is the port.
   CommandLine dashed;
   EXPECT_TRUE(ParseCommandLine({"velm", "--", "-odd-port"}, dashed).run);

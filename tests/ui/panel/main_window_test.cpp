@@ -15,6 +15,7 @@
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
 #include "link/frame_codec.h"
+#include "panel/error_texts.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"
 #include "support/unit_frames.h"
@@ -370,6 +371,45 @@ TEST_F(ShellTest, TheConnectTipSaysWhatToCheckOnThisSystem) {
   EXPECT_TRUE(text.contains("sudo adduser $USER dialout"));
   EXPECT_TRUE(text.contains("/dev/ttyUSB0"));
   EXPECT_TRUE(text.contains("5. 如果出现3和4的情况"));
+}
+
+TEST(PortTexts, NoPermissionSaysWhatWouldHelpForThisDevice) {
+  DeviceAccess dialout;
+  dialout.known = true;
+  dialout.owner = "root";
+  dialout.group = "dialout";
+  dialout.gid = 20;
+  dialout.mode = 0660;
+  dialout.groupMayUse = true;
+  DeviceAccess listed = dialout;
+  listed.userListed = true;
+  DeviceAccess rootOnly = dialout;
+  rootOnly.group = "root";
+  rootOnly.gid = 0;
+  rootOnly.mode = 0600;
+  rootOnly.groupMayUse = false;
+  DeviceAccess inGroupYetRefused = listed;
+  inGroupYetRefused.processHasGroup = true;
+  const struct {
+    const char* name;
+    DeviceAccess access;
+    const char* says;
+    const char* never;
+  } cases[] = {
+      {"joins its group", dialout, "sudo adduser $USER dialout，然后重新登录", "setfacl"},
+      {"listed, not yet in this session", listed, "您已加入dialout组，但要注销并重新登录", "adduser"},
+      {"only root may use it", rootOnly, "（root:root，0600）只允许root读写", "adduser"},
+      {"in the group and still refused", inGroupYetRefused, "没有权限（root:dialout，0660）。",
+       "adduser"},
+      {"not looked at", DeviceAccess{}, "无法打开端口/dev/ttyS0：没有权限。", "adduser"},
+  };
+  for (const auto& c : cases) {
+    const QString text = NoPermissionText("/dev/ttyS0", c.access);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.name << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String(c.never))) << c.name << ": " << text.toStdString();
+  }
+  EXPECT_TRUE(NoPermissionText("/dev/ttyS0", rootOnly)
+                  .contains("sudo setfacl -m u:$USER:rw /dev/ttyS0"));
 }
 
 TEST_F(ShellTest, ShortcutsReachTheViewAndMenusShowNoPrompts) {
