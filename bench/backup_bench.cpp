@@ -133,11 +133,10 @@ int main(int argc, char** argv) {
     const double off = bench::Percentile(times[a][0], 0.5);
     const double on = bench::Percentile(times[a][1], 0.5);
     std::printf("%s, %zu presses each: press to first byte without backups median %.3f ms "
-                "p99 %.3f ms; with backups median %.3f ms p99 %.3f ms; added median %.3f ms, "
-                "p99 %.3f ms\n",
+                "p99 %.3f ms; with backups median %.3f ms p99 %.3f ms; the backup adds "
+                "%.3f ms (difference of the medians)\n",
                 names[a], times[a][0].size(), off, bench::Percentile(times[a][0], 0.99), on,
-                bench::Percentile(times[a][1], 0.99), on - off,
-                bench::Percentile(times[a][1], 0.99) - bench::Percentile(times[a][0], 0.99));
+                bench::Percentile(times[a][1], 0.99), on - off);
   }
   std::printf("backups kept at the end: %zu\n", BackupStore(folder).List().size());
   context.unit().port.SetTrafficTap(nullptr);
