@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` and the Debian packages hold.
 #
-#   check_package.sh BUILD_DIR VERSION APP_ID SOURCE_DIR VELM VELM_SIM
+#   check_package.sh BUILD_DIR VERSION APP_ID SOURCE_DIR VELM VELM_SIM VELM_CLI
 #
 # Installs the built tree into scratch folders, all of it and each component
 # alone, and compares the file lists; checks the desktop entry, the
@@ -18,6 +18,7 @@ app=$3
 source=$4
 velm_bin=$5
 sim_bin=$6
+cli_bin=$7
 arch=$(dpkg --print-architecture)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,12 +31,14 @@ fail() {
 velm_files=$(
   {
     echo usr/bin/velm
+    echo usr/bin/velm-cli
     echo "usr/share/applications/$app.desktop"
     echo "usr/share/metainfo/$app.metainfo.xml"
     for size in 16 32 48 64 128 256; do
       echo "usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
     done
     echo usr/share/man/man1/velm.1.gz
+    echo usr/share/man/man1/velm-cli.1.gz
     echo usr/lib/udev/rules.d/60-velm.rules
     echo usr/share/doc/velm/copyright
     echo usr/share/doc/velm/changelog.gz
@@ -63,7 +66,7 @@ DESTDIR="$work/sim" cmake --install "$build" --component velm-sim --prefix /usr 
 same_files "the install of component velm-sim" "$sim_files" "$(files_under "$work/sim")"
 root=$work/all/usr
 
-for prog in velm velm-sim; do
+for prog in velm velm-cli velm-sim; do
   [ -x "$root/bin/$prog" ] || fail "bin/$prog is not executable"
   file -b "$root/bin/$prog" | grep -q '^ELF' || fail "bin/$prog is no ELF program"
 done
@@ -113,20 +116,25 @@ done < <(grep idVendor "$rule")
 grep -q '^SUBSYSTEM!="tty", GOTO="velm_end"' "$rule" || fail "the rule is not limited to tty devices"
 
 echo "== manual pages and documents"
-for prog in velm velm-sim; do
+for prog in velm velm-cli velm-sim; do
   page=$root/share/man/man1/$prog.1.gz
   gzip -t "$page"
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || fail "man $prog: $warnings"
-  bin=$velm_bin
-  [ "$prog" = velm-sim ] && bin=$sim_bin
+  case $prog in
+    velm) bin=$velm_bin ;;
+    velm-cli) bin=$cli_bin ;;
+    velm-sim) bin=$sim_bin ;;
+  esac
   text=$(zcat "$page" | sed 's/\\-/-/g')
   for option in $("$bin" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
     grep -q -- "$option" <<<"$text" || fail "man $prog does not tell of $option"
   done
-  [ -f "$root/share/doc/$prog/copyright" ] || fail "no copyright for $prog"
-  zcat "$root/share/doc/$prog/changelog.gz" | head -1 | grep -q "^velm ($version)" ||
-    fail "the changelog of $prog does not begin with $version"
+done
+for package in velm velm-sim; do
+  [ -f "$root/share/doc/$package/copyright" ] || fail "no copyright for $package"
+  zcat "$root/share/doc/$package/changelog.gz" | head -1 | grep -q "^velm ($version)" ||
+    fail "the changelog of $package does not begin with $version"
 done
 zcat "$root/share/doc/velm/changelog.gz" | grep -q '@' || fail "the changelog names no maintainer"
 grep -q '@VELM' "$root/share/doc/velm/copyright" "$root/share/doc/velm-sim/copyright" &&

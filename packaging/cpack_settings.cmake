@@ -25,7 +25,8 @@ set(CPACK_COMPONENT_VELM_DESCRIPTION
 Reads and changes the settings of the VELM three-axis flybarless gyro of an
 RC helicopter over its USB serial cable: the setup wizard with its live
 stick monitor, the advanced gains and the governor, settings files, backups
-and firmware upgrades. A udev rule lets the user at the seat open the common
+and firmware upgrades; velm-cli does the everyday operations from a terminal
+and from scripts. A udev rule lets the user at the seat open the common
 USB serial adapters of the unit's cable.")
 # What is loaded at run time rather than linked: Qt's platform plugins, a
 # font with the Chinese texts, and Qt's own Chinese texts.

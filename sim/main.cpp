@@ -52,6 +52,7 @@ void Usage(FILE* to) {
       "  --split              write every answer in two parts, 5 ms apart\n"
       "  --garbage N          N noise bytes before every frame\n"
       "  --silent             take frames but never answer\n"
+      "  --keep-byte N        settings frames leave image byte N (0-77) as it was\n"
       "  --hangup-after N     hang up after N frames taken\n"
       "  --hangup-ms MS       hang up MS milliseconds after the start\n"
       "  --loader-silent      the loader ignores the trigger\n"
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
       f.garbageBytes = number("a count");
     } else if (a == "--silent") {
       f.silent = true;
+    } else if (a == "--keep-byte") {
+      f.keepByte = number("a byte of the image (0-77)");
     } else if (a == "--hangup-after") {
       config.hangUpAfterFrames = number("a count");
     } else if (a == "--hangup-ms") {

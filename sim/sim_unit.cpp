@@ -94,7 +94,8 @@ void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
   if (command == kCmdSettings && L == kImageSize + 5) {
     ++stats_.settingsFramesTaken;
     for (std::size_t i = 0; i < kImageSize; ++i) {
-      if (i != velm::Condition) image_[i] = static_cast<std::int8_t>(payload[i]);
+      if (i == velm::Condition || static_cast<int>(i) == config_.faults.keepByte) continue;
+      image_[i] = static_cast<std::int8_t>(payload[i]);
     }
   } else if (command == kCmdControl && L == 12) {
     ++stats_.controlFramesTaken;

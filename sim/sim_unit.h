@@ -17,6 +17,7 @@ struct SimFaults {
   int badCheckEvery = 0;        // every Nth frame sent carries a wrong check byte
   int garbageBytes = 0;         // this many noise bytes before every frame
   bool silent = false;          // take frames, never answer
+  int keepByte = -1;            // settings frames leave this image byte as it was
   // Firmware loader.
   bool loaderSilent = false;    // the loader never answers the trigger
   std::uint8_t handshakeReply = 'C';

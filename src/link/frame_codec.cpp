@@ -1,5 +1,7 @@
 #include "link/frame_codec.h"
 
+#include <algorithm>
+
 #include "link/comm_port.h"
 
 namespace velm {
@@ -145,6 +147,16 @@ std::int16_t StatusChannelWord(std::span<const std::uint8_t> body, std::size_t c
 std::uint16_t StatusFirmwareVersion(std::span<const std::uint8_t> body) {
   if (body.size() < 40) return 0;
   return static_cast<std::uint16_t>(body[38] | body[39] << 8);
+}
+
+}  // namespace velm
+
+namespace velm {
+
+int StickValueOfRaw(int raw) {
+  // 2/21 in double precision, truncated.
+  const auto v = static_cast<long>((raw - kChannelCentre) * 0.09523809523809523);
+  return static_cast<int>(std::clamp(v, -128L, 127L));
 }
 
 }  // namespace velm

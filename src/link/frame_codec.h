@@ -114,6 +114,9 @@ inline constexpr std::size_t kStatusChannels = 6;
 inline constexpr std::size_t kStatusChannelsLength = 18;
 inline constexpr int kChannelCentre = 3800;
 std::int16_t StatusChannelWord(std::span<const std::uint8_t> body, std::size_t channel);
+// A channel word as the stick value the windows show: 1050 raw units from
+// the centre make 100; beyond a signed byte it is held at its end.
+int StickValueOfRaw(int raw);
 std::uint16_t StatusFirmwareVersion(std::span<const std::uint8_t> body);
 
 }  // namespace velm

@@ -52,6 +52,8 @@ QString BackupActionText(BackupAction action) {
       return RestoreBackupDlg::tr("固件升级");
     case BackupAction::kRestore:
       return RestoreBackupDlg::tr("恢复备份");
+    case BackupAction::kManual:
+      return RestoreBackupDlg::tr("备份");
   }
   return {};
 }

@@ -53,7 +53,7 @@ std::optional<SettingsImage> ImageFromText(const std::string& text) {
 
 constexpr BackupAction kActions[] = {BackupAction::kResetAll, BackupAction::kPreset,
                                      BackupAction::kUpload, BackupAction::kFirmware,
-                                     BackupAction::kRestore};
+                                     BackupAction::kRestore, BackupAction::kManual};
 
 std::optional<BackupAction> ActionNamed(const std::string& name) {
   for (BackupAction a : kActions) {
@@ -100,6 +100,8 @@ const char* BackupActionName(BackupAction action) {
       return "firmware";
     case BackupAction::kRestore:
       return "restore";
+    case BackupAction::kManual:
+      return "manual";
   }
   return "";
 }
@@ -123,6 +125,15 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
   for (int n = 2; fs::exists(path, ec) && n < 1000; ++n) {
     path = base + "-" + std::to_string(n) + kSuffix;
   }
+  result.path = path;
+  result.file = WriteBackupFile(path, action, held, firmwareVersion);
+  if (result.ok()) Prune();
+  return result;
+}
+
+SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
+                                   const SettingsImage& held,
+                                   std::optional<std::uint16_t> firmwareVersion) {
   // An ordinary settings file of what the unit holds, the record and the
   // panel values taken from the image as after a settings frame; then what
   // made it, and the whole image for the bytes no settings key carries.
@@ -136,13 +147,8 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
   if (firmwareVersion) doc.Set(kSection, "firmware", std::to_string(*firmwareVersion));
   doc.Set(kSection, kImageKey, ImageText(held));
   int error = 0;
-  result.path = path;
-  if (!SaveIniDocument(path, doc, &error)) {
-    result.file = {SettingsFileStatus::WriteFailed, error};
-    return result;
-  }
-  Prune();
-  return result;
+  if (!SaveIniDocument(path, doc, &error)) return {SettingsFileStatus::WriteFailed, error};
+  return {};
 }
 
 SettingsFileResult ReadBackup(const std::string& path, SettingsRecord& record,

@@ -16,7 +16,8 @@
 
 namespace velm {
 
-enum class BackupAction { kResetAll, kPreset, kUpload, kFirmware, kRestore };
+// What made a backup; kManual is one asked for by itself (velm-cli backup).
+enum class BackupAction { kResetAll, kPreset, kUpload, kFirmware, kRestore, kManual };
 
 // The action's name in file names and in the backup's own section.
 const char* BackupActionName(BackupAction action);
@@ -57,6 +58,13 @@ class BackupStore {
 
   std::string folder_;
 };
+
+// Writes what `held` says as a backup file at `path`: the settings keys, and
+// the backup's own section with the action, the firmware version when known
+// and the whole image. Whole or not at all.
+SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
+                                   const SettingsImage& held,
+                                   std::optional<std::uint16_t> firmwareVersion);
 
 // Reads a backup the way a settings file is read into `record`, `image`
 // and `panelValues`, except that the bytes no settings key carries come

@@ -37,6 +37,12 @@ const char* ImageByteName(std::size_t byte) {
   return byte < kImageSize ? kByteNames[byte] : "";
 }
 
+const char* ImageByteKey(std::size_t byte) {
+  if (byte >= kImageSize) return "";
+  const char* key = KeyOf(byte);
+  return key ? key : kByteNames[byte];
+}
+
 SettingsImage ImageToSend(const SettingsRecord& record, const SettingsImage& image) {
   SettingsImage sent = image;
   CopyRecordToImage(record, sent);
@@ -47,8 +53,7 @@ std::vector<SettingChange> CompareImages(const SettingsImage& unit, const Settin
   std::vector<SettingChange> changes;
   for (std::size_t i = 0; i < kImageSize; ++i) {
     if (i == Condition || unit[i] == sent[i]) continue;
-    const char* key = KeyOf(i);
-    changes.push_back({static_cast<ImageByte>(i), key ? key : kByteNames[i], unit[i], sent[i]});
+    changes.push_back({static_cast<ImageByte>(i), ImageByteKey(i), unit[i], sent[i]});
   }
   return changes;
 }

@@ -36,4 +36,8 @@ std::vector<SettingChange> CompareSettings(const SettingsRecord& unitRecord,
 // The image's own name of byte `byte` ("ServoAdjustCH1").
 const char* ImageByteName(std::size_t byte);
 
+// The name a change of byte `byte` goes by: its settings-file key, else the
+// image's own name.
+const char* ImageByteKey(std::size_t byte);
+
 }  // namespace velm

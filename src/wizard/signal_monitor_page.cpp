@@ -54,12 +54,7 @@ CStep3::CStep3(AppContext& context, QWidget* parent)
   AddPicture(186, {370, 280});
 }
 
-int CStep3::ValueOfRaw(int raw) {
-  // 2/21 in double precision, truncated: 1050 raw units make 100. A value
-  // beyond a signed byte is held at its end rather than wrapped round.
-  const auto v = static_cast<long>((raw - kChannelCentre) * 0.09523809523809523);
-  return static_cast<int>(std::clamp(v, -128L, 127L));
-}
+int CStep3::ValueOfRaw(int raw) { return StickValueOfRaw(raw); }
 
 void CStep3::OnBind(DialogForm& form) {
   for (const ChannelSpec& c : kChannelSpecs) {

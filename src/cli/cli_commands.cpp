@@ -1,0 +1,481 @@
+#include "cli/cli_commands.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "cli/cli_link.h"
+#include "cli/cli_texts.h"
+#include "link/frame_codec.h"
+#include "link/port_description.h"
+#include "link/port_list.h"
+#include "link/regular_file.h"
+#include "settings_file/backup_store.h"
+#include "settings_file/settings_diff.h"
+
+namespace velm::cli {
+namespace {
+
+constexpr int kConnectMs = 4000;   // as the window's connect button
+constexpr int kAnswerMs = 3000;
+constexpr std::size_t kFirmwareLimit = 4u << 20;
+constexpr const char* kChannelKeys[kStatusChannels] = {"aileron", "elevator", "rudder",
+                                                       "pitch",   "aux",      "throttle"};
+constexpr const char* kChannelShort[kStatusChannels] = {"AIL", "ELE", "RUD", "PIT", "AUX", "THR"};
+
+void Line(std::FILE* f, const std::string& text) {
+  std::fputs(text.c_str(), f);
+  std::fputc('\n', f);
+  std::fflush(f);
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string PortName(const std::string& path) {
+  const PortDescription d = DescribePort(path, {});
+  return d.product.empty() ? path : path + " — " + d.product;
+}
+
+bool IsAdapter(const std::string& path, const std::vector<std::string>& extra) {
+  return path.rfind("/dev/ttyUSB", 0) == 0 || path.rfind("/dev/ttyACM", 0) == 0 ||
+         std::find(extra.begin(), extra.end(), path) != extra.end();
+}
+
+std::vector<std::string> VelmPortsFromEnvironment() {
+  std::vector<std::string> paths;
+  const char* list = std::getenv("VELM_PORTS");
+  if (!list) return paths;
+  std::string all = list;
+  for (std::size_t start = 0; start <= all.size();) {
+    const std::size_t end = std::min(all.find(':', start), all.size());
+    if (end > start) paths.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return paths;
+}
+
+// The port to open: the one named, else the only adapter plugged in (or
+// named in VELM_PORTS). Empty, with the exit status in `exit`, when there
+// is none or there are several.
+std::string ChoosePort(const Options& options, Io& io, int* exit) {
+  if (!options.port.empty()) return options.port;
+  const std::vector<std::string> extra = VelmPortsFromEnvironment();
+  std::vector<std::string> adapters;
+  for (const std::string& p : ListSerialPorts()) {
+    if (IsAdapter(p, extra)) adapters.push_back(p);
+  }
+  if (adapters.size() == 1) return adapters.front();
+  *exit = kExitNoPort;
+  if (adapters.empty()) {
+    Line(io.err, Say(Text::kNoPort));
+  } else {
+    Line(io.err, Say(Text::kSeveralPorts));
+    for (const std::string& p : adapters) Line(io.err, "  " + PortName(p));
+  }
+  return {};
+}
+
+int ExitOfOpen(const PortOpenResult& r) {
+  if (r.step != PortStep::kOpen) return r.step == PortStep::kLine && r.error == ENOTTY
+                                            ? kExitNoPort
+                                            : kExitFailed;
+  switch (r.error) {
+    case EACCES:
+    case EPERM:
+      return kExitPermission;
+    case EBUSY:
+      return kExitBusy;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTTY:
+    case EISDIR:
+      return kExitNoPort;
+    default:
+      return kExitFailed;
+  }
+}
+
+// Opens the port and waits for the unit's settings and status, as the
+// window's connect button does. kExitOk once connected.
+int Connect(CliLink& link, const Options& options, Io& io, std::string* device) {
+  int exit = kExitOk;
+  *device = ChoosePort(options, io, &exit);
+  if (device->empty()) return exit;
+  const PortOpenResult opened = link.Connect(*device);
+  if (!opened.ok()) {
+    Line(io.err, PortOpenText(opened));
+    return ExitOfOpen(opened);
+  }
+  if (link.WaitUntil([&] { return link.connection().Connected(); }, kConnectMs)) return kExitOk;
+  if (g_interrupted.load()) return kExitInterrupted;
+  Line(io.err, link.Lost() ? Say(Text::kNotConnected) : Say(Text::kNoAnswer));
+  return kExitNoAnswer;
+}
+
+std::string Version(const Unit& unit) {
+  return unit.firmwareVersion ? LinkConnection::FormatVersion(*unit.firmwareVersion) : "";
+}
+
+// What the unit holds, the condition left out (only control frames carry it).
+struct FileSettings {
+  SettingsImage sent{};
+  std::vector<SettingChange> changes;
+};
+
+// Reads a settings file (or a backup, with its whole image) over what the
+// unit holds, and what sending it would change.
+int ReadFileAgainstUnit(const std::string& path, const SettingsImage& held, Io& io,
+                        FileSettings& file) {
+  SettingsRecord record;
+  SettingsImage image = held;
+  CopyImageToRecord(held, record);
+  std::array<int, kPanelKeyCount> values{};
+  for (std::size_t i = 0; i < kPanelKeyCount; ++i) values[i] = held[PanelField(i).imageByte];
+  const SettingsFileResult read = ReadBackup(path, record, image, values);
+  if (!read.ok()) {
+    Line(io.err, SettingsFileText(read, path));
+    return kExitRefusedFile;
+  }
+  file.sent = ImageToSend(record, image);
+  file.sent[Condition] = held[Condition];
+  file.changes = CompareImages(held, file.sent);
+  return kExitOk;
+}
+
+void PrintChanges(const std::vector<SettingChange>& changes, bool json, std::FILE* out) {
+  for (const SettingChange& c : changes) {
+    if (json) {
+      std::fprintf(out, "{\"key\":%s,\"unit\":%d,\"file\":%d}\n", JsonString(c.key).c_str(),
+                   c.unitValue, c.newValue);
+    } else {
+      std::fprintf(out, "%s: %d -> %d\n", c.key.c_str(), c.unitValue, c.newValue);
+    }
+  }
+  std::fflush(out);
+}
+
+bool Confirmed(Io& io) {
+  std::fputs(Say(Text::kAskSend), io.out);
+  std::fflush(io.out);
+  char answer[16] = {};
+  if (!std::fgets(answer, sizeof answer, io.in)) return false;
+  return answer[0] == 'y' || answer[0] == 'Y';
+}
+
+// Progress of an upgrade: a bar on a terminal, a line every tenth otherwise.
+class FlashProgress : public UpgradeHost {
+ public:
+  FlashProgress(CliLink& link, Io& io) : link_(link), io_(io) {}
+  void WriteToPort(std::span<const std::uint8_t> bytes) override {
+    link_.unit().port.Write(bytes.data(), bytes.size());
+  }
+  void ShowPacket(int number, int total) override {
+    packet_ = number;
+    total_ = total;
+    Draw();
+  }
+  void SetProgress(int position) override {
+    position_ = position;
+    Draw();
+  }
+  void Finish() {
+    if (io_.outIsTerminal && drawn_) std::fputc('\n', io_.out);
+    std::fflush(io_.out);
+  }
+
+ private:
+  void Draw() {
+    if (io_.outIsTerminal) {
+      constexpr int kWidth = 30;
+      const int filled = position_ * kWidth / 100;
+      std::fprintf(io_.out, "\r[%.*s%*s] %3d%% %d/%d", filled,
+                   "##############################", kWidth - filled, "", position_, packet_,
+                   total_);
+      drawn_ = true;
+    } else if (position_ / 10 != lastTenth_) {
+      lastTenth_ = position_ / 10;
+      std::fprintf(io_.out, "%d%% %d/%d\n", position_, packet_, total_);
+    }
+    std::fflush(io_.out);
+  }
+
+  CliLink& link_;
+  Io& io_;
+  int packet_ = 0, total_ = 0, position_ = 0, lastTenth_ = -1;
+  bool drawn_ = false;
+};
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string DefaultBackupFolder() {
+  std::string data;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    data = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    data = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  return data + "/VELM/VELM4.0/backups";
+}
+
+int RunPorts(const Options&, Io& io) {
+  for (const std::string& p : ListSerialPorts()) Line(io.out, PortName(p));
+  return kExitOk;
+}
+
+int RunInfo(const Options& options, Io& io) {
+  CliLink link;
+  std::string device;
+  if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
+  const SettingsImage held = *link.unit().held;
+  if (options.json) {
+    std::string line = "{\"port\":" + JsonString(device) +
+                       ",\"firmware\":" + JsonString(Version(link.unit())) + ",\"settings\":{";
+    bool first = true;
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+      if (i == Condition) continue;
+      line += (first ? "" : ",") + JsonString(ImageByteKey(i)) + ":" + std::to_string(held[i]);
+      first = false;
+    }
+    Line(io.out, line + "}}");
+    return kExitOk;
+  }
+  Line(io.out, "port=" + device);
+  Line(io.out, "firmware=" + Version(link.unit()));
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    if (i != Condition) Line(io.out, std::string(ImageByteKey(i)) + "=" + std::to_string(held[i]));
+  }
+  return kExitOk;
+}
+
+int RunBackup(const Options& options, Io& io) {
+  if (options.args.size() > 1) return kExitUsage;
+  CliLink link;
+  std::string device;
+  if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
+  const Unit& unit = link.unit();
+  std::string path;
+  SettingsFileResult written;
+  if (!options.args.empty()) {
+    path = options.args.front();
+    written = WriteBackupFile(path, BackupAction::kManual, *unit.held, unit.firmwareVersion);
+  } else {
+    const BackupResult saved = BackupStore(DefaultBackupFolder())
+                                   .Save(BackupAction::kManual, *unit.held, unit.firmwareVersion,
+                                         std::time(nullptr));
+    path = saved.path.empty() ? DefaultBackupFolder() : saved.path;
+    written = saved.file;
+  }
+  if (!written.ok()) {
+    Line(io.err, SettingsFileText(written, path));
+    return kExitFailed;
+  }
+  Line(io.out, std::string(Say(Text::kBackupSaved)) + path);
+  return kExitOk;
+}
+
+int RunDiff(const Options& options, Io& io) {
+  if (options.args.size() != 1) return kExitUsage;
+  CliLink link;
+  std::string device;
+  if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
+  FileSettings file;
+  if (const int exit = ReadFileAgainstUnit(options.args.front(), *link.unit().held, io, file);
+      exit != kExitOk) {
+    return exit;
+  }
+  if (file.changes.empty() && !options.json) Line(io.out, Say(Text::kNothingDiffers));
+  PrintChanges(file.changes, options.json, io.out);
+  return kExitOk;
+}
+
+int RunRestore(const Options& options, Io& io) {
+  if (options.args.size() != 1) return kExitUsage;
+  CliLink link;
+  std::string device;
+  if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
+  Unit& unit = link.unit();
+  const SettingsImage before = *unit.held;
+  FileSettings file;
+  if (const int exit = ReadFileAgainstUnit(options.args.front(), before, io, file);
+      exit != kExitOk) {
+    return exit;
+  }
+  if (file.changes.empty()) {
+    Line(io.out, Say(Text::kNothingDiffers));
+    return kExitOk;
+  }
+  PrintChanges(file.changes, false, io.out);
+  if (!options.yes) {
+    if (!io.inIsTerminal) {
+      Line(io.err, Say(Text::kNeedsYes));
+      return kExitDeclined;
+    }
+    if (!Confirmed(io)) {
+      Line(io.out, Say(Text::kNothingSent));
+      return kExitDeclined;
+    }
+  }
+  // As in the window: what the unit holds goes into a backup first.
+  const std::string folder = DefaultBackupFolder();
+  const BackupResult backup = BackupStore(folder).Save(BackupAction::kRestore, before,
+                                                       unit.firmwareVersion, std::time(nullptr));
+  if (!backup.ok()) {
+    Line(io.err, std::string(Say(Text::kBackupFailed)) + (backup.path.empty() ? folder : backup.path) +
+                     " (" + SettingsFileText(backup.file, backup.path) + ") " +
+                     Say(Text::kNothingSent));
+    return kExitFailed;
+  }
+  Line(io.out, std::string(Say(Text::kBackupSaved)) + backup.path);
+
+  unit.image = file.sent;
+  if (!unit.SendSettings()) {
+    Line(io.err, Say(Text::kNotConnected));
+    return kExitNoAnswer;
+  }
+  // Read back: only what the unit says it holds counts.
+  link.Pump(100);
+  const int frames = link.SettingsFramesReceived();
+  unit.AskForSettings();
+  if (!link.WaitUntil([&] { return link.SettingsFramesReceived() > frames; }, kAnswerMs)) {
+    Line(io.err, link.Lost() ? Say(Text::kNotConnected) : Say(Text::kNoAnswer));
+    return g_interrupted.load() ? kExitInterrupted : kExitNoAnswer;
+  }
+  unit.Quiet();
+  const std::vector<SettingChange> left = CompareImages(file.sent, *unit.held);
+  if (!left.empty()) {
+    Line(io.err, Say(Text::kNotTaken));
+    for (const SettingChange& c : left) {
+      // CompareImages from what was sent to what the unit holds.
+      std::fprintf(io.err, "%s: %d (%d)\n", c.key.c_str(), c.unitValue, c.newValue);
+    }
+    return kExitNotTaken;
+  }
+  Line(io.out, Say(Text::kRestored));
+  return kExitOk;
+}
+
+int RunFlash(const Options& options, Io& io) {
+  if (options.args.size() != 1) return kExitUsage;
+  const std::string& path = options.args.front();
+  std::string bytes;
+  const FileReadResult read = ReadRegularFile(path, kFirmwareLimit, bytes);
+  if (const std::string refusal = FirmwareFileText(read, bytes.size(), path); !refusal.empty()) {
+    Line(io.err, refusal);
+    return kExitRefusedFile;
+  }
+  int exit = kExitOk;
+  const std::string device = ChoosePort(options, io, &exit);
+  if (device.empty()) return exit;
+
+  CliLink link;
+  FlashProgress progress(link, io);
+  FirmwareUpgrade upgrade(progress);
+  UpgradeResult result = UpgradeResult::kRunning;
+  const PortOpenResult opened = link.OpenRaw(device, [&](std::span<const std::uint8_t> answer) {
+    if (result == UpgradeResult::kRunning) result = upgrade.OnAnswer(answer, NowMs());
+  });
+  if (!opened.ok()) {
+    Line(io.err, PortOpenText(opened));
+    return ExitOfOpen(opened);
+  }
+  Line(io.err, Say(Text::kWaitingForLoader));
+  upgrade.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), NowMs());
+  while (result == UpgradeResult::kRunning) {
+    link.WaitUntil([&] { return result != UpgradeResult::kRunning; }, 10);
+    if (g_interrupted.load()) {
+      // Two cancels tell the loader the transfer is over; it stays in
+      // the loader, waiting for the next.
+      const std::uint8_t cancel[2] = {0x18, 0x18};
+      link.unit().port.Write(cancel, sizeof cancel);
+      link.Pump(50);
+      progress.Finish();
+      Line(io.err, Say(Text::kFlashInterrupted));
+      return kExitInterrupted;
+    }
+    if (result != UpgradeResult::kRunning) break;
+    result = link.Lost() ? upgrade.Abort() : upgrade.OnTick(NowMs());
+  }
+  progress.Finish();
+  if (result != UpgradeResult::kComplete) {
+    Line(io.err, UpgradeText(result));
+    return kExitUpgradeFailed;
+  }
+  // The end goes out last; let it reach the line before the port closes.
+  link.Pump(50);
+  Line(io.out, UpgradeText(result));
+  return kExitOk;
+}
+
+int RunMonitor(const Options& options, Io& io) {
+  CliLink link;
+  std::string device;
+  if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
+  bool shown = false;
+  link.onFrame = [&](const ReceivedFrame& received) {
+    if (!received.frame.carriesChannels) return;
+    int values[kStatusChannels];
+    for (std::size_t c = 0; c < kStatusChannels; ++c) {
+      values[c] = StickValueOfRaw(StatusChannelWord(received.body, c));
+    }
+    if (options.json) {
+      std::string line = "{";
+      for (std::size_t c = 0; c < kStatusChannels; ++c) {
+        line += (c ? ",\"" : "\"") + std::string(kChannelKeys[c]) + "\":" + std::to_string(values[c]);
+      }
+      Line(io.out, line + "}");
+      return;
+    }
+    std::string line;
+    for (std::size_t c = 0; c < kStatusChannels; ++c) {
+      char cell[24];
+      std::snprintf(cell, sizeof cell, "%s%s %4d", c ? "  " : "", kChannelShort[c], values[c]);
+      line += cell;
+    }
+    if (io.outIsTerminal) {
+      std::fprintf(io.out, "\r%s", line.c_str());
+      std::fflush(io.out);
+      shown = true;
+    } else {
+      Line(io.out, line);
+    }
+  };
+  link.unit().StreamStatus();
+  while (!g_interrupted.load() && !link.Lost()) link.WaitUntil([] { return false; }, 1000);
+  if (shown) Line(io.out, "");
+  if (link.Lost()) {
+    Line(io.err, Say(Text::kMonitorEnded));
+    return kExitNoAnswer;
+  }
+  // Ctrl+C is how a monitor ends: the unit stops streaming.
+  link.unit().Quiet();
+  link.Pump(50);
+  return kExitOk;
+}
+
+}  // namespace velm::cli

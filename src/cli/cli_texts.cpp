@@ -1,0 +1,246 @@
+#include "cli/cli_texts.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "link/device_access.h"
+
+namespace velm::cli {
+namespace {
+
+Language g_language = Language::kChinese;
+
+bool English() { return g_language == Language::kEnglish; }
+
+std::string Pick(const char* zh, const char* en) { return English() ? en : zh; }
+
+bool StartsWithEn(const char* value) {
+  return value && value[0] == 'e' && value[1] == 'n' && (value[2] == '\0' || value[2] == '_' ||
+                                                          value[2] == '.' || value[2] == ':');
+}
+
+std::string Quoted(const std::string& path) { return English() ? "\"" + path + "\"" : "“" + path + "”"; }
+
+std::string Replace(std::string text, const std::string& mark, const std::string& value) {
+  for (std::size_t at = text.find(mark); at != std::string::npos;
+       at = text.find(mark, at + value.size())) {
+    text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+std::string NoPermission(const std::string& device) {
+  const DeviceAccess access = LookAtDevice(device);
+  std::string text;
+  switch (AdviseOnAccess(access)) {
+    case AccessAdvice::kJoinGroup:
+      text = Pick("无法打开端口%1：没有权限。该设备属于%2组：请执行 sudo adduser $USER %2，然后重新登录。",
+                  "Cannot open port %1: no permission. The device belongs to the group %2: run "
+                  "sudo adduser $USER %2, then log in again.");
+      break;
+    case AccessAdvice::kLogInAgain:
+      text = Pick("无法打开端口%1：没有权限。您已加入%2组，但要注销并重新登录后才生效。",
+                  "Cannot open port %1: no permission. You have joined the group %2, but that "
+                  "takes effect only after you log out and in again.");
+      break;
+    case AccessAdvice::kNoGroupHelps:
+      text = Pick("无法打开端口%1：没有权限。该设备（%3:%2，%4）只允许%3读写，加入用户组也无济于事："
+                  "请执行 sudo setfacl -m u:$USER:rw %1（重新插拔后失效），"
+                  "或为它写一条带 TAG+=\"uaccess\" 的udev规则。",
+                  "Cannot open port %1: no permission. Only %3 may read and write the device "
+                  "(%3:%2, %4), so joining a group does not help: run sudo setfacl -m "
+                  "u:$USER:rw %1 (lost when it is plugged in again), or write a udev rule with "
+                  "TAG+=\"uaccess\" for it.");
+      break;
+    case AccessAdvice::kUnknown:
+      text = Pick("无法打开端口%1：没有权限。", "Cannot open port %1: no permission.");
+      break;
+  }
+  text = Replace(text, "%1", device);
+  text = Replace(text, "%2", access.group);
+  text = Replace(text, "%3", access.owner);
+  return Replace(text, "%4", ModeText(access.mode));
+}
+
+}  // namespace
+
+Language ChooseLanguage(const char* languageList, const char* lcAll, const char* lcMessages,
+                        const char* lang) {
+  for (const char* value : {languageList, lcAll, lcMessages, lang}) {
+    if (value && *value) return StartsWithEn(value) ? Language::kEnglish : Language::kChinese;
+  }
+  return Language::kChinese;
+}
+
+void SetLanguage(Language language) { g_language = language; }
+Language CurrentLanguage() { return g_language; }
+
+const char* Say(Text text) {
+  const bool en = English();
+  switch (text) {
+    case Text::kNotConnected:
+      return en ? "VELM is not connected!" : "VELM尚未连接！";
+    case Text::kNoPort:
+      return en ? "No port of a VELM found: plug the cable in, or name the port with -p."
+                : "没有找到VELM的端口：请插上数据线，或用 -p 指定端口。";
+    case Text::kSeveralPorts:
+      return en ? "There are several ports; name one with -p:" : "有多个端口，请用 -p 指定其中一个：";
+    case Text::kNoAnswer:
+      return en ? "VELM does not answer. Check that it is powered and has passed its self-test."
+                : "VELM没有应答。请检查VELM是否通电并通过了自检。";
+    case Text::kNothingDiffers:
+      return en ? "The settings in the file are the same as those in VELM; nothing was sent."
+                : "配置文件中的设置与VELM中的相同，没有发送任何数据。";
+    case Text::kAskSend:
+      return en ? "Send these changes to VELM? [y/N] " : "把这些更改发送到VELM？[y/N] ";
+    case Text::kNothingSent:
+      return en ? "Nothing was sent." : "没有发送任何数据。";
+    case Text::kNeedsYes:
+      return en ? "No terminal to ask on: add --yes to send. Nothing was sent."
+                : "没有可以询问的终端：确认发送请加 --yes。没有发送任何数据。";
+    case Text::kRestored:
+      return en ? "Backup restored!" : "备份已恢复！";
+    case Text::kNotTaken:
+      return en ? "VELM did not take these settings (in brackets what it holds now):"
+                : "VELM没有接受这些设置（括号中是它现在的值）：";
+    case Text::kBackupSaved:
+      return en ? "Backup saved: " : "备份已保存：";
+    case Text::kBackupFailed:
+      return en ? "The backup of VELM's settings could not be saved to "
+                : "VELM当前设置的备份无法保存到";
+    case Text::kWaitingForLoader:
+      return en ? "Waiting for VELM's loader (power VELM up again if it does not start)..."
+                : "等待VELM的引导程序（若没有开始，请给VELM重新通电）…";
+    case Text::kFlashInterrupted:
+      return en ? "The upgrade was interrupted: VELM is still in its loader. Run the upgrade again."
+                : "升级已中断：VELM仍在引导程序中，请重新升级。";
+    case Text::kMonitorEnded:
+      return en ? "The link to VELM is gone." : "与VELM的连接已断开。";
+  }
+  return "";
+}
+
+std::string PortOpenText(const PortOpenResult& r) {
+  const std::string& device = r.device;
+  const std::string reason = std::strerror(r.error);
+  switch (r.step) {
+    case PortStep::kOpened:
+      return {};
+    case PortStep::kNoPort:
+      return Say(Text::kNotConnected);
+    case PortStep::kOpen:
+      break;
+    case PortStep::kLine:
+      if (r.error == ENOTTY) break;
+      [[fallthrough]];
+    case PortStep::kSetup:
+    case PortStep::kReader:
+      return Replace(Replace(Pick("无法设置端口%1：%2。", "Cannot set up port %1: %2."), "%1", device),
+                     "%2", reason);
+  }
+  std::string text;
+  switch (r.error) {
+    case EACCES:
+    case EPERM:
+      return NoPermission(device);
+    case EBUSY:
+      text = Pick("无法打开端口%1：端口正被其他程序使用，请先关闭该程序（如串口终端）。",
+                  "Cannot open port %1: another program is using it; close that program (a "
+                  "serial terminal, say) first.");
+      break;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      text = Pick("无法打开端口%1：设备不存在。请检查USB数据线是否插好。",
+                  "Cannot open port %1: no such device. Check that the USB cable is plugged in.");
+      break;
+    case ENOTTY:
+    case EISDIR:
+      text = Pick("无法打开端口%1：这不是串口设备。", "Cannot open port %1: it is not a serial device.");
+      break;
+    default:
+      text = Replace(Pick("无法打开端口%1：%2。", "Cannot open port %1: %2."), "%2", reason);
+      break;
+  }
+  return Replace(text, "%1", device);
+}
+
+std::string SettingsFileText(const SettingsFileResult& r, const std::string& path) {
+  std::string text;
+  switch (r.status) {
+    case SettingsFileStatus::Ok:
+      return {};
+    case SettingsFileStatus::Missing:
+      text = Pick("找不到配置文件%1。", "There is no settings file %1.");
+      break;
+    case SettingsFileStatus::NotRegular:
+      text = Pick("%1不是普通文件，不能作为配置文件读取。",
+                  "%1 is not a regular file and cannot be read as a settings file.");
+      break;
+    case SettingsFileStatus::TooLarge:
+      text = Pick("%1太大，不是配置文件。", "%1 is too large to be a settings file.");
+      break;
+    case SettingsFileStatus::NoSettings:
+      text = Pick("%1中没有任何VELM设置。", "%1 holds no VELM settings.");
+      break;
+    case SettingsFileStatus::NotText:
+      text = Pick("%1不是普通文本文件，写入会损坏它。",
+                  "%1 is not a plain text file; writing would damage it.");
+      break;
+    case SettingsFileStatus::Unreadable:
+      text = Replace(Pick("无法读取配置文件%1：%2。", "Cannot read settings file %1: %2."), "%2",
+                     std::strerror(r.error));
+      break;
+    case SettingsFileStatus::WriteFailed:
+      text = Replace(Pick("配置文件保存失败：%1（%2）。", "Saving the settings file failed: %1 (%2)."),
+                     "%2", std::strerror(r.error));
+      break;
+  }
+  return Replace(text, "%1", Quoted(path));
+}
+
+std::string FirmwareFileText(const FileReadResult& r, std::size_t size, const std::string& path) {
+  std::string text;
+  switch (r.status) {
+    case FileRead::Ok:
+      if (size > 0) return {};
+      text = Pick("升级文件%1是空的（0字节），不是固件。", "The firmware file %1 is empty (0 bytes).");
+      break;
+    case FileRead::Missing:
+      text = Pick("找不到升级文件%1。", "There is no firmware file %1.");
+      break;
+    case FileRead::NotRegular:
+      text = Pick("%1不是普通文件，不能作为升级文件。", "%1 is not a regular file, so no firmware.");
+      break;
+    case FileRead::TooLarge:
+      text = Pick("%1太大，不是VELM的固件。", "%1 is too large to be VELM's firmware.");
+      break;
+    default:
+      text = Replace(Pick("无法读取升级文件%1：%2。", "Cannot read the firmware file %1: %2."), "%2",
+                     std::strerror(r.error));
+      break;
+  }
+  return Replace(text, "%1", Quoted(path)) + Pick("未发送任何数据。", " Nothing was sent.");
+}
+
+std::string UpgradeText(UpgradeResult result) {
+  switch (result) {
+    case UpgradeResult::kRunning:
+      return {};
+    case UpgradeResult::kNoFile:
+      return Pick("请先打开升级文件！", "Open a firmware file first!");
+    case UpgradeResult::kTimeout:
+      return Pick("升级超时！请重试！", "Upgrade timed out! Please try again!");
+    case UpgradeResult::kHandshakeFailed:
+      return Pick("握手失败！请重试", "Handshake failed! Please try again");
+    case UpgradeResult::kReceiveError:
+      return Pick("接收错误！请重试", "Receive error! Please try again");
+    case UpgradeResult::kCancelled:
+      return Pick("传输已被取消！", "Transfer cancelled!");
+    case UpgradeResult::kComplete:
+      return Pick("固件更新完成！", "Firmware upgrade complete!");
+  }
+  return {};
+}
+
+}  // namespace velm::cli

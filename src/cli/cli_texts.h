@@ -1,0 +1,53 @@
+// What velm-cli says, in the window's words: Chinese, or English when the
+// environment asks for it (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
+#pragma once
+
+#include <string>
+
+#include "link/link_connection.h"
+#include "link/firmware_upgrade.h"
+#include "link/regular_file.h"
+#include "settings_file/settings_file.h"
+
+namespace velm::cli {
+
+enum class Language { kChinese, kEnglish };
+
+// From the environment's values: the first of LANGUAGE's list, else the first
+// set of the others; "en…" is English, anything else Chinese (the window's
+// default).
+Language ChooseLanguage(const char* languageList, const char* lcAll, const char* lcMessages,
+                        const char* lang);
+void SetLanguage(Language language);
+Language CurrentLanguage();
+
+enum class Text {
+  kNotConnected,
+  kNoPort,
+  kSeveralPorts,
+  kNoAnswer,
+  kNothingDiffers,
+  kAskSend,
+  kNothingSent,
+  kNeedsYes,
+  kRestored,
+  kNotTaken,
+  kBackupSaved,
+  kBackupFailed,
+  kWaitingForLoader,
+  kFlashInterrupted,
+  kMonitorEnded,
+};
+const char* Say(Text text);
+
+// Why the port could not be opened, with the device and what would help.
+std::string PortOpenText(const PortOpenResult& result);
+// Why a settings file could not be read or written; empty when it was.
+std::string SettingsFileText(const SettingsFileResult& result, const std::string& path);
+// Why a firmware file is refused; empty for one that can be sent.
+std::string FirmwareFileText(const FileReadResult& result, std::size_t size,
+                             const std::string& path);
+// The message at the end of an upgrade.
+std::string UpgradeText(UpgradeResult result);
+
+}  // namespace velm::cli

@@ -1,0 +1,387 @@
+// velm-cli as a script or a pilot at a terminal runs it, against the
+// simulated unit on a pseudo-terminal: what each command prints, its exit
+// status, and what the unit holds afterwards.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "settings_file/backup_store.h"
+#include "sim/sim_runner.h"
+
+extern char** environ;
+
+namespace velm::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct CliRun {
+  int status = -1;  // exit status; -1 when it did not end by itself
+  std::string out, err;
+};
+
+struct RunOptions {
+  std::vector<std::string> env;  // NAME=value, added to a plain environment
+  std::string input;             // standard input (a pipe)
+  // Sends SIGINT once standard output or error holds this text (empty:
+  // never).
+  std::string interruptAfter;
+  int timeoutMs = 20000;
+};
+
+RunOptions Opts(std::vector<std::string> env) {
+  RunOptions o;
+  o.env = std::move(env);
+  return o;
+}
+
+// Runs velm-cli with `args`, its standard streams on pipes.
+CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+    posix_spawn_file_actions_addclose(&actions, fd);
+  }
+  std::vector<std::string> argv = {VELM_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  // A plain environment: Chinese unless the test says otherwise, no
+  // VELM_PORTS, and data under a scratch home.
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=C"};
+  env.insert(env.end(), o.env.begin(), o.env.end());
+  std::vector<char*> cenv;
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned =
+      posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), cenv.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  CliRun run;
+  if (spawned != 0) return run;
+  if (!o.input.empty()) (void)!write(in[1], o.input.data(), o.input.size());
+  close(in[1]);
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(o.timeoutMs);
+  bool interrupted = false;
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  int open = 2;
+  while (open > 0 && Clock::now() < end) {
+    if (poll(fds, 2, 50) < 0) break;
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fds[k].fd);
+        fds[k].fd = -1;
+        --open;
+        continue;
+      }
+      (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!interrupted && !o.interruptAfter.empty() &&
+        (run.out.find(o.interruptAfter) != std::string::npos ||
+         run.err.find(o.interruptAfter) != std::string::npos)) {
+      kill(pid, SIGINT);
+      interrupted = true;
+    }
+  }
+  for (auto& f : fds) {
+    if (f.fd >= 0) close(f.fd);
+  }
+  int status = 0;
+  if (open > 0) kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status) && open == 0) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CliE2E : public ::testing::Test {
+ protected:
+  void Start(sim::RunnerConfig config = {}) {
+    ASSERT_TRUE(runner.Start(config));
+    runner.With([](sim::SimUnit& u) {
+      u.Image()[RollGainP] = 66;
+      u.Image()[ReceiverType] = 3;
+    });
+  }
+  void TearDown() override { fs::remove_all(home); }
+  SettingsImage UnitImage() {
+    SettingsImage image;
+    runner.With([&](sim::SimUnit& u) { image = u.Image(); });
+    return image;
+  }
+  std::vector<std::string> Env() const { return {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data"}; }
+  std::string BackupFolder() const { return home + "/data/VELM/VELM4.0/backups"; }
+  // A settings file: the unit's settings with `key` set to `value`.
+  std::string FileWith(const std::string& key, int value) {
+    const std::string path = home + "/settings.ini";
+    EXPECT_EQ(Cli({"backup", "-p", runner.Path(), path}, Opts(Env())).status, 0);
+    std::ifstream in(path);
+    std::stringstream text;
+    for (std::string line; std::getline(in, line);) {
+      text << (line.rfind(key + "=", 0) == 0 ? key + "=" + std::to_string(value) : line) << "\n";
+    }
+    in.close();
+    std::ofstream(path) << text.str();
+    return path;
+  }
+
+  sim::SimRunner runner;
+  std::string home = [] {
+    char name[] = "/tmp/velm-cli-XXXXXX";
+    return std::string(mkdtemp(name));
+  }();
+};
+
+TEST_F(CliE2E, EachCommandSaysWhatItDidAndExitsAsTheManualSays) {
+  Start();
+  const std::string port = runner.Path();
+  const std::string missing = home + "/no-such-file.ini";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* out;  // in standard output ("" for nothing to look for)
+    const char* err;  // in standard error
+  } cases[] = {
+      {{"info", "-p", port}, 0, "firmware=V4.00\n", ""},
+      {{"info", "--port", port}, 0, "\nRollGainP=66\n", ""},
+      {{"info", "-p", port, "--json"}, 0, "\"firmware\":\"V4.00\",\"settings\":{", ""},
+      {{"diff", "-p", port, missing}, 7, "", "找不到配置文件“"},
+      {{"info", "-p", home + "/ttyNONE"}, 3, "", "设备不存在"},
+      {{"info", "-p", home}, 3, "", "这不是串口设备"},
+      {{"frobnicate"}, 2, "", "unknown command frobnicate"},
+      {{"info", "--bogus"}, 2, "", "unknown option --bogus"},
+      {{"diff", "-p", port}, 2, "", "diff needs a file"},
+      {{"backup", "--json"}, 2, "", "--json does not go with backup"},
+      {{"--help"}, 0, "Exit status: 0 done", ""},
+      {{"--version"}, 0, "velm-cli 4.0.0", ""},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    const CliRun run = Cli(c.args, Opts(Env()));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  // The JSON is one line holding every setting but the condition.
+  const CliRun json = Cli({"info", "-p", port, "--json"}, Opts(Env()));
+  EXPECT_EQ(Lines(json.out).size(), 1u);
+  EXPECT_NE(json.out.find("\"RollGainP\":66"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"Condition\""), std::string::npos);
+  // In English when the environment asks.
+  std::vector<std::string> english = Env();
+  english.push_back("LANGUAGE=en_GB:en");
+  EXPECT_NE(Cli({"diff", "-p", port, missing}, Opts(english)).err.find("There is no settings file"),
+            std::string::npos);
+}
+
+TEST_F(CliE2E, WithoutAPortItNamesThePortsOrSaysThereIsNone) {
+  Start();
+  const CliRun none = Cli({"info"}, Opts(Env()));
+  // A machine with a USB adapter of its own would be chosen; here there is none.
+  if (none.status == 0) GTEST_SKIP() << "this machine has a USB serial adapter";
+  EXPECT_EQ(none.status, 3);
+  EXPECT_NE(none.err.find("没有找到VELM的端口"), std::string::npos) << none.err;
+  // Ports listed in VELM_PORTS count as adapters: one is chosen, two named.
+  std::vector<std::string> one = Env();
+  one.push_back("VELM_PORTS=" + runner.Path());
+  EXPECT_EQ(Cli({"info"}, Opts(one)).status, 0);
+  std::vector<std::string> two = Env();
+  two.push_back("VELM_PORTS=" + runner.Path() + ":/dev/ttyVELMNONE");
+  const CliRun several = Cli({"info"}, Opts(two));
+  EXPECT_EQ(several.status, 3);
+  EXPECT_NE(several.err.find("有多个端口"), std::string::npos);
+  EXPECT_NE(several.err.find("  " + runner.Path()), std::string::npos);
+  EXPECT_NE(Cli({"ports"}, Opts(one)).out.find(runner.Path() + "\n"), std::string::npos);
+}
+
+TEST_F(CliE2E, AUnitThatDoesNotAnswerIsSaidSo) {
+  sim::RunnerConfig silent;
+  silent.unit.faults.silent = true;
+  Start(silent);
+  const CliRun run = Cli({"info", "-p", runner.Path()}, Opts(Env()));
+  EXPECT_EQ(run.status, 6);
+  EXPECT_NE(run.err.find("VELM没有应答"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(CliE2E, BackupDiffAndRestoreReadBackWhatTheUnitHolds) {
+  Start();
+  const std::string port = runner.Path();
+  // A backup by default goes to the window's folder and reads back whole.
+  const CliRun backup = Cli({"backup", "-p", port}, Opts(Env()));
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  const auto list = BackupStore(BackupFolder()).List();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].action, BackupAction::kManual);
+  EXPECT_EQ(list[0].firmwareVersion, 400);
+  EXPECT_NE(backup.out.find(list[0].path), std::string::npos);
+
+  const std::string file = FileWith("RollGainP", 77);
+  const CliRun diff = Cli({"diff", "-p", port, file}, Opts(Env()));
+  EXPECT_EQ(diff.status, 0);
+  EXPECT_EQ(diff.out, "RollGainP: 66 -> 77\n");
+  EXPECT_EQ(Cli({"diff", "-p", port, file, "--json"}, Opts(Env())).out,
+            "{\"key\":\"RollGainP\",\"unit\":66,\"file\":77}\n");
+
+  // Not confirmed: nothing sent. Without a terminal, only --yes sends.
+  const CliRun no = Cli({"restore", "-p", port, file}, Opts(Env()));
+  EXPECT_EQ(no.status, 10);
+  EXPECT_NE(no.err.find("--yes"), std::string::npos);
+  EXPECT_EQ(UnitImage()[RollGainP], 66);
+
+  const CliRun yes = Cli({"restore", "-p", port, file, "--yes"}, Opts(Env()));
+  EXPECT_EQ(yes.status, 0) << yes.err;
+  EXPECT_NE(yes.out.find("备份已恢复！"), std::string::npos);
+  EXPECT_EQ(UnitImage()[RollGainP], 77);
+  EXPECT_EQ(UnitImage()[ReceiverType], 3);  // the backup's whole image
+  // The unit's settings before went into a backup first.
+  EXPECT_EQ(BackupStore(BackupFolder()).List()[0].action, BackupAction::kRestore);
+  // Again: nothing differs, nothing is sent.
+  const CliRun again = Cli({"restore", "-p", port, file, "--yes"}, Opts(Env()));
+  EXPECT_EQ(again.status, 0);
+  EXPECT_NE(again.out.find("没有发送任何数据"), std::string::npos);
+}
+
+TEST_F(CliE2E, ARestoreTheUnitDoesNotTakeNamesTheSetting) {
+  sim::RunnerConfig stubborn;
+  stubborn.unit.faults.keepByte = RollGainP;
+  Start(stubborn);
+  const std::string file = FileWith("RollGainP", 77);
+  const CliRun run = Cli({"restore", "-p", runner.Path(), file, "--yes"}, Opts(Env()));
+  EXPECT_EQ(run.status, 9);
+  EXPECT_NE(run.err.find("VELM没有接受这些设置"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("RollGainP: 77 (66)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("备份已恢复"), std::string::npos);
+}
+
+TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
+  const std::string firmware = home + "/fw.bin";
+  {
+    std::ofstream f(firmware, std::ios::binary);
+    for (int i = 0; i < 1000; ++i) f.put(static_cast<char>(i * 7));
+  }
+  struct Case {
+    const char* what;
+    sim::SimFaults faults;
+    int status;
+    const char* says;
+  };
+  sim::SimFaults refusedOnce, refusedAlways;
+  refusedOnce.nakOnceEvery = 3;
+  refusedAlways.nakAtPacket = 2;
+  const Case cases[] = {
+      {"refused once every third", refusedOnce, 0, "固件更新完成！"},
+      {"refused for good", refusedAlways, 8, "接收错误！请重试"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::RunnerConfig config;
+    config.unit.faults = c.faults;
+    Start(config);
+    const CliRun run = Cli({"flash", "-p", runner.Path(), firmware}, Opts(Env()));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+    // Not a terminal: plain lines of progress.
+    if (c.status == 0) {
+      EXPECT_NE(run.out.find("100% 8/8\n"), std::string::npos) << run.out;
+      std::vector<std::uint8_t> taken;
+      for (int tries = 0; tries < 100 && taken.empty(); ++tries) {
+        runner.With([&](sim::SimUnit& u) { taken = u.Firmware(); });
+        if (taken.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      ASSERT_EQ(taken.size(), 1024u);
+      EXPECT_EQ(taken[999], static_cast<std::uint8_t>(999 * 7));
+    }
+    runner.Stop();
+  }
+  const CliRun notFirmware = Cli({"flash", "-p", "/dev/null", home}, Opts(Env()));
+  EXPECT_EQ(notFirmware.status, 7);
+  EXPECT_NE(notFirmware.err.find("不是普通文件"), std::string::npos);
+}
+
+TEST_F(CliE2E, CtrlCEndsTheMonitorCleanlyAndStopsAFlashInTheLoader) {
+  sim::RunnerConfig held;
+  held.unit.fixedChannels = true;
+  const std::int16_t words[6] = {3800, 3800 + 1050, 3800 - 1050, 3800 + 525, 3800, 3800};
+  std::copy(std::begin(words), std::end(words), held.unit.channels);
+  Start(held);
+  RunOptions monitor = Opts(Env());
+  monitor.interruptAfter = "\n";
+  const CliRun run = Cli({"monitor", "-p", runner.Path()}, monitor);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(Lines(run.out).empty());
+  EXPECT_EQ(Lines(run.out)[0], "AIL    0  ELE  100  RUD -100  PIT   50  AUX    0  THR    0");
+  monitor.interruptAfter = "}\n";
+  const CliRun json = Cli({"monitor", "-p", runner.Path(), "--json"}, monitor);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(Lines(json.out)[0],
+            "{\"aileron\":0,\"elevator\":100,\"rudder\":-100,\"pitch\":50,\"aux\":0,\"throttle\":0}");
+  runner.Stop();
+
+  // A loader that never answers: Ctrl+C stops the knocking and says where
+  // the unit is.
+  sim::RunnerConfig quiet;
+  quiet.unit.faults.loaderSilent = true;
+  Start(quiet);
+  const std::string firmware = home + "/fw.bin";
+  std::ofstream(firmware) << std::string(300, 'x');
+  RunOptions flash = Opts(Env());
+  flash.interruptAfter = "等待VELM的引导程序";
+  const CliRun stopped = Cli({"flash", "-p", runner.Path(), firmware}, flash);
+  EXPECT_EQ(stopped.status, 130);
+  EXPECT_NE(stopped.err.find("VELM仍在引导程序中"), std::string::npos) << stopped.err;
+  // The loader was told the transfer is over.
+  const std::vector<std::uint8_t> line = runner.Received();
+  ASSERT_GE(line.size(), 2u);
+  EXPECT_EQ(line[line.size() - 2], 0x18);
+  EXPECT_EQ(line.back(), 0x18);
+}
+
+TEST(CliBinary, LinksNoQt) {
+  FILE* ldd = popen("ldd " VELM_CLI_PATH, "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string libraries;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, ldd)) libraries += buffer;
+  EXPECT_EQ(pclose(ldd), 0);
+  EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("Qt"), std::string::npos) << libraries;
+}
+
+}  // namespace
+}  // namespace velm::test
