@@ -2,6 +2,8 @@
 // simulated unit on a pseudo-terminal: what each command prints, its exit
 // status, and what the unit holds afterwards.
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -332,6 +335,55 @@ TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
   const CliRun notFirmware = Cli({"flash", "-p", "/dev/null", home}, Opts(Env()));
   EXPECT_EQ(notFirmware.status, 7);
   EXPECT_NE(notFirmware.err.find("不是普通文件"), std::string::npos);
+}
+
+TEST_F(CliE2E, FlashSpeaksXmodemThatLrzszsReceiverTakes) {
+  if (access("/usr/bin/rx", X_OK) != 0) GTEST_SKIP() << "lrzsz's rx is not installed";
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const std::string line = ttyname(slave);
+  termios raw{};
+  tcgetattr(slave, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  close(slave);
+  const std::string firmware = home + "/fw.bin";
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(i * 13 + 1);
+  std::ofstream(firmware, std::ios::binary) << bytes;
+
+  // The tool knocks first; the receiver, started a moment later, answers
+  // with "C" as XMODEM-CRC receivers do.
+  CliRun run;
+  // The receiver repeats its "C" when it sees only knocks; on a busy
+  // machine that can take it a few of its timeouts.
+  RunOptions patient = Opts(Env());
+  patient.timeoutMs = 90000;
+  std::thread flash([&] { run = Cli({"flash", "-p", line, firmware}, patient); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, master, 0);
+  posix_spawn_file_actions_adddup2(&actions, master, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
+  char rxName[] = "rx", crc[] = "-c", binary[] = "-b", out[] = "received.bin";
+  char* argv[] = {rxName, crc, binary, out, nullptr};
+  pid_t rx = -1;
+  ASSERT_EQ(posix_spawn(&rx, "/usr/bin/rx", &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  flash.join();
+  int status = 0;
+  waitpid(rx, &status, 0);
+  close(master);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("固件更新完成！"), std::string::npos);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream in(home + "/received.bin", std::ios::binary);
+  const std::string received((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(received.size(), 3072u);  // 24 blocks, padded
+  EXPECT_EQ(received.substr(0, 3000), bytes);
+  EXPECT_EQ(received.substr(3000), std::string(72, '\x1A'));
 }
 
 TEST_F(CliE2E, CtrlCEndsTheMonitorCleanlyAndStopsAFlashInTheLoader) {
