@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,10 @@
 #include <thread>
 #include <vector>
 
+#include "link/comm_port.h"
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
+#include "support/child_process.h"
 
 extern char** environ;
 
@@ -230,6 +233,57 @@ TEST_F(CliE2E, WithoutAPortItNamesThePortsOrSaysThereIsNone) {
   EXPECT_NE(several.err.find("有多个端口"), std::string::npos);
   EXPECT_NE(several.err.find("  " + runner.Path()), std::string::npos);
   EXPECT_NE(Cli({"ports"}, Opts(one)).out.find(runner.Path() + "\n"), std::string::npos);
+}
+
+// Runs `velm-cli info -p port` as the ordinary user "nobody" (root is
+// neither kept out by permission bits nor by a port held for one program
+// alone). The exit status (99: cannot drop root here) and standard error.
+std::pair<int, std::string> InfoAsNobody(const std::string& port) {
+  char name[] = "/tmp/velm-cli-err-XXXXXX";
+  const int made = mkstemp(name);
+  if (made < 0) return {-1, {}};
+  close(made);
+  chmod(name, 0666);
+  const int status = InChild([&] {
+    if (!DropRoot()) return 99;
+    const int fd = open(name, O_WRONLY);
+    if (fd < 0) return 97;
+    dup2(fd, 2);
+    char cli[] = VELM_CLI_PATH, info[] = "info", p[] = "-p";
+    std::string device = port;
+    char* argv[] = {cli, info, p, device.data(), nullptr};
+    char lang[] = "LANG=C";
+    char* env[] = {lang, nullptr};
+    execve(cli, argv, env);
+    return 98;
+  });
+  std::ifstream in(name);
+  std::string said((std::istreambuf_iterator<char>(in)), {});
+  std::remove(name);
+  return {status, said};
+}
+
+TEST_F(CliE2E, APortHeldElsewhereOrForbiddenIsSaidSo) {
+  Start();
+  const std::string port = runner.Path();
+  ASSERT_EQ(chmod(port.c_str(), 0666), 0);
+  if (InfoAsNobody(port).first == 99) GTEST_SKIP() << "cannot drop root in a child here";
+  {
+    CCommPort holder;  // another program, holding the port for itself
+    holder.SetDevice(1, port);
+    ASSERT_TRUE(holder.Open());
+    const auto [status, said] = InfoAsNobody(port);
+    EXPECT_EQ(status, 5);
+    EXPECT_NE(said.find("端口正被其他程序使用"), std::string::npos) << said;
+    holder.Close(500);
+  }
+  // A line only its owner may use.
+  ASSERT_EQ(chmod(port.c_str(), 0600), 0);
+  const auto [status, said] = InfoAsNobody(port);
+  if (geteuid() != 0) GTEST_SKIP() << "this user owns the line";
+  EXPECT_EQ(status, 4);
+  EXPECT_NE(said.find("没有权限"), std::string::npos) << said;
+  EXPECT_NE(said.find(port), std::string::npos) << said;
 }
 
 TEST_F(CliE2E, AUnitThatDoesNotAnswerIsSaidSo) {
