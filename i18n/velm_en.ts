@@ -223,6 +223,10 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
         <source>恢复备份…</source>
         <translation>Restore backup…</translation>
     </message>
+    <message>
+        <source>链路日志无法写入（%1），已停止记录。</source>
+        <translation>The link log cannot be written (%1); logging has stopped.</translation>
+    </message>
 </context>
 <context>
     <name>CSetupWizardDlg</name>

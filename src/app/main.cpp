@@ -10,6 +10,7 @@
 #include "app/link_log.h"
 #include "app/probes.h"
 #include "controls/framework/app_context.h"
+#include "controls/framework/main_frame.h"
 #include "controls/framework/translations.h"
 
 int main(int argc, char** argv) {
@@ -30,8 +31,17 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velm.velm"));
   velm::AppContext context(std::make_unique<velm::QtMessageService>());
   velm::AppSettings& settings = context.settings();
-  // Kept in the user's configuration folder (~/.config/VELM/velm.conf).
-  settings.UseStore(std::make_unique<QSettings>(QStringLiteral("VELM"), QStringLiteral("velm")));
+  // Kept in the user's configuration folder (~/.config/VELM/velm.conf), when
+  // that is a file the tool can read without harm; otherwise the values last
+  // for this run and nothing is written over what is there.
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/VELM/velm.conf");
+  if (const QString problem = velm::ConfigFileProblem(config); problem.isEmpty()) {
+    settings.UseStore(std::make_unique<QSettings>(QStringLiteral("VELM"), QStringLiteral("velm")));
+  } else {
+    std::fprintf(stderr, "velm: %s left alone (%s); nothing is remembered this run\n",
+                 QFile::encodeName(config).constData(), problem.toLocal8Bit().constData());
+  }
   // Backups of the unit's settings, in the user's data folder
   // (~/.local/share/VELM/VELM4.0/backups).
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -64,6 +74,18 @@ int main(int argc, char** argv) {
 
   velm::CDorvanApp app(context, line.app);
   if (!app.InitInstance()) return 1;
+  // The log is written on the port's threads; the status line is the
+  // window's.
+  linkLog.OnFailure([&app](const QString& why) {
+    QMetaObject::invokeMethod(
+        app.MainFrame(),
+        [&app, why] {
+          app.MainFrame()->SetStatusText(
+              QCoreApplication::translate("CMainFrame", "链路日志无法写入（%1），已停止记录。")
+                  .arg(why));
+        },
+        Qt::QueuedConnection);
+  });
   if (!line.grabPath.isEmpty()) {
     velm::GrabMainWindow(app, line.grabPath, line.grabConnected);
   }

@@ -28,8 +28,11 @@ void CatchInterrupts() {
 }
 
 CliLink::CliLink() : connection_(unit_, *this) {
-  // The reader keeps what it reads, so taking it never waits on the line.
-  unit_.port.AddOptions(CCommPort::kReceiveQueue);
+  // The reader keeps what it reads, so taking it never waits on the line;
+  // closing lets the last bytes written (the end of an upgrade, a cancel)
+  // reach the unit instead of throwing them away, as a program that ends
+  // right after them must.
+  unit_.port.AddOptions(CCommPort::kReceiveQueue | CCommPort::kDrainOnClose);
   unit_.port.SetNotifySink(this);
   unit_.port.SetNotifyWindow(kQueue);
 }

@@ -3,15 +3,18 @@
 namespace velm {
 
 bool Unit::SendQuery(LinkModeValue mode) {
+  if (loaderBusy) return false;
   link.LinkMode = mode;
   return velm::SendFrame(kKindQuery, kCmdQuery, image, link, port);
 }
 
 bool Unit::SendControl() {
+  if (loaderBusy) return false;
   return velm::SendFrame(kKindSettings, kCmdControl, image, link, port);
 }
 
 bool Unit::SendSettings() {
+  if (loaderBusy) return false;
   const bool sent = velm::SendFrame(kKindSettings, kCmdSettings, image, link, port);
   if (sent && held) {
     // The unit keeps its condition: the settings frame carries none.

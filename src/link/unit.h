@@ -29,6 +29,9 @@ struct Unit {
   std::optional<SettingsImage> held;
   // The unit's firmware version in hundredths, once a status frame said it.
   std::optional<std::uint16_t> firmwareVersion;
+  // A firmware upgrade has the line: the unit's loader takes every byte, so
+  // no request sends anything until it ends.
+  bool loaderBusy = false;
   FrameReceiver receiver{port, image, link, held, firmwareVersion};
 
   // Each request builds its frame from the image and the link variables

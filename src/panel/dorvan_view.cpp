@@ -7,7 +7,9 @@
 #include "controls/framework/app_context.h"
 #include "controls/framework/comm_router.h"
 #include "controls/framework/main_frame.h"
+#include "controls/drop_down_combo.h"
 #include "controls/info_tip.h"
+#include "controls/png_button.h"
 #include "controls/png_resource.h"
 #include "dialogs/advanced_dlg.h"
 #include "wizard/setup_wizard_dlg.h"
@@ -35,6 +37,7 @@ CDorvanView::CDorvanView(AppContext& context, CMainFrame* frame)
       files_(context, frame, panel_, this) {
   ListenToLink(*this, context.unit(), *this);
   firmware_.OnUpgraded([this](const std::string& backup) { files_.UpgradeDone(backup); });
+  firmware_.OnRunning([this](bool running) { ShowUpgradeRunning(running); });
   // The pictures are loaded once, when the form is made.
   unitPicture_ = LoadPngResource(170);
   redLamp_ = LoadPngResource(241);
@@ -95,10 +98,10 @@ bool CDorvanView::OnCommand(int id) {
       files_.Save();
       return true;
     case kCmdUploadSettings:
-      files_.Upload();
+      if (!firmware_.Running()) files_.Upload();
       return true;
     case kCmdRestoreBackup:
-      files_.Restore();
+      if (!firmware_.Running()) files_.Restore();
       return true;
     default:
       return false;
@@ -118,6 +121,23 @@ void CDorvanView::paintEvent(QPaintEvent* event) {
   const QImage& lamp = link_.Connected() ? greenLamp_ : redLamp_;
   if (!lamp.isNull()) {
     for (const QPoint& at : kLampAt) painter.drawImage(at, lamp);
+  }
+}
+
+void CDorvanView::ShowUpgradeRunning(bool running) {
+  // The upgrade has the line: nothing else may take the port or write to it
+  // until it ends, as "开始升级" cannot be pressed twice.
+  link_.SetBlocked(running);
+  QWidget* const lines[] = {controls_.wizard, controls_.advanced, controls_.resetAll,
+                            static_cast<QWidget*>(controls_.ports)};
+  for (QWidget* w : lines) {
+    if (w) w->setEnabled(!running);
+  }
+  for (CPngButton* preset : controls_.presets) {
+    if (preset) preset->setEnabled(!running);
+  }
+  if (frame_) {
+    for (int id : {kCmdUploadSettings, kCmdRestoreBackup}) frame_->EnableCommand(id, !running);
   }
 }
 

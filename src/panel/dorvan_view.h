@@ -86,6 +86,7 @@ class CDorvanView : public QWidget, public MainView, public LinkListener {
   void RunAdvanced();
   void InstallTips();
   // Repaints the lamps and names them by the link's state.
+  void ShowUpgradeRunning(bool running);
   void ShowLinkState();
   // Accessible names of the form's controls and the Tab order through them;
   // the lamps' name follows the link's state.

@@ -117,6 +117,8 @@ void FirmwareControls::OnStart() {
   DrainPort(unit.port, stale);
   unit.receiver.Reset();
   chosen_->hide();  // the progress bar and the status line take over
+  unit.loaderBusy = true;
+  if (onRunning_) onRunning_(true);
   upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), Now());
   tickTimer_->start(kUpgradeTickMs);
 }
@@ -150,6 +152,10 @@ void FirmwareControls::End(UpgradeResult result) {
 
 void FirmwareControls::End(const QString& message) {
   tickTimer_->stop();
+  if (context_.unit().loaderBusy) {
+    context_.unit().loaderBusy = false;
+    if (onRunning_) onRunning_(false);
+  }
   context_.messages().Message(form_, message);
   controls_.firmwareStart->setEnabled(true);
 }

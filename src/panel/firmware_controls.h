@@ -44,6 +44,9 @@ class FirmwareControls : public QObject, public UpgradeHost {
   // Runs when an upgrade that backed up the unit's settings first has
   // finished well, with the backup's path.
   void OnUpgraded(std::function<void(const std::string&)> hook) { onUpgraded_ = std::move(hook); }
+  // Runs with true when an upgrade takes the line and with false when it
+  // gives it back.
+  void OnRunning(std::function<void(bool)> hook) { onRunning_ = std::move(hook); }
 
   // UpgradeHost
   void WriteToPort(std::span<const std::uint8_t> bytes) override;
@@ -71,6 +74,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
   QElapsedTimer clock_;
   std::string backupPath_;  // made before the upgrade under way
   std::function<void(const std::string&)> onUpgraded_;
+  std::function<void(bool)> onRunning_;
 };
 
 }  // namespace velm

@@ -135,12 +135,12 @@ void LinkControls::OnPortChosen(int index) {
   if (index >= 0 && index < static_cast<int>(ports_.size())) {
     context_.settings().SetLastPort(QString::fromStdString(ports_[index]));
   }
-  controls_.connect->setEnabled(true);
+  OfferConnect(true);
   connectTimer_->stop();
 }
 
 void LinkControls::OnConnect() {
-  controls_.connect->setEnabled(false);
+  OfferConnect(false);
   if (context_.unit().port.IsOpen() && hooks_.onStateChanged) hooks_.onStateChanged();
   frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   const int portNumber = ChosenPortNumber();
@@ -159,11 +159,22 @@ void LinkControls::OnTick() {
   // The connect button comes back about four seconds after a press,
   // whether or not the unit answered.
   if (ticks_ > kConnectTicks) {
-    controls_.connect->setEnabled(true);
+    OfferConnect(true);
     ticks_ = 0;
     connectTimer_->stop();
   }
   ++ticks_;
+}
+
+void LinkControls::OfferConnect(bool wanted) {
+  connectWanted_ = wanted;
+  controls_.connect->setEnabled(wanted && !blocked_);
+}
+
+void LinkControls::SetBlocked(bool blocked) {
+  blocked_ = blocked;
+  // Unblocked, the button is back unless a press's comeback time still runs.
+  OfferConnect(connectWanted_);
 }
 
 void LinkControls::OnSettingsReceived() {
@@ -178,7 +189,7 @@ void LinkControls::OnFirmwareVersion(const std::string& text) {
 void LinkControls::OnConnected() {
   frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextConnected));
   if (hooks_.onStateChanged) hooks_.onStateChanged();
-  controls_.connect->setEnabled(true);
+  OfferConnect(true);
   if (hooks_.onConnected) hooks_.onConnected();
 }
 
@@ -187,7 +198,7 @@ void LinkControls::OnDisconnected() {
   // for when the unit is back.
   frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
   if (hooks_.onStateChanged) hooks_.onStateChanged();
-  controls_.connect->setEnabled(true);
+  OfferConnect(true);
   if (hooks_.onLost) hooks_.onLost();
 }
 

@@ -46,6 +46,8 @@ class LinkControls : public QObject, public LinkObserver {
   void FillPortList();
   // The window closes: the button's comeback timer stops.
   void StopTimer();
+  // While a firmware upgrade has the line, connecting is not offered.
+  void SetBlocked(bool blocked);
 
   // LinkObserver
   void OnSettingsReceived() override;
@@ -61,6 +63,8 @@ class LinkControls : public QObject, public LinkObserver {
   void OnPortChosen(int index);
   void OnConnect();
   void OnTick();
+  // The connect button as the link wants it, unless an upgrade blocks it.
+  void OfferConnect(bool wanted);
 
   AppContext& context_;
   CMainFrame* frame_;
@@ -72,6 +76,8 @@ class LinkControls : public QObject, public LinkObserver {
   std::function<std::vector<std::string>()> portSource_;
   std::vector<std::string> ports_;
   int portSelection_ = 0;
+  bool blocked_ = false;
+  bool connectWanted_ = true;  // what the button would be without the block
 };
 
 }  // namespace velm

@@ -471,8 +471,14 @@ TEST_F(CliE2E, CtrlCEndsTheMonitorCleanlyAndStopsAFlashInTheLoader) {
   const CliRun stopped = Cli({"flash", "-p", runner.Path(), firmware}, flash);
   EXPECT_EQ(stopped.status, 130);
   EXPECT_NE(stopped.err.find("VELM仍在引导程序中"), std::string::npos) << stopped.err;
-  // The loader was told the transfer is over.
-  const std::vector<std::uint8_t> line = runner.Received();
+  // The loader was told the transfer is over (the unit reads it a moment
+  // later on a busy machine).
+  std::vector<std::uint8_t> line;
+  for (int tries = 0; tries < 100; ++tries) {
+    line = runner.Received();
+    if (line.size() >= 2 && line.back() == 0x18) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   ASSERT_GE(line.size(), 2u);
   EXPECT_EQ(line[line.size() - 2], 0x18);
   EXPECT_EQ(line.back(), 0x18);

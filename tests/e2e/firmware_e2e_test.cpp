@@ -1,6 +1,8 @@
 // Replacing the firmware from the real main window, against the simulated
 // unit's loader over a pseudo-terminal.
+#include <QAction>
 #include <QDir>
+#include <QPushButton>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "controls/png_button.h"
 #include "panel/error_texts.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
@@ -273,6 +276,45 @@ TEST_F(FirmwareE2E, TheWindowStaysUsableAndAPulledCableEndsIt) {
   ASSERT_TRUE(WaitUntil([&] { return Button(kIdFirmwareStart)->isEnabled(); }));
   EXPECT_EQ(messages->messages.back().text, "升级超时！请重试！");
   EXPECT_FALSE(context->unit().port.IsOpen());
+}
+
+TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
+  sim::RunnerConfig paced;
+  paced.paceBaud = 9600;  // eight packets take about a second
+  Start(paced);
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  Pump(300);  // the connection's last answer is in
+  Choose(1000);
+  QPushButton* const takers[] = {Button(kIdConnect), Button(kIdWizard), Button(kIdAdvanced),
+                                 Button(kIdResetAll), Button(kIdFirmwareStart)};
+  auto action = [&](int id) {
+    return frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(id));
+  };
+  Button(kIdFirmwareStart)->click();
+  ASSERT_TRUE(view->Upgrade().Running());
+  Pump(200);
+  for (QPushButton* b : takers) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  EXPECT_FALSE(view->PresetButton(0)->isEnabled());
+  EXPECT_FALSE(action(kCmdUploadSettings)->isEnabled());
+  EXPECT_FALSE(action(kCmdRestoreBackup)->isEnabled());
+  // Whatever still asks the unit for something sends nothing to the loader.
+  EXPECT_FALSE(context->unit().SendSettings());
+  frame->OnCommand(kCmdUploadSettings);
+  EXPECT_TRUE(messages->dialogs.empty());
+  Pump(400);  // the connect button's comeback time does not bring it back
+  EXPECT_FALSE(Button(kIdConnect)->isEnabled());
+
+  ASSERT_TRUE(WaitUntil([&] { return !view->Upgrade().Running(); }, 20000));
+  EXPECT_EQ(messages->messages.back().text, QString::fromUtf8("固件更新完成！"));
+  // The connect button comes back once its press's four seconds are over.
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 6000));
+  for (QPushButton* b : takers) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_TRUE(view->PresetButton(0)->isEnabled());
+  EXPECT_TRUE(action(kCmdUploadSettings)->isEnabled());
+  EXPECT_FALSE(context->unit().loaderBusy);
+  // The unit's loader took the image whole: no frame reached it between.
+  EXPECT_EQ(TakenFirmware().size(), 1024u);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "controls/framework/app_settings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace velm {
 namespace {
@@ -31,6 +37,21 @@ FileKind FileKindOf(const QString& filter) {
   return FileKind::kOther;
 }
 
+QString ConfigFileProblem(const QString& path) {
+  // A few hundred bytes is what the tool writes; a megabyte is no longer
+  // its file.
+  constexpr qint64 kLargest = 1 << 20;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("not a regular file");
+  if (st.st_size > kLargest) {
+    return QStringLiteral("%1 bytes, far more than a configuration").arg(st.st_size);
+  }
+  return {};
+}
+
 AppSettings::AppSettings() = default;
 AppSettings::~AppSettings() = default;
 
@@ -52,7 +73,13 @@ void AppSettings::SetValue(const QString& key, const QVariant& value) {
 }
 
 QString AppSettings::LastPort() const {
-  return Value(QStringLiteral("link/port")).toString();
+  // A device path, as the port list holds them; anything else is ignored.
+  const QString port = Value(QStringLiteral("link/port")).toString();
+  if (!port.startsWith(QLatin1Char('/')) || port.size() > 4096) return {};
+  for (const QChar c : port) {
+    if (c.unicode() < 0x20) return {};
+  }
+  return port;
 }
 
 void AppSettings::SetLastPort(const QString& device) {
@@ -76,7 +103,13 @@ void AppSettings::RememberFile(FileKind kind, const QString& path) {
 std::optional<QPoint> AppSettings::WindowPos() const {
   const QVariant v = Value(QStringLiteral("window/pos"));
   if (!v.isValid() || !v.canConvert<QPoint>()) return std::nullopt;
-  return v.toPoint();
+  // A damaged file can say anything: only a place a screen can have counts,
+  // so no arithmetic on it can overflow.
+  const QPoint pos = v.toPoint();
+  if (std::abs(pos.x()) > kFarthestWindowPos || std::abs(pos.y()) > kFarthestWindowPos) {
+    return std::nullopt;
+  }
+  return pos;
 }
 
 void AppSettings::SetWindowPos(const QPoint& pos) {

@@ -23,6 +23,16 @@ enum class FileKind { kOther, kSettings, kFirmware };
 // The kind of file a dialog's "text|pattern|..." filter asks for.
 FileKind FileKindOf(const QString& filter);
 
+// No screen reaches farther from the origin than this; a remembered window
+// position beyond it is treated as none.
+inline constexpr int kFarthestWindowPos = 16384;
+
+// Why the configuration file at `path` must be left alone: it is there but
+// no regular file (a FIFO would block start-up, a device or folder is no
+// configuration), or far larger than any configuration the tool writes.
+// Empty when it is a regular file of a sane size, or absent.
+QString ConfigFileProblem(const QString& path);
+
 class AppSettings {
  public:
   AppSettings();

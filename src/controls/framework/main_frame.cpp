@@ -67,6 +67,10 @@ void CMainFrame::CreateMenus() {
   add(help, QT_TRANSLATE_NOOP("CMainFrame", "关于VELM4.0"), kCmdAbout);
 }
 
+void CMainFrame::EnableCommand(int id, bool enabled) {
+  if (auto* a = findChild<QAction*>(QStringLiteral("cmd%1").arg(id))) a->setEnabled(enabled);
+}
+
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(false);

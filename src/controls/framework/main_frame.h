@@ -56,6 +56,8 @@ class CMainFrame : public QMainWindow {
 
   // Routes a command: the view first, then the frame and the application.
   void OnCommand(int id);
+  // Offers the menu command `id` or greys it.
+  void EnableCommand(int id, bool enabled);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -111,8 +111,12 @@ void KeepInside(QWidget* window, QSize frameSize, const QRect& available) {
   if (at != window->pos()) window->move(at);
 }
 
-QPoint PlaceOnScreens(const QPoint& pos, const QSize& size, const std::vector<QRect>& screens) {
-  if (screens.empty()) return pos;
+QPoint PlaceOnScreens(const QPoint& asked, const QSize& size, const std::vector<QRect>& screens) {
+  if (screens.empty()) return asked;
+  // Far beyond any screen is as good as far: the rectangles below then
+  // cannot overflow.
+  constexpr int kFar = 1 << 20;
+  const QPoint pos(std::clamp(asked.x(), -kFar, kFar), std::clamp(asked.y(), -kFar, kFar));
   const QRect window(pos, size);
   // The title bar is what the pilot drags the window by: a strip of it must
   // be on a screen, not just a corner of the window.

@@ -2,13 +2,26 @@
 // log, and what a run leaves in the user's configuration.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "app/command_line.h"
+#include "app/link_log.h"
+#include "support/child_process.h"
 
 namespace velm::test {
 namespace {
@@ -174,6 +187,132 @@ TEST(LinkLog, ARunWithTheDemoUnitLogsFramesBothWaysAndRemembersItsState) {
   EXPECT_TRUE(kept.value("link/port").toString().startsWith("/dev/pts/"));
   EXPECT_TRUE(kept.contains("window/pos"));
   EXPECT_EQ(kept.allKeys().size(), 3) << kept.allKeys().join(' ').toStdString();
+}
+
+// The whole content of a file, or its kind when it is none.
+QByteArray Snapshot(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isDir()) return "folder";
+  if (!info.isFile()) return info.exists() ? "special" : "absent";
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+}
+
+TEST(DamagedConfiguration, TheWindowStartsAndNothingIsWrittenOverIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& folder, const QString& file)> make;
+    bool leftAlone;  // the file must be as it was (else: what is kept is sane)
+  };
+  auto text = [](QByteArray bytes) {
+    return [bytes](const QString&, const QString& file) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+  };
+  QByteArray manyKeys = "[many]\n";
+  for (int k = 0; k < 200000; ++k) manyKeys += "key" + QByteArray::number(k) + "=value\n";
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) & 0xFF);
+  const Case cases[] = {
+      {"position at the largest int", text("[window]\npos=@Point(2147483647 2147483647)\n"), false},
+      {"position far to the right", text("[window]\npos=@Point(2147483000 300)\n"), false},
+      {"position at the smallest int", text("[window]\npos=@Point(-2147483648 -2147483648)\n"),
+       false},
+      {"a language and a port that are none",
+       text("[window]\nlanguage=klingon\n[link]\nport=\"\\x1b[2J\"\n"), false},
+      {"a FIFO", [](const QString&, const QString& file) {
+         ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+       }, true},
+      {"a folder", [](const QString&, const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+       true},
+      {"200 000 keys", text(manyKeys), true},
+      {"random bytes", text(noise), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString folder = home.path() + "/config/VELM";
+    const QString file = folder + "/velm.conf";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    c.make(folder, file);
+    const QByteArray before = Snapshot(file);
+    QProcessEnvironment env = Isolated(home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun run = Start(kVelm, {"--startup-probe"}, env, 30000);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("shown ")) << run.out.toStdString();
+    std::printf("  %s: shown and closed in %lld ms\n", c.name,
+                static_cast<long long>(clock.elapsed()));
+    if (c.leftAlone) {
+      EXPECT_EQ(Snapshot(file), before);
+      EXPECT_TRUE(run.err.contains("left alone")) << run.err.toStdString();
+      continue;
+    }
+    // Whatever the run kept is a place on a screen, a language and a port
+    // the tool can use, or nothing.
+    QSettings kept(file, QSettings::IniFormat);
+    if (kept.contains("window/pos")) {
+      const QPoint pos = kept.value("window/pos").toPoint();
+      EXPECT_LT(std::abs(pos.x()), 16384);
+      EXPECT_LT(std::abs(pos.y()), 16384);
+    }
+    const QString language = kept.value("window/language").toString();
+    EXPECT_TRUE(language.isEmpty() || language == "zh" || language == "en") << language.toStdString();
+  }
+}
+
+TEST(LinkLog, OnlyARegularFileIsALogAndNothingBlocks) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString fifo = home.filePath("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(home.filePath("folder")));
+  struct Case {
+    const char* name;
+    QString target;
+    const char* says;
+  } cases[] = {
+      {"a FIFO nobody reads", fifo, "--log-link"},
+      {"a device", "/dev/full", "not a regular file"},
+      {"a folder", home.filePath("folder"), "--log-link"},
+      {"a path that cannot be made", home.filePath("no/such/folder/log"), "No such file"},
+  };
+  QProcessEnvironment env = Isolated(home.path());
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessRun run = Start(kVelm, {"--log-link", c.target, "--startup-probe"}, env, 20000);
+    EXPECT_EQ(run.status, 2) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << run.err.toStdString();
+  }
+}
+
+TEST(LinkLog, AWriteThatFailsIsSaidOnceAndTheLogStops) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString path = home.filePath("link.log");
+  // In a child, whose file-size limit the log soon reaches.
+  const int status = InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{200, 200};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSetupFailed;
+    LinkLog log;
+    int failures = 0;
+    log.OnFailure([&](const QString&) { ++failures; });
+    QString error;
+    if (!log.OpenFile(path, &error)) return 10;
+    const std::uint8_t frame[90] = {0x7F, 0x2F};
+    for (int i = 0; i < 20; ++i) log.OnTraffic(TrafficDirection::kSent, frame, sizeof frame);
+    return failures == 1 ? 0 : 20 + failures;
+  });
+  if (status == kChildSetupFailed) GTEST_SKIP() << "no file-size limit here";
+  EXPECT_EQ(status, 0);
+  EXPECT_LE(QFileInfo(path).size(), 200);
 }
 
 }  // namespace
