@@ -106,9 +106,8 @@ std::optional<QPoint> AppSettings::WindowPos() const {
   // A damaged file can say anything: only a place a screen can have counts,
   // so no arithmetic on it can overflow.
   const QPoint pos = v.toPoint();
-  if (std::abs(pos.x()) > kFarthestWindowPos || std::abs(pos.y()) > kFarthestWindowPos) {
-    return std::nullopt;
-  }
+  auto far = [](int c) { return c < -kFarthestWindowPos || c > kFarthestWindowPos; };
+  if (far(pos.x()) || far(pos.y())) return std::nullopt;
   return pos;
 }
 

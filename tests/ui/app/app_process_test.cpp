@@ -258,8 +258,10 @@ TEST(DamagedConfiguration, TheWindowStartsAndNothingIsWrittenOverIt) {
     QSettings kept(file, QSettings::IniFormat);
     if (kept.contains("window/pos")) {
       const QPoint pos = kept.value("window/pos").toPoint();
-      EXPECT_LT(std::abs(pos.x()), 16384);
-      EXPECT_LT(std::abs(pos.y()), 16384);
+      for (const int c : {pos.x(), pos.y()}) {
+        EXPECT_GT(c, -16384);
+        EXPECT_LT(c, 16384);
+      }
     }
     const QString language = kept.value("window/language").toString();
     EXPECT_TRUE(language.isEmpty() || language == "zh" || language == "en") << language.toStdString();
