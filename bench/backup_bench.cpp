@@ -23,9 +23,9 @@
 
 #include "bench_util.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "link/traffic_tap.h"
-#include "panel/dorvan_view.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
 #include "support/recording_message_service.h"
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   context.skin().Start("IDR_MYTYPE1", "MYTYPE");
   FirstByte tap;
   context.unit().port.SetTrafficTap(&tap);
-  CMainFrame frame(context);
-  auto* view = new CDorvanView(context, &frame);
+  MainWindow frame(context);
+  auto* view = new MainForm(context, &frame);
   view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
   frame.SetView(view);
   view->OnInitialUpdate();

@@ -1,4 +1,4 @@
-// Shared bits of the benchmarks: CPU time, a timestamping sink, opening a
+// Shared bits of the benchmarks: CPU time, a timestamping waker, opening a
 // port on a pseudo-terminal, percentiles, a busy machine.
 #pragma once
 
@@ -27,28 +27,30 @@ inline double CpuMs() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-// Remembers when the last notification of each kind was posted.
-class StampSink : public CommNotifySink {
+// Remembers when the reader last woke its owner, and rearms the port at
+// once, as an owner that takes everything would.
+class StampWaker : public PortWaker {
  public:
-  void Post(NotifyWindow, unsigned message, unsigned, long) override {
-    const auto now = Clock::now().time_since_epoch().count();
-    if (message == WM_COMM_RXCHAR) {
-      lastRx.store(now);
-      rxCount.fetch_add(1);
-    } else if (message == WM_COMM_DEVICE_LOST) {
-      lost.store(true);
-    }
+  explicit StampWaker(CommPort& port) : port_(port) {}
+  void Wake() override {
+    lastRx.store(Clock::now().time_since_epoch().count());
+    rxCount.fetch_add(1);
+    if (port_.DeviceLost()) lost.store(true);
+    port_.Rearm();
   }
   std::atomic<long long> lastRx{0};
   std::atomic<long> rxCount{0};
   std::atomic<bool> lost{false};
+
+ private:
+  CommPort& port_;
 };
 
-// Opens `port` on `path` as connecting does, telling `sink`; false on failure.
-inline bool OpenPort(CCommPort& port, const std::string& path, CommNotifySink& sink) {
-  port.AddOptions(CCommPort::kReceiveQueue);
-  port.SetNotifySink(&sink);
-  port.SetNotifyWindow(1);
+// Opens `port` on `path` as connecting does, waking `waker`; false on failure.
+inline bool OpenPort(CommPort& port, const std::string& path, PortWaker& waker) {
+  port.AddOptions(CommPort::kReceiveQueue);
+  port.SetEventByte(0x0E);
+  port.SetWaker(&waker);
   port.SetDevice(1, path);
   if (port.Open() && port.SetLine(kUnitLine) && port.Setup() && port.StartThreads(0)) return true;
   std::fprintf(stderr, "cannot open %s\n", path.c_str());

@@ -14,8 +14,8 @@
 
 #include "bench_util.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
-#include "panel/dorvan_view.h"
+#include "controls/framework/main_window.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
 #include "support/recording_message_service.h"
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
   if (!unit.Start(config)) return 1;
 
   AppContext context(std::make_unique<RecordingMessageService>());
-  CMainFrame frame(context);
-  auto* view = new CDorvanView(context, &frame);
+  MainWindow frame(context);
+  auto* view = new MainForm(context, &frame);
   view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
   frame.SetView(view);
   view->OnInitialUpdate();

@@ -24,8 +24,8 @@
 
 #include "bench_util.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
-#include "panel/dorvan_view.h"
+#include "controls/framework/main_window.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "support/recording_message_service.h"
 
@@ -73,8 +73,8 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
   auto recorder = std::make_unique<RecordingMessageService>();
   RecordingMessageService* messages = recorder.get();
   AppContext context(std::move(recorder));
-  CMainFrame frame(context);
-  auto* view = new CDorvanView(context, &frame);
+  MainWindow frame(context);
+  auto* view = new MainForm(context, &frame);
   view->SetPortSource([&] { return std::vector<std::string>{line}; });
   frame.SetView(view);
   view->OnInitialUpdate();

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   using namespace velm;
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   test::PtyPair pty;
-  bench::StampSink sink;
-  CCommPort port;
+  CommPort port;
+  bench::StampWaker sink(port);
   if (!bench::OpenPort(port, pty.path(), sink)) return 1;
   const double idle = MeasureMs(seconds);
   std::printf("idle open port: %.2f ms CPU over %d s\n", idle, seconds);

@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
   using namespace velm;
   const int samples = argc > 1 ? std::atoi(argv[1]) : 1000;
   test::PtyPair pty;
-  bench::StampSink sink;
-  CCommPort port;
+  CommPort port;
+  bench::StampWaker sink(port);
   if (!bench::OpenPort(port, pty.path(), sink)) return 1;
   std::vector<double> ms;
   ms.reserve(static_cast<std::size_t>(samples));

@@ -29,15 +29,15 @@
 
 #include "bench_util.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
-#include "dialogs/advanced_dlg.h"
+#include "controls/framework/main_window.h"
+#include "dialogs/advanced_dialog.h"
 #include "dialogs/advanced_template.h"
 #include "link/frame_codec.h"
-#include "panel/dorvan_view.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "sim/sim_runner.h"
 #include "support/recording_message_service.h"
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 #include "wizard/signal_monitor_page.h"
 #include "wizard/wizard_templates.h"
 
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
 
   AppContext context(std::make_unique<RecordingMessageService>());
   context.skin().Start("IDR_MYTYPE1", "MYTYPE");
-  CMainFrame frame(context);
-  auto* view = new CDorvanView(context, &frame);
+  MainWindow frame(context);
+  auto* view = new MainForm(context, &frame);
   view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
   frame.SetView(view);
   view->OnInitialUpdate();
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     const auto pressed = Clock::now();
     QTimer::singleShot(0, [&] {
       openMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
-      auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+      auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());
       pages = wizard ? wizard->PageCount() : 0;
       residentMb = std::max(residentMb, ResidentMb());
       if (wizard) wizard->reject();
@@ -142,12 +142,12 @@ int main(int argc, char** argv) {
   std::size_t matched = 0;
   int shownFrames = 0;
   QTimer::singleShot(0, [&] {
-    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());
     if (!wizard) return;
-    auto* monitor = dynamic_cast<CStep3*>(wizard->Page(3));
+    auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard->Page(3));
     std::vector<std::pair<Clock::time_point, std::int16_t>> shown;
     monitor->SetShownObserver(
-        [&](const CStep3::Reading& reading) { shown.emplace_back(Clock::now(), reading.raw[0]); });
+        [&](const SignalMonitorPage::Reading& reading) { shown.emplace_back(Clock::now(), reading.raw[0]); });
     auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
     const auto asked = Clock::now();
     next->click();
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   while (!view->LampsGreen() && t.elapsed() < 5000) Pump(10);
   std::vector<double> pressMs;
   QTimer::singleShot(0, [&] {
-    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());
     if (!wizard) return;
     auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
     for (int n = 2; n <= 8; ++n) next->click();  // the servo trim page
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
   auto* advanced = view->Form().ItemAs<QPushButton>(kIdAdvanced);
   for (int r = 0; r < 100; ++r) {
     QTimer::singleShot(0, [&] {
-      auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<AdvancedDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
       int before = 0;
       fast.With([&](sim::SimUnit& u) { before = u.Stats().settingsFramesTaken; });
@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
   int newZeros = 0;
   const int zeroPresses = 100;
   QTimer::singleShot(0, [&] {
-    auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<AdvancedDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     auto* zero = dialog->Form().ItemAs<QLineEdit>(kIdCollectiveZero);
     auto* reset = dialog->Form().ItemAs<QPushButton>(kIdZeroReset);
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
   double afterFirst = 0;
   for (int c = 0; c < cycles; ++c) {
     QTimer::singleShot(0, [&] {
-      if (auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget())) {
+      if (auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget())) {
         wizard->reject();
       }
     });

@@ -6,35 +6,43 @@
 #include <cstdlib>
 #include <string>
 
-#include "link/link_connection.h"
+#include "link/unit.h"
 
 namespace {
 
-struct Quiet : velm::LinkObserver {
-  void OnSettingsReceived() override {}
-  void OnFirmwareVersion(const std::string& text) override {
+// The link's states in the order a connection moves through them.
+int Order(velm::LinkState state) {
+  switch (state) {
+    case velm::LinkState::kWaitingForSettings: return 0;
+    case velm::LinkState::kWaitingForStatus: return 1;
+    case velm::LinkState::kConnected: return 2;
+    default: std::abort();
+  }
+}
+
+struct Watch : velm::LinkSubscriber {
+  void OnFirmwareVersion(std::uint16_t hundredths) override {
+    const std::string text = velm::Unit::FormatVersion(hundredths);
     if (text.size() < 5 || text[0] != 'V') std::abort();
   }
-  void OnConnected() override {}
-  void OnDisconnected() override {}
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   velm::Unit unit;  // its port stays closed: answers are built and dropped
-  Quiet observer;
-  velm::LinkConnection link(unit, observer);
+  Watch watch;
+  const velm::Unit::Subscription subscription = unit.Subscribe(watch);
+  unit.StartSession();
   // The first byte sets how the bytes are cut into batches.
   const std::size_t batch = size > 0 ? 1 + data[0] % 97 : 1;
   int stage = 0;
   for (std::size_t at = size > 0 ? 1 : 0; at < size; at += batch) {
     const std::size_t n = at + batch <= size ? batch : size - at;
-    link.Assemble({data + at, n});
-    const int now = static_cast<int>(link.Stage());
+    unit.Feed({data + at, n});
+    const int now = Order(unit.State());
     if (now < stage) std::abort();
     stage = now;
-    if (unit.receiver.Assembler().WritePosition() > 91) std::abort();
   }
   return 0;
 }

@@ -13,14 +13,14 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>版本 %1，%2 构建</source>
         <translation>Version %1, built %2</translation>
     </message>
 </context>
 <context>
-    <name>CAdvancedDlg</name>
+    <name>AdvancedDialog</name>
     <message>
         <source>切换尾桨感度</source>
         <translation>Switch tail gain</translation>
@@ -51,7 +51,7 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CDorvanView</name>
+    <name>MainForm</name>
     <message>
         <source>Bin File|*.bin|</source>
         <translation>Firmware file|*.bin|</translation>
@@ -182,7 +182,7 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>MainWindow</name>
     <message>
         <source>打开配置文件</source>
         <translation>Open settings file</translation>
@@ -229,7 +229,7 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CSetupWizardDlg</name>
+    <name>SetupWizard</name>
     <message>
         <source>调机向导完成！</source>
         <translation>Setup wizard complete!</translation>
@@ -240,7 +240,7 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CStep13</name>
+    <name>TailPage</name>
     <message>
         <source>尾桨舵机(正向)</source>
         <translation>Tail servo (normal)</translation>
@@ -251,7 +251,7 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CStep14</name>
+    <name>PirouettePage</name>
     <message>
         <source>优化方向(正向)</source>
         <translation>Direction (normal)</translation>
@@ -270,14 +270,14 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>CStep3</name>
+    <name>SignalMonitorPage</name>
     <message>
         <source>未连接</source>
         <translation>Not connected</translation>
     </message>
 </context>
 <context>
-    <name>ChangesDlg</name>
+    <name>ChangesDialog</name>
     <message>
         <source>要更改的设置</source>
         <translation>Settings to change</translation>
@@ -1935,7 +1935,7 @@ lower it</translation>
     </message>
 </context>
 <context>
-    <name>RestoreBackupDlg</name>
+    <name>RestoreBackupDialog</name>
     <message>
         <source>全部重置</source>
         <translation>Reset all</translation>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/dorvan_app.h"
+#include "app/application.h"
 
 namespace velm {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/dorvan_app.h"
+#include "app/application.h"
 #include "app/link_log.h"
 #include "app/probes.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "controls/framework/translations.h"
 
 int main(int argc, char** argv) {
@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (linkLog.Wanted()) context.unit().port.SetTrafficTap(&linkLog);
+  if (linkLog.Wanted()) context.unit().SetTrafficTap(&linkLog);
   context.setStartPort(line.port.toStdString());
 
-  velm::CDorvanApp app(context, line.app);
+  velm::Application app(context, line.app);
   if (!app.InitInstance()) return 1;
   // The log is written on the port's threads; the status line is the
   // window's.
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         app.MainFrame(),
         [&app, why] {
           app.MainFrame()->SetStatusText(
-              QCoreApplication::translate("CMainFrame", "链路日志无法写入（%1），已停止记录。")
+              QCoreApplication::translate("MainWindow", "链路日志无法写入（%1），已停止记录。")
                   .arg(why));
         },
         Qt::QueuedConnection);
@@ -92,6 +92,6 @@ int main(int argc, char** argv) {
   if (line.startupProbe) velm::ReportStartup(app);
   const int result = QApplication::exec();
   app.ExitInstance();
-  context.unit().port.SetTrafficTap(nullptr);
+  context.unit().SetTrafficTap(nullptr);
   return result;
 }

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/dorvan_app.h"
-#include "controls/framework/main_frame.h"
-#include "panel/dorvan_view.h"
+#include "app/application.h"
+#include "controls/framework/main_window.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 
 namespace velm {
 
-void GrabMainWindow(CDorvanApp& app, const QString& path, bool connect) {
+void GrabMainWindow(Application& app, const QString& path, bool connect) {
   if (connect) {
     QTimer::singleShot(100, [&app] {
       if (auto* b = app.View()->Form().ItemAs<QPushButton>(kIdConnect)) b->click();
@@ -25,7 +25,7 @@ void GrabMainWindow(CDorvanApp& app, const QString& path, bool connect) {
   });
 }
 
-void ReportStartup(CDorvanApp&) {
+void ReportStartup(Application&) {
   // Runs once the event loop has shown and painted the window.
   QTimer::singleShot(0, [] {
     long pages = 0, resident = 0;

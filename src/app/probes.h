@@ -6,13 +6,13 @@
 
 namespace velm {
 
-class CDorvanApp;
+class Application;
 
 // Saves a picture of the main window to `path` and quits; with `connect`
 // the connect button is pressed first and the picture waits for the link.
-void GrabMainWindow(CDorvanApp& app, const QString& path, bool connect);
+void GrabMainWindow(Application& app, const QString& path, bool connect);
 
 // Prints "shown <resident KiB>" once the main window is on screen, and quits.
-void ReportStartup(CDorvanApp& app);
+void ReportStartup(Application& app);
 
 }  // namespace velm

@@ -15,6 +15,7 @@
 #include "link/regular_file.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/settings_diff.h"
+#include "settings_file/settings_transfer.h"
 
 namespace velm::cli {
 namespace {
@@ -125,14 +126,14 @@ int Connect(CliLink& link, const Options& options, Io& io, std::string* device) 
     Line(io.err, PortOpenText(opened));
     return ExitOfOpen(opened);
   }
-  if (link.WaitUntil([&] { return link.connection().Connected(); }, kConnectMs)) return kExitOk;
+  if (link.WaitUntil([&] { return link.unit().Connected(); }, kConnectMs)) return kExitOk;
   if (g_interrupted.load()) return kExitInterrupted;
   Line(io.err, link.Lost() ? Say(Text::kNotConnected) : Say(Text::kNoAnswer));
   return kExitNoAnswer;
 }
 
 std::string Version(const Unit& unit) {
-  return unit.firmwareVersion ? LinkConnection::FormatVersion(*unit.firmwareVersion) : "";
+  return unit.FirmwareVersion() ? Unit::FormatVersion(*unit.FirmwareVersion()) : "";
 }
 
 // What the unit holds, the condition left out (only control frames carry it).
@@ -145,18 +146,11 @@ struct FileSettings {
 // unit holds, and what sending it would change.
 int ReadFileAgainstUnit(const std::string& path, const SettingsImage& held, Io& io,
                         FileSettings& file) {
-  SettingsRecord record;
-  SettingsImage image = held;
-  CopyImageToRecord(held, record);
-  std::array<int, kPanelKeyCount> values{};
-  for (std::size_t i = 0; i < kPanelKeyCount; ++i) values[i] = held[PanelField(i).imageByte];
-  const SettingsFileResult read = ReadBackup(path, record, image, values);
+  const SettingsFileResult read = ReadSettingsTarget(path, held, /*whole=*/true, file.sent);
   if (!read.ok()) {
     Line(io.err, SettingsFileText(read, path));
     return kExitRefusedFile;
   }
-  file.sent = ImageToSend(record, image);
-  file.sent[Condition] = held[Condition];
   file.changes = CompareImages(held, file.sent);
   return kExitOk;
 }
@@ -185,9 +179,7 @@ bool Confirmed(Io& io) {
 class FlashProgress : public UpgradeHost {
  public:
   FlashProgress(CliLink& link, Io& io) : link_(link), io_(io) {}
-  void WriteToPort(std::span<const std::uint8_t> bytes) override {
-    link_.unit().port.Write(bytes.data(), bytes.size());
-  }
+  void WriteToPort(std::span<const std::uint8_t> bytes) override { link_.unit().WriteRaw(bytes); }
   void ShowPacket(int number, int total) override {
     packet_ = number;
     total_ = total;
@@ -252,7 +244,7 @@ int RunInfo(const Options& options, Io& io) {
   CliLink link;
   std::string device;
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
-  const SettingsImage held = *link.unit().held;
+  const SettingsImage held = link.unit().Settings().Reported();
   if (options.json) {
     std::string line = "{\"port\":" + JsonString(device) +
                        ",\"firmware\":" + JsonString(Version(link.unit())) + ",\"settings\":{";
@@ -283,11 +275,12 @@ int RunBackup(const Options& options, Io& io) {
   SettingsFileResult written;
   if (!options.args.empty()) {
     path = options.args.front();
-    written = WriteBackupFile(path, BackupAction::kManual, *unit.held, unit.firmwareVersion);
+    written = WriteBackupFile(path, BackupAction::kManual, unit.Settings().Reported(),
+                              unit.FirmwareVersion());
   } else {
     const BackupResult saved = BackupStore(DefaultBackupFolder())
-                                   .Save(BackupAction::kManual, *unit.held, unit.firmwareVersion,
-                                         std::time(nullptr));
+                                   .Save(BackupAction::kManual, unit.Settings().Reported(),
+                                         unit.FirmwareVersion(), std::time(nullptr));
     path = saved.path.empty() ? DefaultBackupFolder() : saved.path;
     written = saved.file;
   }
@@ -305,7 +298,8 @@ int RunDiff(const Options& options, Io& io) {
   std::string device;
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
   FileSettings file;
-  if (const int exit = ReadFileAgainstUnit(options.args.front(), *link.unit().held, io, file);
+  if (const int exit =
+          ReadFileAgainstUnit(options.args.front(), link.unit().Settings().Reported(), io, file);
       exit != kExitOk) {
     return exit;
   }
@@ -320,9 +314,8 @@ int RunRestore(const Options& options, Io& io) {
   std::string device;
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
   Unit& unit = link.unit();
-  const SettingsImage before = *unit.held;
   FileSettings file;
-  if (const int exit = ReadFileAgainstUnit(options.args.front(), before, io, file);
+  if (const int exit = ReadFileAgainstUnit(options.args.front(), unit.Settings().Reported(), io, file);
       exit != kExitOk) {
     return exit;
   }
@@ -341,43 +334,59 @@ int RunRestore(const Options& options, Io& io) {
       return kExitDeclined;
     }
   }
-  // As in the window: what the unit holds goes into a backup first.
+  // As in the window: what the unit holds goes into a backup first, then
+  // the settings go out and are read back.
   const std::string folder = DefaultBackupFolder();
-  const BackupResult backup = BackupStore(folder).Save(BackupAction::kRestore, before,
-                                                       unit.firmwareVersion, std::time(nullptr));
-  if (!backup.ok()) {
-    Line(io.err, std::string(Say(Text::kBackupFailed)) + (backup.path.empty() ? folder : backup.path) +
-                     " (" + SettingsFileText(backup.file, backup.path) + ") " +
-                     Say(Text::kNothingSent));
-    return kExitFailed;
-  }
-  Line(io.out, std::string(Say(Text::kBackupSaved)) + backup.path);
-
-  unit.image = file.sent;
-  if (!unit.SendSettings()) {
-    Line(io.err, Say(Text::kNotConnected));
-    return kExitNoAnswer;
-  }
-  // Read back: only what the unit says it holds counts.
-  link.Pump(100);
-  const int frames = link.SettingsFramesReceived();
-  unit.AskForSettings();
-  if (!link.WaitUntil([&] { return link.SettingsFramesReceived() > frames; }, kAnswerMs)) {
-    Line(io.err, link.Lost() ? Say(Text::kNotConnected) : Say(Text::kNoAnswer));
-    return g_interrupted.load() ? kExitInterrupted : kExitNoAnswer;
+  const BackupStep backup = [&](BackupAction action, const SettingsImage& held) {
+    const BackupResult saved =
+        BackupStore(folder).Save(action, held, unit.FirmwareVersion(), std::time(nullptr));
+    if (!saved.ok()) {
+      Line(io.err, std::string(Say(Text::kBackupFailed)) +
+                       (saved.path.empty() ? folder : saved.path) + " (" +
+                       SettingsFileText(saved.file, saved.path) + ") " + Say(Text::kNothingSent));
+      return TransferBackup{false, {}};
+    }
+    Line(io.out, std::string(Say(Text::kBackupSaved)) + saved.path);
+    return TransferBackup{true, saved.path};
+  };
+  SettingsTransfer transfer(unit, {kAnswerMs});
+  TransferVerdict verdict = transfer.Start(file.sent, BackupAction::kRestore, backup, NowMs());
+  while (verdict == TransferVerdict::kRunning) {
+    link.WaitUntil([&] { return !transfer.Running(); }, 20);
+    if (g_interrupted.load()) {
+      Line(io.err, Say(Text::kNoAnswer));
+      return kExitInterrupted;
+    }
+    verdict = link.Lost() ? TransferVerdict::kLost : transfer.OnTick(NowMs());
   }
   unit.Quiet();
-  const std::vector<SettingChange> left = CompareImages(file.sent, *unit.held);
-  if (!left.empty()) {
-    Line(io.err, Say(Text::kNotTaken));
-    for (const SettingChange& c : left) {
-      // CompareImages from what was sent to what the unit holds.
-      std::fprintf(io.err, "%s: %d (%d)\n", c.key.c_str(), c.unitValue, c.newValue);
-    }
-    return kExitNotTaken;
+  link.Pump(50);
+  switch (verdict) {
+    case TransferVerdict::kTaken:
+      Line(io.out, Say(Text::kRestored));
+      return kExitOk;
+    case TransferVerdict::kSame:
+      Line(io.out, Say(Text::kNothingDiffers));
+      return kExitOk;
+    case TransferVerdict::kNotTaken:
+      Line(io.err, Say(Text::kNotTaken));
+      for (const SettingChange& c : transfer.NotTaken()) {
+        // What it was sent, and in brackets what it holds now.
+        std::fprintf(io.err, "%s: %d (%d)\n", c.key.c_str(), c.newValue, c.unitValue);
+      }
+      return kExitNotTaken;
+    case TransferVerdict::kDeclined:
+      return kExitFailed;
+    case TransferVerdict::kNoAnswer:
+      Line(io.err, Say(Text::kNoAnswer));
+      return kExitNoAnswer;
+    case TransferVerdict::kLost:
+    case TransferVerdict::kNotSent:
+    case TransferVerdict::kRunning:
+      break;
   }
-  Line(io.out, Say(Text::kRestored));
-  return kExitOk;
+  Line(io.err, Say(Text::kNotConnected));
+  return kExitNoAnswer;
 }
 
 int RunFlash(const Options& options, Io& io) {
@@ -397,7 +406,7 @@ int RunFlash(const Options& options, Io& io) {
   FlashProgress progress(link, io);
   FirmwareUpgrade upgrade(progress);
   UpgradeResult result = UpgradeResult::kRunning;
-  const PortOpenResult opened = link.OpenRaw(device, [&](std::span<const std::uint8_t> answer) {
+  const PortOpenResult opened = link.OpenForLoader(device, [&](std::span<const std::uint8_t> answer) {
     if (result == UpgradeResult::kRunning) result = upgrade.OnAnswer(answer, NowMs());
   });
   if (!opened.ok()) {
@@ -412,7 +421,7 @@ int RunFlash(const Options& options, Io& io) {
       // Two cancels tell the loader the transfer is over; it stays in
       // the loader, waiting for the next.
       const std::uint8_t cancel[2] = {0x18, 0x18};
-      link.unit().port.Write(cancel, sizeof cancel);
+      link.unit().WriteRaw(cancel);
       link.Pump(50);
       progress.Finish();
       Line(io.err, Say(Text::kFlashInterrupted));
@@ -437,12 +446,9 @@ int RunMonitor(const Options& options, Io& io) {
   std::string device;
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
   bool shown = false;
-  link.onFrame = [&](const ReceivedFrame& received) {
-    if (!received.frame.carriesChannels) return;
+  link.onLive = [&](const LiveChannels& live) {
     int values[kStatusChannels];
-    for (std::size_t c = 0; c < kStatusChannels; ++c) {
-      values[c] = StickValueOfRaw(StatusChannelWord(received.body, c));
-    }
+    for (std::size_t c = 0; c < kStatusChannels; ++c) values[c] = StickValueOfRaw(live.raw[c]);
     if (options.json) {
       std::string line = "{";
       for (std::size_t c = 0; c < kStatusChannels; ++c) {

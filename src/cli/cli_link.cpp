@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <vector>
-
-#include "link/frame_receiver.h"
 
 namespace velm::cli {
 
@@ -13,7 +10,6 @@ std::atomic<bool> g_interrupted{false};
 namespace {
 
 constexpr int kPortNumber = 1;
-constexpr NotifyWindow kQueue = 1;  // any handle but none: the sink is ours
 
 extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
 
@@ -27,90 +23,80 @@ void CatchInterrupts() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-CliLink::CliLink() : connection_(unit_, *this) {
-  // The reader keeps what it reads, so taking it never waits on the line;
-  // closing lets the last bytes written (the end of an upgrade, a cancel)
+CliLink::CliLink() {
+  // Closing lets the last bytes written (the end of an upgrade, a cancel)
   // reach the unit instead of throwing them away, as a program that ends
   // right after them must.
-  unit_.port.AddOptions(CCommPort::kReceiveQueue | CCommPort::kDrainOnClose);
-  unit_.port.SetNotifySink(this);
-  unit_.port.SetNotifyWindow(kQueue);
+  unit_.AddPortOptions(CommPort::kDrainOnClose);
+  unit_.SetWaker(this);
+  subscription_ = unit_.Subscribe(*this);
 }
 
 CliLink::~CliLink() {
   Close();
-  unit_.port.SetNotifySink(nullptr);
+  unit_.SetWaker(nullptr);
 }
 
 PortOpenResult CliLink::Connect(const std::string& device) {
-  raw_ = nullptr;
+  loader_ = nullptr;
   lost_ = false;
-  return connection_.Connect(kPortNumber, device);
+  return unit_.Connect(kPortNumber, device);
 }
 
-PortOpenResult CliLink::OpenRaw(const std::string& device,
-                                std::function<void(std::span<const std::uint8_t>)> bytes) {
+PortOpenResult CliLink::OpenForLoader(const std::string& device,
+                                      std::function<void(std::span<const std::uint8_t>)> bytes) {
   lost_ = false;
-  const PortOpenResult opened = connection_.OpenPort(kPortNumber, device);
+  const PortOpenResult opened = unit_.OpenPort(kPortNumber, device);
   if (opened.ok()) {
     // Whatever the unit said before is not the loader's answer.
-    std::vector<std::uint8_t> stale;
-    DrainPort(unit_.port, stale);
-    raw_ = std::move(bytes);
+    unit_.DiscardReceived();
+    loader_ = std::move(bytes);
+    unit_.BeginLoader();
   }
   return opened;
 }
 
 void CliLink::Close() {
-  if (unit_.port.IsOpen()) unit_.port.Close(500);
-  std::lock_guard<std::mutex> hold(lock_);
-  posted_.clear();
+  unit_.EndLoader();
+  if (unit_.PortOpen()) unit_.Close();
 }
 
-void CliLink::Post(NotifyWindow, unsigned message, unsigned wparam, long) {
-  if (message != WM_COMM_RXCHAR && message != WM_COMM_DEVICE_LOST) return;
+void CliLink::Wake() {
   {
     std::lock_guard<std::mutex> hold(lock_);
-    posted_.emplace_back(message, wparam);
+    woken_ = true;
   }
   wake_.notify_one();
 }
 
-void CliLink::Handle(unsigned message, unsigned portNumber) {
-  if (message == WM_COMM_DEVICE_LOST) {
-    connection_.OnDeviceLost(portNumber);
-    lost_ = true;
-    return;
-  }
-  if (raw_) {
-    std::vector<std::uint8_t> bytes;
-    DrainPort(unit_.port, bytes);
-    if (!bytes.empty()) raw_(bytes);
-    return;
-  }
-  unit_.receiver.OnReceive(portNumber, [this](const ReceivedFrame& received) {
-    connection_.OnFrame(received);
-    if (onFrame) onFrame(received);
-  });
+void CliLink::OnFrame(const ReceivedFrame& received) {
+  if (received.frame.kind == UnitFrame::Kind::kSettings) ++settingsFrames_;
+}
+
+void CliLink::OnLiveChannels(const LiveChannels& live) {
+  if (onLive) onLive(live);
+}
+
+void CliLink::OnLinkState(LinkState state) {
+  if (state == LinkState::kLost) lost_ = true;
+}
+
+void CliLink::OnLoaderBytes(std::span<const std::uint8_t> bytes) {
+  if (loader_) loader_(bytes);
 }
 
 bool CliLink::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    std::deque<std::pair<unsigned, unsigned>> work;
-    {
-      std::unique_lock<std::mutex> hold(lock_);
-      work.swap(posted_);
-    }
-    for (const auto& [message, port] : work) Handle(message, port);
+    unit_.Pump();
     if (done()) return true;
     if (lost_ || g_interrupted.load() || Clock::now() >= end) return false;
     std::unique_lock<std::mutex> hold(lock_);
     // Short slices, so an interrupt is seen within a moment.
-    const Clock::time_point slice =
-        std::min(end, Clock::now() + std::chrono::milliseconds(20));
-    wake_.wait_until(hold, slice, [this] { return !posted_.empty(); });
+    const Clock::time_point slice = std::min(end, Clock::now() + std::chrono::milliseconds(20));
+    wake_.wait_until(hold, slice, [this] { return woken_; });
+    woken_ = false;
   }
 }
 

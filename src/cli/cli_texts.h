@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "link/link_connection.h"
+#include "link/port_open.h"
 #include "link/firmware_upgrade.h"
 #include "link/regular_file.h"
 #include "settings_file/settings_file.h"

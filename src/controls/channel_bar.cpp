@@ -45,25 +45,25 @@ float F(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
-CChannelBarBase::CChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent)
+ChannelBarBase::ChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent)
     : QWidget(parent), vertical_(vertical), background_(LoadPngResource(bitmapId, "BITMAP")) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CChannelBar::CChannelBar(QWidget* parent) : CChannelBarBase(true, 183, parent) {}
+ChannelBar::ChannelBar(QWidget* parent) : ChannelBarBase(true, 183, parent) {}
 
-CChannelHBar::CChannelHBar(QWidget* parent) : CChannelBarBase(false, 184, parent) {}
+ChannelHBar::ChannelHBar(QWidget* parent) : ChannelBarBase(false, 184, parent) {}
 
-void CChannelBarBase::SetRange(int a, int b) {
+void ChannelBarBase::SetRange(int a, int b) {
   minimum_ = std::min(a, b);
   maximum_ = std::max(a, b);
 }
 
-float CChannelBarBase::Fraction(int value) const {
+float ChannelBarBase::Fraction(int value) const {
   return maximum_ != 0 ? static_cast<float>(value) / static_cast<float>(maximum_) : 0.0f;
 }
 
-QRect CChannelBarBase::FillRect(int value, QSize size) const {
+QRect ChannelBarBase::FillRect(int value, QSize size) const {
   const float r = Fraction(value);
   const int w = size.width();
   const int h = size.height();
@@ -80,7 +80,7 @@ QRect CChannelBarBase::FillRect(int value, QSize size) const {
   return fill.isValid() ? fill : QRect();
 }
 
-QRect CChannelBarBase::Band(int value, int previous) const {
+QRect ChannelBarBase::Band(int value, int previous) const {
   const QRect all = client_;
   const int w = all.width();
   const int h = all.height();
@@ -103,7 +103,7 @@ QRect CChannelBarBase::Band(int value, int previous) const {
   return QRect(from, 0, w - from, h);
 }
 
-int CChannelBarBase::SetPos(int value) {
+int ChannelBarBase::SetPos(int value) {
   const int previous = value_;
   value_ = value;
   lastBand_ = Band(value, previous);
@@ -119,7 +119,7 @@ int CChannelBarBase::SetPos(int value) {
   return 1;
 }
 
-void CChannelBarBase::paintEvent(QPaintEvent*) {
+void ChannelBarBase::paintEvent(QPaintEvent*) {
   client_ = rect();
   QPainter painter(this);
   if (stretched_.size() != client_.size()) stretched_ = StretchKeepingBlack(background_, client_.size());
@@ -137,7 +137,7 @@ void CChannelBarBase::paintEvent(QPaintEvent*) {
   if (!fill.isEmpty()) painter.fillRect(fill, QColor(value_ > 0 ? kPositive : kNegative));
 }
 
-void CChannelBarBase::changeEvent(QEvent* event) {
+void ChannelBarBase::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) update();
 }

@@ -1,5 +1,5 @@
-// Bars that show one signed value growing from a centre line: CChannelBar
-// upward (positive) and downward (negative), CChannelHBar to the left
+// Bars that show one signed value growing from a centre line: ChannelBar
+// upward (positive) and downward (negative), ChannelHBar to the left
 // (positive) and to the right (negative). They take no input; the owner
 // sets a range once and pushes values.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace velm {
 
-class CChannelBarBase : public QWidget {
+class ChannelBarBase : public QWidget {
  public:
   void SetRange(int a, int b);
   // Stores the value, repaints what can have changed, then clamps the value
@@ -39,7 +39,7 @@ class CChannelBarBase : public QWidget {
   static constexpr QRgb kGreyed = qRgb(150, 150, 150);
 
  protected:
-  CChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent);
+  ChannelBarBase(bool vertical, unsigned bitmapId, QWidget* parent);
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -57,14 +57,14 @@ class CChannelBarBase : public QWidget {
   QRect lastRepaint_;
 };
 
-class CChannelBar : public CChannelBarBase {
+class ChannelBar : public ChannelBarBase {
  public:
-  explicit CChannelBar(QWidget* parent = nullptr);
+  explicit ChannelBar(QWidget* parent = nullptr);
 };
 
-class CChannelHBar : public CChannelBarBase {
+class ChannelHBar : public ChannelBarBase {
  public:
-  explicit CChannelHBar(QWidget* parent = nullptr);
+  explicit ChannelHBar(QWidget* parent = nullptr);
 };
 
 }  // namespace velm

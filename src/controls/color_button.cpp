@@ -62,7 +62,7 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int maxWid
 
 }  // namespace
 
-CColorButton::CColorButton(QWidget* parent) : QPushButton(parent) {
+ColorButton::ColorButton(QWidget* parent) : QPushButton(parent) {
   setFlat(true);
   // Moves without a button held light the face again after a lost focus.
   setMouseTracking(true);
@@ -70,21 +70,21 @@ CColorButton::CColorButton(QWidget* parent) : QPushButton(parent) {
   LoadColors();
 }
 
-void CColorButton::AttachTheme(CThemeHelper* helper) {
+void ColorButton::AttachTheme(ThemeHelper* helper) {
   theme_ = helper;
   default_ = isDefault();
   if (!theme_ || !theme_->IsAppThemed()) border_ = true;
   update();
 }
 
-void CColorButton::SetButtonIcon(int iconId) {
+void ColorButton::SetButtonIcon(int iconId) {
   const QImage image =
       iconId >= 0 ? LoadPngResource(static_cast<unsigned>(iconId), "ICON") : QImage();
   icon_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   update();
 }
 
-int CColorButton::ShiftStateColor(int slot, int offset, bool repaint) {
+int ColorButton::ShiftStateColor(int slot, int offset, bool repaint) {
   if (slot < 0 || slot >= kSlotCount) return kInvalidSlot;
   if (offset < -255 || offset > 255) return kInvalidOffset;
   // A change of the system colours not yet seen would otherwise undo the
@@ -101,37 +101,37 @@ int CColorButton::ShiftStateColor(int slot, int offset, bool repaint) {
   return kOk;
 }
 
-void CColorButton::SetTipText(const QString& text, bool activate) {
+void ColorButton::SetTipText(const QString& text, bool activate) {
   if (text.isNull()) return;
   tip_text_ = text;
   tip_active_ = activate;
   setToolTip(activate ? text : QString());
 }
 
-QColor CColorButton::StateColor(int slot) const {
+QColor ColorButton::StateColor(int slot) const {
   if (slot < 0 || slot >= kSlotCount) return {};
   return colors_[static_cast<size_t>(slot)];
 }
 
-bool CColorButton::ThemedFace() const {
+bool ColorButton::ThemedFace() const {
   return theme_ && theme_->IsAppThemed();
 }
 
-QSize CColorButton::sizeHint() const {
+QSize ColorButton::sizeHint() const {
   return fixed_size_.isValid() ? fixed_size_ : QPushButton::sizeHint();
 }
 
-QSize CColorButton::minimumSizeHint() const {
+QSize ColorButton::minimumSizeHint() const {
   return fixed_size_.isValid() ? fixed_size_ : QPushButton::minimumSizeHint();
 }
 
-void CColorButton::SetHot(bool hot) {
+void ColorButton::SetHot(bool hot) {
   if (hot_ == hot) return;
   hot_ = hot;
   update();
 }
 
-void CColorButton::LoadColors() {
+void ColorButton::LoadColors() {
   const QPalette system = SystemPalette(this);
   colors_palette_key_ = system.cacheKey();
   // Eight bits a component, the precision the shifts work in.
@@ -142,17 +142,17 @@ void CColorButton::LoadColors() {
   }
 }
 
-void CColorButton::FollowSystemColors() {
+void ColorButton::FollowSystemColors() {
   // New system colours replace the slots, shifts and all.
   if (SystemPalette(this).cacheKey() != colors_palette_key_) LoadColors();
 }
 
-void CColorButton::ShowTip(const QPoint& globalPos) {
+void ColorButton::ShowTip(const QPoint& globalPos) {
   const QString shown = WrapToWidth(tip_text_, QFontMetrics(QToolTip::font()), kMaxTipWidth);
   QToolTip::showText(globalPos, shown, this, rect());
 }
 
-bool CColorButton::event(QEvent* event) {
+bool ColorButton::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::ToolTip:
       if (tip_active_ && !tip_text_.isEmpty()) {
@@ -180,7 +180,7 @@ bool CColorButton::event(QEvent* event) {
   return result;
 }
 
-void CColorButton::changeEvent(QEvent* event) {
+void ColorButton::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::EnabledChange:
       if (!isEnabled()) {
@@ -200,7 +200,7 @@ void CColorButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
 }
 
-void CColorButton::paintEvent(QPaintEvent*) {
+void ColorButton::paintEvent(QPaintEvent*) {
   FollowSystemColors();
   const bool pressed = isDown();
   const bool disabled = !isEnabled();
@@ -220,20 +220,20 @@ void CColorButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   bool themed = false;
   if (ThemedFace()) {
-    if (CThemeHelper::HTHEME theme = theme_->OpenThemeData(this, "BUTTON")) {
-      int state = CThemeHelper::kNormal;
+    if (ThemeHelper::HTHEME theme = theme_->OpenThemeData(this, "BUTTON")) {
+      int state = ThemeHelper::kNormal;
       if (disabled) {
-        state = CThemeHelper::kDisabled;
+        state = ThemeHelper::kDisabled;
       } else if (pressed) {
-        state = CThemeHelper::kPressed;
+        state = ThemeHelper::kPressed;
       } else if (hot_) {
-        state = CThemeHelper::kHot;
+        state = ThemeHelper::kHot;
       } else if (default_) {
-        state = CThemeHelper::kDefaulted;
+        state = ThemeHelper::kDefaulted;
       }
       theme_->DrawThemeParentBackground(this, painter, area);
       themed =
-          theme_->DrawThemeBackground(theme, painter, this, CThemeHelper::kPushButton, state, area);
+          theme_->DrawThemeBackground(theme, painter, this, ThemeHelper::kPushButton, state, area);
       theme_->CloseThemeData(theme);
     }
   }
@@ -278,29 +278,29 @@ void CColorButton::paintEvent(QPaintEvent*) {
   }
 }
 
-void CColorButton::enterEvent(QEnterEvent* event) {
+void ColorButton::enterEvent(QEnterEvent* event) {
   // Dragged in with the left button held from elsewhere: not lit.
   if (hot_ || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) SetHot(true);
   QPushButton::enterEvent(event);
 }
 
-void CColorButton::leaveEvent(QEvent* event) {
+void ColorButton::leaveEvent(QEvent* event) {
   SetHot(false);
   QPushButton::leaveEvent(event);
 }
 
-void CColorButton::mouseMoveEvent(QMouseEvent* event) {
+void ColorButton::mouseMoveEvent(QMouseEvent* event) {
   const bool over = rect().contains(event->position().toPoint());
   if (over && (hot_ || !(event->buttons() & Qt::LeftButton))) SetHot(true);
   QPushButton::mouseMoveEvent(event);
 }
 
-void CColorButton::mousePressEvent(QMouseEvent* event) {
+void ColorButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
   QPushButton::mousePressEvent(event);
 }
 
-void CColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
+void ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is an ordinary press, so two quick
   // clicks give two clicked() signals.
   if (event->button() == Qt::LeftButton) {
@@ -310,7 +310,7 @@ void CColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
   QPushButton::mouseDoubleClickEvent(event);
 }
 
-void CColorButton::focusOutEvent(QFocusEvent* event) {
+void ColorButton::focusOutEvent(QFocusEvent* event) {
   SetHot(false);
   // Losing the focus while being disabled with nowhere for Qt to pass it on.
   focus_dropped_ = !isEnabled() && !QApplication::focusWidget();

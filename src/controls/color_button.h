@@ -20,9 +20,9 @@
 
 namespace velm {
 
-class CThemeHelper;
+class ThemeHelper;
 
-class CColorButton : public QPushButton {
+class ColorButton : public QPushButton {
  public:
   // Colour slots: face and text while hot or pressed, at rest, and focused.
   enum ColorSlot {
@@ -41,12 +41,12 @@ class CColorButton : public QPushButton {
   // The widest a tip line grows before it wraps, in pixels.
   static constexpr int kMaxTipWidth = 400;
 
-  explicit CColorButton(QWidget* parent = nullptr);
+  explicit ColorButton(QWidget* parent = nullptr);
 
   // Takes the theme helper (not owned; may be null). Without a helper, or
   // when the application is not themed, the button draws a 3-D edge of its
   // own while hot or pressed.
-  void AttachTheme(CThemeHelper* helper);
+  void AttachTheme(ThemeHelper* helper);
 
   // Shows icon `iconId` (":/ICON/<id>.png") at its own size, replacing the
   // one shown before. A missing icon leaves the face bare.
@@ -70,7 +70,7 @@ class CColorButton : public QPushButton {
   const QPixmap& ButtonIcon() const { return icon_; }
   QString TipText() const { return tip_text_; }
   bool TipActive() const { return tip_active_; }
-  CThemeHelper* ThemeHelper() const { return theme_; }
+  ThemeHelper* AttachedTheme() const { return theme_; }
 
   // True when the next paint lets the theme draw the face.
   bool ThemedFace() const;
@@ -100,7 +100,7 @@ class CColorButton : public QPushButton {
   QPixmap icon_;
   QString tip_text_;
   bool tip_active_ = false;
-  CThemeHelper* theme_ = nullptr;
+  ThemeHelper* theme_ = nullptr;
   QSize fixed_size_;  // as the owner first laid the button out
   bool hot_ = false;
   bool default_ = false;

@@ -35,7 +35,7 @@ void Fill(QPainter& painter, const QRegion& region, const QColor& colour) {
 // also watches the owner for that.
 class RelayFilter : public QObject {
  public:
-  RelayFilter(CInfoTip* tip, QWidget* owner) : QObject(tip), tip_(tip), owner_(owner) {
+  RelayFilter(InfoTip* tip, QWidget* owner) : QObject(tip), tip_(tip), owner_(owner) {
     owner->installEventFilter(this);
     Attach();
   }
@@ -58,14 +58,14 @@ class RelayFilter : public QObject {
     window->installEventFilter(this);
   }
 
-  CInfoTip* tip_;
+  InfoTip* tip_;
   QPointer<QWidget> owner_;
   QPointer<QWindow> window_;
 };
 
 }  // namespace
 
-CInfoTip::CInfoTip()
+InfoTip::InfoTip()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint),
       showTimer_(new QTimer(this)),
       watchTimer_(new QTimer(this)) {
@@ -81,14 +81,14 @@ CInfoTip::CInfoTip()
   setMouseTracking(true);
 }
 
-void CInfoTip::Create(QWidget* parent) {
+void InfoTip::Create(QWidget* parent) {
   setParent(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
   font_ = QApplication::font();
   hide();
 }
 
-void CInfoTip::AddTool(QWidget* control, const QString& text, const QPixmap* icon) {
+void InfoTip::AddTool(QWidget* control, const QString& text, const QPixmap* icon) {
   if (!control) return;
   if (!tools_.contains(control)) {
     connect(control, &QObject::destroyed, this, [this, control] { tools_.remove(control); });
@@ -99,11 +99,11 @@ void CInfoTip::AddTool(QWidget* control, const QString& text, const QPixmap* ico
   control->setMouseTracking(true);
 }
 
-void CInfoTip::InstallRelay(QWidget* owner) {
+void InfoTip::InstallRelay(QWidget* owner) {
   if (owner) new RelayFilter(this, owner);
 }
 
-void CInfoTip::RelayEvent(QObject*, QEvent* event) {
+void InfoTip::RelayEvent(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove: {
       const QPoint p = QCursor::pos();
@@ -131,25 +131,25 @@ void CInfoTip::RelayEvent(QObject*, QEvent* event) {
   }
 }
 
-void CInfoTip::Show(const QString& text, const QPoint* point) {
+void InfoTip::Show(const QString& text, const QPoint* point) {
   display_point_ = point ? *point : QCursor::pos();
   text_ = text;
   showTimer_->start();
 }
 
-void CInfoTip::SetIcon(const QPixmap* icon) {
+void InfoTip::SetIcon(const QPixmap* icon) {
   icon_ = icon ? *icon : QPixmap();
   icon_size_ = icon_.isNull() ? QSize(0, 0) : icon_.deviceIndependentSize().toSize();
   if (!icon_.isNull() && isVisible()) repaint();
 }
 
-QStringList CInfoTip::Lines(const QString& text) {
+QStringList InfoTip::Lines(const QString& text) {
   QString unified = text;
   unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return unified.split(QLatin1Char('\n'));
 }
 
-QSize CInfoTip::BodySize() const {
+QSize InfoTip::BodySize() const {
   const QFontMetrics metrics(font_);
   const QStringList lines = Lines(text_);
   int text_width = 0;
@@ -162,7 +162,7 @@ QSize CInfoTip::BodySize() const {
   return {width, height};
 }
 
-QRegion CInfoTip::Shape(QSize body) {
+QRegion InfoTip::Shape(QSize body) {
   const int w = body.width();
   const int h = body.height();
   QPainterPath rounded;
@@ -172,13 +172,13 @@ QRegion CInfoTip::Shape(QSize body) {
   return bodyRegion | QRegion(pointer);
 }
 
-QRect CInfoTip::WindowRect(QSize body, QPoint point) {
+QRect InfoTip::WindowRect(QSize body, QPoint point) {
   const int w = body.width();
   const int h = body.height() + kPointerDrop;
   return {point.x() - w + 12, point.y() - h + 10, w, h};
 }
 
-QWidget* CInfoTip::ToolAt(QPoint global) const {
+QWidget* InfoTip::ToolAt(QPoint global) const {
   QWidget* widget = QApplication::widgetAt(global);
   if (widget && widget->window() == this) {
     // Over the balloon itself is no control; outside its shape the window
@@ -203,7 +203,7 @@ QWidget* CInfoTip::ToolAt(QPoint global) const {
   return nullptr;
 }
 
-void CInfoTip::HideTip() {
+void InfoTip::HideTip() {
   // A pending show is dropped too: the tip only ever appears for the control
   // the mouse rests on.
   showTimer_->stop();
@@ -211,7 +211,7 @@ void CInfoTip::HideTip() {
   hide();
 }
 
-void CInfoTip::ShowNow() {
+void InfoTip::ShowNow() {
   showTimer_->stop();
   body_ = BodySize();
   setMask(Shape(body_));
@@ -222,12 +222,12 @@ void CInfoTip::ShowNow() {
   watchTimer_->start();
 }
 
-void CInfoTip::Watch() {
+void InfoTip::Watch() {
   // The cursor has moved on since the tip was placed.
   if (QCursor::pos() != display_point_) HideTip();
 }
 
-bool CInfoTip::event(QEvent* event) {
+bool InfoTip::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -240,7 +240,7 @@ bool CInfoTip::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void CInfoTip::paintEvent(QPaintEvent*) {
+void InfoTip::paintEvent(QPaintEvent*) {
   if (!body_.isValid()) return;
   QPainter painter(this);
   const QRegion shape = Shape(body_);

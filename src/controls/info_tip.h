@@ -27,13 +27,13 @@
 
 namespace velm {
 
-class CInfoTip : public QWidget {
+class InfoTip : public QWidget {
  public:
   // The rest before showing, and the watch while shown.
   static constexpr int kShowDelayMs = 500;
   static constexpr int kWatchMs = 500;
 
-  CInfoTip();
+  InfoTip();
 
   // Makes the tip a hidden popup owned by `parent` and takes the
   // application's default GUI font.

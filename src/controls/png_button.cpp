@@ -21,11 +21,11 @@ namespace {
 // the chosen one of its group.
 class PngButtonAccessible : public QAccessibleWidget {
  public:
-  explicit PngButtonAccessible(CPngButton* button)
+  explicit PngButtonAccessible(PngButton* button)
       : QAccessibleWidget(button, QAccessible::Button) {}
 
   static QAccessibleInterface* Create(const QString&, QObject* object) {
-    auto* button = dynamic_cast<CPngButton*>(object);
+    auto* button = dynamic_cast<PngButton*>(object);
     return button ? new PngButtonAccessible(button) : nullptr;
   }
 
@@ -54,14 +54,14 @@ class PngButtonAccessible : public QAccessibleWidget {
   }
 
  private:
-  CPngButton* Button() const { return static_cast<CPngButton*>(widget()); }
+  PngButton* Button() const { return static_cast<PngButton*>(widget()); }
 };
 
 }  // namespace
 
 // The button paints no background: the picture is drawn over whatever the
 // parent painted beneath, so its transparent parts show the skinned window.
-CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {
+PngButton::PngButton(QWidget* parent) : QPushButton(parent) {
   // Tab reaches the button as it does every other control; a click focuses
   // it too, without the frame.
   setFocusPolicy(Qt::StrongFocus);
@@ -72,7 +72,7 @@ CPngButton::CPngButton(QWidget* parent) : QPushButton(parent) {
   (void)reported;
 }
 
-void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
+void PngButton::SetImage(unsigned resourceId, const char* resourceType) {
   const QImage image = LoadPngResource(resourceId, resourceType);
   strip_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   if (!strip_.isNull()) {
@@ -91,7 +91,7 @@ void CPngButton::SetImage(unsigned resourceId, const char* resourceType) {
   update();
 }
 
-void CPngButton::SetSelected(int selected) {
+void PngButton::SetSelected(int selected) {
   const bool changed = (selected_ != 0) != (selected != 0);
   selected_ = selected;
   update();
@@ -103,27 +103,27 @@ void CPngButton::SetSelected(int selected) {
   }
 }
 
-int CPngButton::CurrentFrame() const {
+int PngButton::CurrentFrame() const {
   if (isDown()) return kPressed;
   if (hover_) return kHover;
   if (selected_) return kSelected;
   return kNormal;
 }
 
-QSize CPngButton::sizeHint() const {
+QSize PngButton::sizeHint() const {
   return frame_size_.isValid() ? frame_size_ : QPushButton::sizeHint();
 }
 
-QSize CPngButton::minimumSizeHint() const {
+QSize PngButton::minimumSizeHint() const {
   return frame_size_.isValid() ? frame_size_ : QPushButton::minimumSizeHint();
 }
 
-void CPngButton::ApplyFrameSize() {
+void PngButton::ApplyFrameSize() {
   // A fixed size also wins over any minimum size a style sheet asks for.
   setFixedSize(frame_size_);
 }
 
-void CPngButton::paintEvent(QPaintEvent*) {
+void PngButton::paintEvent(QPaintEvent*) {
   if (strip_.isNull()) return;
   const int w = frame_size_.width();
   const int h = frame_size_.height();
@@ -143,7 +143,7 @@ void CPngButton::paintEvent(QPaintEvent*) {
   }
 }
 
-void CPngButton::focusInEvent(QFocusEvent* event) {
+void PngButton::focusInEvent(QFocusEvent* event) {
   // Focus that comes back with the window, a closed popup or from code keeps
   // what the last real move said; the mouse takes the frame away.
   switch (event->reason()) {
@@ -162,12 +162,12 @@ void CPngButton::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
 }
 
-void CPngButton::focusOutEvent(QFocusEvent* event) {
+void PngButton::focusOutEvent(QFocusEvent* event) {
   update();
   QPushButton::focusOutEvent(event);
 }
 
-void CPngButton::keyPressEvent(QKeyEvent* event) {
+void PngButton::keyPressEvent(QKeyEvent* event) {
   // Space presses the button through QPushButton; Enter does too, also where
   // the button is not a dialog's default.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -179,35 +179,35 @@ void CPngButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void CPngButton::enterEvent(QEnterEvent* event) {
+void PngButton::enterEvent(QEnterEvent* event) {
   hover_ = 1;
   update();
   QPushButton::enterEvent(event);
 }
 
-void CPngButton::leaveEvent(QEvent* event) {
+void PngButton::leaveEvent(QEvent* event) {
   hover_ = 0;
   update();
   QPushButton::leaveEvent(event);
 }
 
-void CPngButton::mousePressEvent(QMouseEvent* event) {
+void PngButton::mousePressEvent(QMouseEvent* event) {
   update();
   QPushButton::mousePressEvent(event);
 }
 
-void CPngButton::mouseReleaseEvent(QMouseEvent* event) {
+void PngButton::mouseReleaseEvent(QMouseEvent* event) {
   update();
   QPushButton::mouseReleaseEvent(event);
 }
 
-void CPngButton::mouseDoubleClickEvent(QMouseEvent* event) {
+void PngButton::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is an ordinary press, so two quick
   // clicks give two clicked() signals.
   mousePressEvent(event);
 }
 
-bool CPngButton::event(QEvent* event) {
+bool PngButton::event(QEvent* event) {
   const bool result = QPushButton::event(event);
   // Polishing with a style sheet may set minimum or maximum sizes of its own;
   // the button keeps the size of one frame.

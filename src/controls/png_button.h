@@ -9,12 +9,12 @@
 
 namespace velm {
 
-class CPngButton : public QPushButton {
+class PngButton : public QPushButton {
  public:
   // Strip frames, by position in the picture.
   enum Frame { kNormal = 0, kHover = 1, kPressed = 2, kSelected = 3 };
 
-  explicit CPngButton(QWidget* parent = nullptr);
+  explicit PngButton(QWidget* parent = nullptr);
 
   // Loads the strip ":/<type>/<id>.png" and resizes the button to one frame,
   // keeping its position. The first call also takes the caption as the tip

@@ -8,13 +8,13 @@
 
 namespace velm {
 
-struct CThemeHelper::ThemeData {
+struct ThemeHelper::ThemeData {
   const char* className;
 };
 
 namespace {
 
-const CThemeHelper::ThemeData kButtonTheme{"BUTTON"};
+const ThemeHelper::ThemeData kButtonTheme{"BUTTON"};
 
 bool HaveApplication() {
   return qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -22,7 +22,7 @@ bool HaveApplication() {
 
 }  // namespace
 
-const QStyle* CThemeHelper::FaceStyle(const QWidget* widget) {
+const QStyle* ThemeHelper::FaceStyle(const QWidget* widget) {
   if (!widget && !HaveApplication()) return nullptr;
   const QStyle* style = widget ? widget->style() : QApplication::style();
   // An application style sheet wraps the application's style in a style of
@@ -37,23 +37,23 @@ const QStyle* CThemeHelper::FaceStyle(const QWidget* widget) {
   return style;
 }
 
-bool CThemeHelper::IsAppThemed() const {
+bool ThemeHelper::IsAppThemed() const {
   if (!themes_allowed_) return false;
   const QStyle* style = FaceStyle(nullptr);
   // The plain style draws flat grey faces with a 3-D edge: no theme.
   return style && style->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
-CThemeHelper::HTHEME CThemeHelper::OpenThemeData(QWidget*, const char* className) const {
+ThemeHelper::HTHEME ThemeHelper::OpenThemeData(QWidget*, const char* className) const {
   if (!className || qstricmp(className, kButtonTheme.className) != 0) return nullptr;
   return IsAppThemed() ? &kButtonTheme : nullptr;
 }
 
-void CThemeHelper::CloseThemeData(HTHEME) const {
+void ThemeHelper::CloseThemeData(HTHEME) const {
   // The theme data are shared and live as long as the program.
 }
 
-bool CThemeHelper::DrawThemeBackground(HTHEME theme, QPainter& painter, QWidget* widget, int part,
+bool ThemeHelper::DrawThemeBackground(HTHEME theme, QPainter& painter, QWidget* widget, int part,
                                        int state, const QRect& rect) const {
   if (theme != &kButtonTheme || part != kPushButton || state < kNormal || state > kDefaulted)
     return false;
@@ -90,7 +90,7 @@ bool CThemeHelper::DrawThemeBackground(HTHEME theme, QPainter& painter, QWidget*
   return true;
 }
 
-bool CThemeHelper::DrawThemeParentBackground(QWidget* widget, QPainter& painter,
+bool ThemeHelper::DrawThemeParentBackground(QWidget* widget, QPainter& painter,
                                              const QRect& rect) const {
   if (!widget) return false;
   // Qt paints the parent beneath every child that does not claim to cover

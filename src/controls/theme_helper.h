@@ -13,7 +13,7 @@ class QWidget;
 
 namespace velm {
 
-class CThemeHelper {
+class ThemeHelper {
  public:
   // What OpenThemeData hands out: the drawing data of one class of control.
   struct ThemeData;
@@ -24,7 +24,7 @@ class CThemeHelper {
   enum ButtonState { kNormal = 1, kHot = 2, kPressed = 3, kDisabled = 4, kDefaulted = 5 };
 
   // `themesAllowed` false makes a helper that never reports a theme.
-  explicit CThemeHelper(bool themesAllowed = true) : themes_allowed_(themesAllowed) {}
+  explicit ThemeHelper(bool themesAllowed = true) : themes_allowed_(themesAllowed) {}
 
   void SetThemed(bool themesAllowed) { themes_allowed_ = themesAllowed; }
 

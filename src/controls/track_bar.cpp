@@ -5,10 +5,10 @@
 
 namespace velm {
 
-CTrackBar::CTrackBar(Qt::Orientation orientation, QWidget* parent)
+TrackBar::TrackBar(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent) {}
 
-void CTrackBar::paintEvent(QPaintEvent*) {
+void TrackBar::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionSlider opt;
   initStyleOption(&opt);

@@ -9,9 +9,9 @@
 
 namespace velm {
 
-class CTrackBar : public QSlider {
+class TrackBar : public QSlider {
  public:
-  CTrackBar(Qt::Orientation orientation, QWidget* parent);
+  TrackBar(Qt::Orientation orientation, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -82,4 +82,9 @@ bool TrackBarRelease::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool TrackBarRelease::Holds(const QSlider* slider) const {
+  return std::find(dragged_.begin(), dragged_.end(), slider) != dragged_.end() ||
+         std::find(pending_.begin(), pending_.end(), slider) != pending_.end();
+}
+
 }  // namespace velm

@@ -27,6 +27,9 @@ class TrackBarRelease : public QObject {
   // elsewhere meanwhile).
   void Cancel();
   bool Pending() const { return !pending_.empty(); }
+  // Whether the pilot holds `slider`: dragging it, or moved it and it has
+  // not yet been taken.
+  bool Holds(const QSlider* slider) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,17 +3,18 @@
 
 namespace velm {
 
-void CCommPort::SetNotifySink(CommNotifySink* sink) {
-  std::lock_guard<std::mutex> guard(sinkLock_);
-  sink_ = sink;
+void CommPort::SetWaker(PortWaker* waker) {
+  std::lock_guard<std::mutex> guard(wakerLock_);
+  waker_ = waker;
+  wakePending_.store(false);
 }
 
-void CCommPort::SetTrafficTap(TrafficTap* tap) {
+void CommPort::SetTrafficTap(TrafficTap* tap) {
   std::lock_guard<std::mutex> guard(tapLock_);
   tap_.store(tap);
 }
 
-void CCommPort::Tap(TrafficDirection direction, const std::uint8_t* bytes, std::size_t n) {
+void CommPort::Tap(TrafficDirection direction, const std::uint8_t* bytes, std::size_t n) {
   // Without a tap this is one load: the link pays nothing for a log that
   // is off.
   if (n == 0 || tap_.load(std::memory_order_relaxed) == nullptr) return;
@@ -21,37 +22,37 @@ void CCommPort::Tap(TrafficDirection direction, const std::uint8_t* bytes, std::
   if (TrafficTap* tap = tap_.load()) tap->OnTraffic(direction, bytes, n);
 }
 
-void CCommPort::Notify(unsigned message, long lparam, bool /*post*/) {
-  // Notifications are always posted: the sink queues them for the
-  // user-interface thread, which finds the window there. The sink is held
-  // for the post, so it cannot go away in the middle of one.
-  const NotifyWindow window = notifyWindow_.load();
-  std::lock_guard<std::mutex> guard(sinkLock_);
-  if (window != 0 && sink_ != nullptr) {
-    sink_->Post(window, message, static_cast<unsigned>(portNumber_), lparam);
-  }
+void CommPort::WakeOwner() {
+  // One wake until the owner has rearmed: however many reads happen while
+  // it is on its way, the owner takes them all at once. The waker is held
+  // for the call, so it cannot go away in the middle of one.
+  if (wakePending_.exchange(true)) return;
+  std::lock_guard<std::mutex> guard(wakerLock_);
+  if (waker_ != nullptr) waker_->Wake();
 }
 
-void CCommPort::ClearReceiveQueue() {
+void CommPort::ClearReceiveQueue() {
   std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
   receiveQueue_.Clear();
 }
 
-void CCommPort::BoundReceiveQueue() {
+void CommPort::BoundReceiveQueue() {
   const std::uint32_t count = receiveQueue_.UnlockedCount();
   if (count <= kReceiveLimit) return;
   droppedBytes_ += receiveQueue_.Take(nullptr, count - kReceiveLimit);
 }
 
-std::size_t CCommPort::ReadBuffered(std::uint8_t* destination, std::size_t n) {
+std::size_t CommPort::ReadBuffered(std::uint8_t* destination, std::size_t n) {
   if (!(options_ & kReceiveQueue)) return Read(destination, n);
   std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
   return receiveQueue_.Take(destination, n);
 }
 
-void CCommPort::MarkLost() {
+void CommPort::MarkLost() {
   if (deviceLost_.exchange(true)) return;
-  Notify(WM_COMM_DEVICE_LOST, 0, true);
+  // The owner learns of the loss when it next takes what waits; a wake
+  // already pending brings it there.
+  WakeOwner();
 }
 
 }  // namespace velm

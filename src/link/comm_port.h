@@ -1,6 +1,6 @@
 // The one serial port of the process: opens the device, sets the line, runs a
-// reader thread that keeps what it reads in a receive queue, and tells the
-// notify window after every read.
+// reader thread that keeps what it reads in a receive queue, and wakes the
+// port's owner once per burst of bytes and when the device goes away.
 #pragma once
 
 #include <atomic>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "link/byte_queue.h"
-#include "link/comm_messages.h"
+#include "link/port_waker.h"
 #include "link/traffic_tap.h"
 
 namespace velm {
@@ -31,7 +31,7 @@ struct LineSettings {
 // The unit's line: 9600 baud, 8 data bits, no parity, one stop bit.
 inline constexpr LineSettings kUnitLine{9600, Parity::kNone, 8, StopBits::kOne};
 
-class CCommPort {
+class CommPort {
  public:
   enum Option : unsigned {
     kRunReader = 0x01,
@@ -61,16 +61,16 @@ class CCommPort {
   };
   static constexpr std::uint32_t kEventMask = 0x1FD;
 
-  CCommPort();
-  virtual ~CCommPort();
-  CCommPort(const CCommPort&) = delete;
-  CCommPort& operator=(const CCommPort&) = delete;
+  CommPort();
+  virtual ~CommPort();
+  CommPort(const CommPort&) = delete;
+  CommPort& operator=(const CommPort&) = delete;
 
   unsigned Options() const { return options_; }
   void AddOptions(unsigned options) { options_ |= options; }
 
-  // The port number goes out with every notification. On Windows the device
-  // name is built from it when none is given; elsewhere it is the device path.
+  // On Windows the device name is built from the port number when none is
+  // given; elsewhere it is the device path.
   void SetDevice(int portNumber, const std::string& deviceName = {});
   int PortNumber() const { return portNumber_; }
   const std::string& DeviceName() const { return deviceName_; }
@@ -86,11 +86,18 @@ class CCommPort {
   bool IsOpen() const;
   int LastError() const { return lastError_; }
 
-  void SetNotifyWindow(NotifyWindow window) { notifyWindow_.store(window); }
-  NotifyWindow GetNotifyWindow() const { return notifyWindow_.load(); }
-  // Once this returns, no post to the earlier sink is under way or to come.
-  void SetNotifySink(CommNotifySink* sink);
-  void SetNotifyThreshold(std::uint32_t threshold) { notifyThreshold_ = threshold; }
+  // From now on the reader wakes `waker` (none: nullptr) when bytes have
+  // arrived or the device is gone; once this returns, no call into the
+  // earlier waker is under way or to come. A burst of bytes wakes it once:
+  // at once when the event byte arrives (the last byte of every frame of
+  // the unit), else when the line has been quiet a moment or bytes have
+  // been held for kMaxHoldMs.
+  void SetWaker(PortWaker* waker);
+  void SetEventByte(int byte) { eventByte_ = byte; }  // -1: none
+  // The owner is about to take what waits: the next arrival wakes it again.
+  void Rearm() { wakePending_.store(false); }
+  static constexpr int kQuietGapMs = 3;
+  static constexpr int kMaxHoldMs = 20;
 
   // Every byte written or read goes to `tap` (none: nullptr). Once this
   // returns, the earlier tap is no longer called.
@@ -117,7 +124,8 @@ class CCommPort {
   std::uint64_t BytesRead() const { return bytesRead_.load(); }
 
  protected:
-  virtual void Notify(unsigned message, long lparam, bool post);
+  // Wakes the owner unless a wake is already pending.
+  void WakeOwner();
   virtual void OnCommEvent(std::uint32_t events);
 
  private:
@@ -138,7 +146,9 @@ class CCommPort {
 
 #ifndef _WIN32
   int ReaderBody(Line& line);
-  bool ReceiveIntoQueue(Line& line);  // false: the device is gone
+  // false: the device is gone. `eventByte` tells whether the event byte
+  // was among the bytes read.
+  bool ReceiveIntoQueue(Line& line, bool& eventByte);
 #else
   int ReaderBody();
   bool ReceiveIntoQueue();  // false: the device is gone
@@ -155,12 +165,12 @@ class CCommPort {
   int lastError_ = 0;
   std::atomic<bool> running_{false};
   std::atomic<bool> deviceLost_{false};
-  std::atomic<NotifyWindow> notifyWindow_{0};
-  std::mutex sinkLock_;  // held while a notification is posted
+  std::atomic<bool> wakePending_{false};
+  std::mutex wakerLock_;  // held while the waker is called
+  PortWaker* waker_ = nullptr;
+  int eventByte_ = -1;
   std::atomic<TrafficTap*> tap_{nullptr};
   std::mutex tapLock_;  // held while the tap is called
-  CommNotifySink* sink_ = nullptr;
-  std::uint32_t notifyThreshold_ = 0;
   std::unique_ptr<System> sys_;
 };
 

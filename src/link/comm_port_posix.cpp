@@ -30,6 +30,9 @@ namespace {
 // More than this many unsent bytes means the line is stuck; further writes
 // are refused rather than piled up.
 constexpr std::size_t kMaxPendingWrite = 1 << 20;
+// After a read the reader rests this long, so that bytes arriving at 9600
+// baud (one a millisecond) are taken a few at a time.
+constexpr int kReadPauseMs = 2;
 
 void SleepMs(int ms) {
   timespec ts{ms / 1000, (ms % 1000) * 1000000L};
@@ -58,7 +61,7 @@ speed_t SpeedFor(std::uint32_t baud) {
 // thread share it, so that a reader which outlives a close (it did not end
 // within the timeout) still owns the descriptors it polls; it then closes
 // them itself as it ends.
-struct CCommPort::Line {
+struct CommPort::Line {
   int fd = -1;
   int wake = -1;  // eventfd that ends the reader's poll()
   std::atomic<bool> running{false};
@@ -100,7 +103,7 @@ struct CCommPort::Line {
   }
 };
 
-struct CCommPort::System {
+struct CommPort::System {
   std::shared_ptr<Line> line;  // the open device; none while closed
   pthread_t reader{};
   bool hasReader = false;
@@ -119,14 +122,14 @@ struct CCommPort::System {
   }
 };
 
-struct CCommPort::ReaderStart {
-  CCommPort* port;
+struct CommPort::ReaderStart {
+  CommPort* port;
   std::shared_ptr<Line> line;
 };
 
-CCommPort::CCommPort() : sys_(std::make_unique<System>()) {}
+CommPort::CommPort() : sys_(std::make_unique<System>()) {}
 
-CCommPort::~CCommPort() {
+CommPort::~CommPort() {
   Close(500);
   // A reader that was late to stop still uses this object: wait it out.
   for (const std::shared_ptr<Line>& l : sys_->orphans) {
@@ -136,16 +139,16 @@ CCommPort::~CCommPort() {
   ClearReceiveQueue();
 }
 
-void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
+void CommPort::SetDevice(int portNumber, const std::string& deviceName) {
   portNumber_ = portNumber;
   deviceName_ = deviceName;
 }
 
-bool CCommPort::IsOpen() const { return sys_->line != nullptr; }
+bool CommPort::IsOpen() const { return sys_->line != nullptr; }
 
-bool CCommPort::HasReader() const { return sys_->hasReader; }
+bool CommPort::HasReader() const { return sys_->hasReader; }
 
-bool CCommPort::Open() {
+bool CommPort::Open() {
   if (IsOpen()) Close(500);
   lastError_ = 0;
   sys_->PruneOrphans();
@@ -189,7 +192,7 @@ bool CCommPort::Open() {
   return true;
 }
 
-bool CCommPort::SetLine(const LineSettings& settings) {
+bool CommPort::SetLine(const LineSettings& settings) {
   if (!IsOpen()) return false;
   const int fd = sys_->line->fd;
   termios tio{};
@@ -238,7 +241,7 @@ bool CCommPort::SetLine(const LineSettings& settings) {
   return true;
 }
 
-bool CCommPort::Setup() {
+bool CommPort::Setup() {
   if (!IsOpen()) return false;
   sys_->readInterval = 100;
   sys_->readTotal = 500;
@@ -254,7 +257,7 @@ bool CCommPort::Setup() {
   return true;
 }
 
-void* CCommPort::ReaderEntry(void* arg) {
+void* CommPort::ReaderEntry(void* arg) {
   std::unique_ptr<ReaderStart> start(static_cast<ReaderStart*>(arg));
   Line& line = *start->line;
   start->port->ReaderBody(line);
@@ -273,7 +276,7 @@ void* CCommPort::ReaderEntry(void* arg) {
   return nullptr;
 }
 
-bool CCommPort::StartThreads(unsigned extraOptions) {
+bool CommPort::StartThreads(unsigned extraOptions) {
   if (sys_->hasReader) return false;
   running_ = true;
   if (extraOptions != 0) options_ |= extraOptions;
@@ -287,7 +290,7 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
   line->ended = false;
   line->running = true;
   auto* start = new ReaderStart{this, line};
-  const int rc = pthread_create(&sys_->reader, nullptr, &CCommPort::ReaderEntry, start);
+  const int rc = pthread_create(&sys_->reader, nullptr, &CommPort::ReaderEntry, start);
   if (rc != 0) {
     delete start;
     line->running = false;
@@ -299,7 +302,7 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
   return true;
 }
 
-bool CCommPort::StopThreads(unsigned timeoutMs) {
+bool CommPort::StopThreads(unsigned timeoutMs) {
   if (!sys_->hasReader) return false;
   running_ = false;
   const std::shared_ptr<Line> line = sys_->line;
@@ -326,7 +329,7 @@ bool CCommPort::StopThreads(unsigned timeoutMs) {
   return true;
 }
 
-void CCommPort::Close(unsigned timeoutMs) {
+void CommPort::Close(unsigned timeoutMs) {
   if (!IsOpen()) return;
   StopThreads(timeoutMs);
   const std::shared_ptr<Line> line = std::move(sys_->line);
@@ -340,7 +343,7 @@ void CCommPort::Close(unsigned timeoutMs) {
   line->CloseDescriptors();
 }
 
-int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
+int CommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   if (!IsOpen() || n == 0 || bytes == nullptr) return 0;
   Line& s = *sys_->line;
   std::lock_guard<std::mutex> guard(s.txLock);
@@ -367,7 +370,7 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   return static_cast<int>(n);
 }
 
-std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
+std::size_t CommPort::Read(std::uint8_t* destination, std::size_t n) {
   if (!IsOpen() || destination == nullptr || n == 0) return 0;
   const int fd = sys_->line->fd;
   using Clock = std::chrono::steady_clock;
@@ -395,70 +398,80 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
   return got;
 }
 
-bool CCommPort::ReceiveIntoQueue(Line& line) {
+bool CommPort::ReceiveIntoQueue(Line& line, bool& eventByte) {
+  eventByte = false;
   int waiting = 0;
   if (ioctl(line.fd, FIONREAD, &waiting) != 0) waiting = -1;
   if (!(options_ & kReceiveQueue)) {
-    if (waiting >= static_cast<int>(notifyThreshold_)) Notify(WM_COMM_RXCHAR, 0, true);
+    // The owner reads the device itself: it only learns that bytes wait.
+    if (waiting > 0) eventByte = true;
     return true;
   }
-  if (waiting != 0) {
-    // Ask for more than is waiting, so a burst still arriving comes along.
-    const std::size_t want = static_cast<std::size_t>(2 * (waiting > 0 ? waiting : 0) + 64);
-    ssize_t r;
-    int error = 0;
-    std::vector<std::uint8_t> tapped;  // filled only while a tap listens
-    {
-      std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
-      // A reader that is being stopped no longer feeds the queue: the port
-      // may already be open again with a new one.
-      if (!line.running) return true;
-      std::uint8_t* into = receiveQueue_.Reserve(want);
-      r = ::read(line.fd, into, want);
-      if (r < 0) error = errno;
-      if (r > 0 && tap_.load(std::memory_order_relaxed)) tapped.assign(into, into + r);
-      receiveQueue_.Commit(r > 0 ? static_cast<std::size_t>(r) : 0);
-      BoundReceiveQueue();
-    }
+  if (waiting == 0) return true;
+  // Ask for more than is waiting, so a burst still arriving comes along.
+  const std::size_t want = static_cast<std::size_t>(2 * (waiting > 0 ? waiting : 0) + 64);
+  ssize_t r;
+  int error = 0;
+  std::vector<std::uint8_t> tapped;  // filled only while a tap listens
+  {
+    std::lock_guard<std::mutex> guard(receiveQueue_.Lock());
+    // A reader that is being stopped no longer feeds the queue: the port
+    // may already be open again with a new one.
+    if (!line.running) return true;
+    std::uint8_t* into = receiveQueue_.Reserve(want);
+    r = ::read(line.fd, into, want);
+    if (r < 0) error = errno;
     if (r > 0) {
-      bytesRead_ += static_cast<std::uint64_t>(r);
-      Tap(TrafficDirection::kReceived, tapped.data(), tapped.size());
-    } else if (r == 0 || (error != EAGAIN && error != EINTR)) {
-      if (line.running) MarkLost();
-      return false;
+      if (tap_.load(std::memory_order_relaxed)) tapped.assign(into, into + r);
+      if (eventByte_ >= 0) {
+        for (ssize_t i = 0; i < r && !eventByte; ++i) eventByte = into[i] == eventByte_;
+      }
     }
+    receiveQueue_.Commit(r > 0 ? static_cast<std::size_t>(r) : 0);
+    BoundReceiveQueue();
   }
-  if (line.running && receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+  if (r > 0) {
+    bytesRead_ += static_cast<std::uint64_t>(r);
+    Tap(TrafficDirection::kReceived, tapped.data(), tapped.size());
+    return true;
+  }
+  if (r == 0 || (error != EAGAIN && error != EINTR)) {
+    if (line.running) MarkLost();
+    return false;
+  }
   return true;
 }
 
-void CCommPort::OnCommEvent(std::uint32_t events) {
+void CommPort::OnCommEvent(std::uint32_t events) {
   // Modem-line events are not watched on this platform; received bytes are
   // taken by the reader from its own line.
   (void)events;
 }
 
-int CCommPort::ReaderBody(Line& s) {
+int CommPort::ReaderBody(Line& s) {
   if (s.fd < 0) return 1;
+  using Clock = std::chrono::steady_clock;
+  // Bytes read but not yet announced to the owner, and since when.
+  bool held = false;
+  Clock::time_point heldSince;
+  const auto announce = [&] {
+    if (held || !(options_ & kReceiveQueue)) WakeOwner();
+    held = false;
+  };
   while (s.running) {
-    // Bytes already waiting belong to a burst still arriving: give it 10 ms
-    // to complete, then read it whole.
-    int waiting = 0;
-    if (ioctl(s.fd, FIONREAD, &waiting) == 0 && waiting > 0) {
-      SleepMs(10);
-      if (!s.running) break;
-      if (!ReceiveIntoQueue(s)) break;
-      continue;
-    }
-
     pollfd fds[2] = {{s.fd, POLLIN, 0}, {s.wake, POLLIN, 0}};
     {
       std::lock_guard<std::mutex> guard(s.txLock);
       if (!s.txPending.empty()) fds[0].events |= POLLOUT;
     }
-    int r = poll(fds, 2, -1);
+    // Held bytes are announced once the line has been quiet a moment.
+    int r = poll(fds, 2, held ? kQuietGapMs : -1);
     if (r < 0) {
       if (errno != EINTR) SleepMs(10);
+      continue;
+    }
+    if (r == 0) {
+      announce();
       continue;
     }
     if (fds[1].revents & POLLIN) s.DrainWake();
@@ -475,12 +488,33 @@ int CCommPort::ReaderBody(Line& s) {
     }
     if (ev & (POLLIN | POLLHUP | POLLERR)) {
       const std::uint64_t before = bytesRead_;
-      if (!ReceiveIntoQueue(s)) break;
+      bool eventByte = false;
+      if (!ReceiveIntoQueue(s, eventByte)) break;
       // A hang-up that brings no bytes is final: stop rather than spin.
       if ((ev & (POLLHUP | POLLERR)) && bytesRead_ == before) {
         if (s.running) MarkLost();
         break;
       }
+      if (!(options_ & kReceiveQueue)) {
+        // The bytes stay in the device until the owner reads them: tell it,
+        // and look again a little later rather than spin on them.
+        if (eventByte) WakeOwner();
+        SleepMs(10);
+        continue;
+      }
+      if (bytesRead_ != before) {
+        if (!held) heldSince = Clock::now();
+        held = true;
+      }
+      // The end of a frame is announced at once; a long stream at least
+      // every kMaxHoldMs.
+      if (held && (eventByte || eventByte_ < 0 ||
+                   Clock::now() - heldSince >= std::chrono::milliseconds(kMaxHoldMs))) {
+        announce();
+      }
+      // Bytes come at the line's pace: let a few gather before the next
+      // read instead of waking for every one.
+      if (bytesRead_ != before) SleepMs(kReadPauseMs);
     }
   }
   return 0;

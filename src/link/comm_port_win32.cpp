@@ -13,7 +13,7 @@
 
 namespace velm {
 
-struct CCommPort::System {
+struct CommPort::System {
   HANDLE handle = INVALID_HANDLE_VALUE;
   DCB dcb{};
   COMMTIMEOUTS timeouts{};
@@ -93,7 +93,7 @@ struct CCommPort::System {
   }
 };
 
-CCommPort::CCommPort() : sys_(std::make_unique<System>()) {
+CommPort::CommPort() : sys_(std::make_unique<System>()) {
   sys_->dcb.DCBlength = sizeof(DCB);
   sys_->readerStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   sys_->readOv.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -101,7 +101,7 @@ CCommPort::CCommPort() : sys_(std::make_unique<System>()) {
   sys_->waitOv.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 }
 
-CCommPort::~CCommPort() {
+CommPort::~CommPort() {
   Close(500);
   for (HANDLE h : {sys_->readerStop, sys_->readOv.hEvent, sys_->writeOv.hEvent,
                    sys_->waitOv.hEvent}) {
@@ -110,7 +110,7 @@ CCommPort::~CCommPort() {
   ClearReceiveQueue();
 }
 
-void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
+void CommPort::SetDevice(int portNumber, const std::string& deviceName) {
   portNumber_ = portNumber;
   if (!deviceName.empty()) {
     deviceName_ = deviceName;
@@ -121,11 +121,11 @@ void CCommPort::SetDevice(int portNumber, const std::string& deviceName) {
   }
 }
 
-bool CCommPort::IsOpen() const { return sys_->handle != INVALID_HANDLE_VALUE; }
+bool CommPort::IsOpen() const { return sys_->handle != INVALID_HANDLE_VALUE; }
 
-bool CCommPort::HasReader() const { return sys_->reader != nullptr; }
+bool CommPort::HasReader() const { return sys_->reader != nullptr; }
 
-bool CCommPort::Open() {
+bool CommPort::Open() {
   if (IsOpen()) Close(500);
   lastError_ = 0;
   // Nothing of an earlier session may feed this one.
@@ -139,7 +139,7 @@ bool CCommPort::Open() {
   return IsOpen();
 }
 
-bool CCommPort::SetLine(const LineSettings& settings) {
+bool CommPort::SetLine(const LineSettings& settings) {
   if (!IsOpen()) return false;
   DCB& dcb = sys_->dcb;
   dcb.DCBlength = sizeof(DCB);
@@ -176,7 +176,7 @@ bool CCommPort::SetLine(const LineSettings& settings) {
   return true;
 }
 
-bool CCommPort::Setup() {
+bool CommPort::Setup() {
   if (!IsOpen()) return false;
   if (!SetupComm(sys_->handle, 4096, 4096)) return false;
   COMMTIMEOUTS& t = sys_->timeouts;
@@ -197,21 +197,21 @@ bool CCommPort::Setup() {
                    PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR) != FALSE;
 }
 
-unsigned __stdcall CCommPort::ReaderEntry(void* port) {
-  auto* self = static_cast<CCommPort*>(port);
+unsigned __stdcall CommPort::ReaderEntry(void* port) {
+  auto* self = static_cast<CommPort*>(port);
   unsigned result = static_cast<unsigned>(self->ReaderBody());
   _endthreadex(result);
   return result;
 }
 
-bool CCommPort::StartThreads(unsigned extraOptions) {
+bool CommPort::StartThreads(unsigned extraOptions) {
   if (sys_->reader) return false;
   running_ = true;
   if (extraOptions != 0) options_ |= extraOptions;
   if (!(options_ & kRunReader)) return true;
   ResetEvent(sys_->readerStop);
   unsigned flags = (options_ & kStartSuspended) ? CREATE_SUSPENDED : 0;
-  uintptr_t h = _beginthreadex(nullptr, 0, &CCommPort::ReaderEntry, this, flags, &sys_->readerId);
+  uintptr_t h = _beginthreadex(nullptr, 0, &CommPort::ReaderEntry, this, flags, &sys_->readerId);
   if (h == 0) {
     running_ = false;
     return false;
@@ -221,7 +221,7 @@ bool CCommPort::StartThreads(unsigned extraOptions) {
   return true;
 }
 
-bool CCommPort::StopThreads(unsigned timeoutMs) {
+bool CommPort::StopThreads(unsigned timeoutMs) {
   if (!sys_->reader) return false;
   running_ = false;
   // The reader waits on the stop event beside its I/O, so it ends at once;
@@ -241,7 +241,7 @@ bool CCommPort::StopThreads(unsigned timeoutMs) {
   return true;
 }
 
-void CCommPort::Close(unsigned timeoutMs) {
+void CommPort::Close(unsigned timeoutMs) {
   if (!IsOpen()) return;
   StopThreads(timeoutMs);
   if (options_ & (kFlushOnClose | kDrainOnClose)) FlushFileBuffers(sys_->handle);
@@ -259,7 +259,7 @@ void CCommPort::Close(unsigned timeoutMs) {
   sys_->handle = INVALID_HANDLE_VALUE;
 }
 
-int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
+int CommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   if (!IsOpen() || n == 0 || bytes == nullptr) return 0;
   // A line error is cleared so the driver goes on; what is queued to send
   // stays queued (it was counted as written, and a receive error is no
@@ -290,7 +290,7 @@ int CCommPort::Write(const std::uint8_t* bytes, std::size_t n) {
   return static_cast<int>(written);
 }
 
-std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
+std::size_t CommPort::Read(std::uint8_t* destination, std::size_t n) {
   if (!IsOpen() || destination == nullptr || n == 0) return 0;
   DWORD errors = 0;
   COMSTAT stat{};
@@ -314,7 +314,7 @@ std::size_t CCommPort::Read(std::uint8_t* destination, std::size_t n) {
   return got;
 }
 
-bool CCommPort::ReceiveIntoQueue() {
+bool CommPort::ReceiveIntoQueue() {
   DWORD errors = 0;
   COMSTAT stat{};
   if (!ClearCommError(sys_->handle, &errors, &stat)) {
@@ -323,7 +323,7 @@ bool CCommPort::ReceiveIntoQueue() {
   }
   const DWORD waiting = stat.cbInQue;
   if (!(options_ & kReceiveQueue)) {
-    if (waiting > 0 && waiting >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+    if (waiting > 0) WakeOwner();
     return true;
   }
   if (waiting == 0) return true;
@@ -344,35 +344,21 @@ bool CCommPort::ReceiveIntoQueue() {
     receiveQueue_.Append(buffer.data(), got);
     BoundReceiveQueue();
   }
-  if (receiveQueue_.Count() >= notifyThreshold_) Notify(WM_COMM_RXCHAR, 0, true);
+  // The driver has gathered the burst already (the reader waits 10 ms for
+  // bytes that keep coming): the owner is woken once for it.
+  WakeOwner();
   return true;
 }
 
-void CCommPort::OnCommEvent(std::uint32_t events) {
+void CommPort::OnCommEvent(std::uint32_t events) {
   if ((events & kEvRxChar) && !(options_ & kRunWriter)) ReceiveIntoQueue();
-  DWORD modem = 0;
-  auto line = [&](DWORD bit) -> long {
-    return GetCommModemStatus(sys_->handle, &modem) && (modem & bit) ? 1 : 0;
-  };
-  if (events & kEvTxEmpty) Notify(WM_COMM_TXEMPTY_DETECTED, 0, true);
-  if (events & kEvRxFlag) Notify(WM_COMM_RXFLAG_DETECTED, 0, true);
-  if (events & kEvCts) Notify(WM_COMM_CTS_DETECTED, line(MS_CTS_ON), true);
-  if (events & kEvDsr) Notify(WM_COMM_DSR_DETECTED, line(MS_DSR_ON), true);
-  if (events & kEvRing) Notify(WM_COMM_RING_DETECTED, line(MS_RING_ON), true);
-  if (events & kEvRlsd) Notify(WM_COMM_RLSD_DETECTED, line(MS_RLSD_ON), true);
-  if (events & kEvBreak) {
-    ClearCommBreak(sys_->handle);
-    Notify(WM_COMM_BREAK_DETECTED, 0, true);
-  }
-  if (events & kEvErr) {
-    DWORD errors = 0;
-    COMSTAT stat{};
-    long bits = ClearCommError(sys_->handle, &errors, &stat) ? static_cast<long>(errors) : 0;
-    Notify(WM_COMM_ERR_DETECTED, bits, true);
-  }
+  // The modem lines, breaks and line errors are not the owner's business:
+  // the unit's link carries only bytes. A break is cleared so the line goes
+  // on; an error is cleared by the next status call.
+  if (events & kEvBreak) ClearCommBreak(sys_->handle);
 }
 
-int CCommPort::ReaderBody() {
+int CommPort::ReaderBody() {
   if (!IsOpen()) return 1;
   // Line events are waited for where the driver offers the wait; where it
   // refuses it (some drivers cannot watch the modem lines) the queue is

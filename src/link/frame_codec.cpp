@@ -53,7 +53,7 @@ std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsIm
 }
 
 bool SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
-               LinkVariables& link, CCommPort& port) {
+               LinkVariables& link, CommPort& port) {
   BuildFrame(kind, command, image, link);
   if (!port.IsOpen()) return false;
   const auto n = link.TransmitBuffer.size();

@@ -12,7 +12,7 @@
 
 namespace velm {
 
-class CCommPort;
+class CommPort;
 
 inline constexpr std::uint8_t kFrameHeader0 = 0x7F;
 inline constexpr std::uint8_t kFrameHeader1 = 0x2F;
@@ -74,7 +74,7 @@ std::size_t BuildFrame(std::uint8_t kind, std::uint8_t command, const SettingsIm
 // Builds the frame and writes all 90 bytes when the port is open. Returns
 // whether the bytes went to an open port (the frame is built either way).
 bool SendFrame(std::uint8_t kind, std::uint8_t command, const SettingsImage& image,
-               LinkVariables& link, CCommPort& port);
+               LinkVariables& link, CommPort& port);
 
 // Finds the first complete frame in the block; its body goes to LastFrameBody.
 bool ExtractFrame(const std::uint8_t* block, std::size_t count, LinkVariables& link);

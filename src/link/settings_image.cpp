@@ -97,7 +97,114 @@ constexpr int kFactory[kImageSize] = {
     70,  0,   0,   0,   60,  40, kKept, 30,           // 70-77
 };
 
+// Names and ranges of the 78 bytes. The ranges are those the windows keep
+// to: the panel's agility and gains, the advanced dialog's gains, dead bands
+// and compensations, the wizard's limits, the collective and the tail.
+constexpr int kNone = 0;
+constexpr ImageByteSpec kBytes[kImageSize] = {
+    {"ServoAdjustCH1", true, -125, 125},
+    {"ServoAdjustCH2", true, -125, 125},
+    {"ServoAdjustCH3", true, -125, 125},
+    {"TailPoint", true, -125, 125},
+    {"Reserved4", false, kNone, kNone},
+    {"Reserved5", false, kNone, kNone},
+    {"ServoDirCH1", false, kNone, kNone},
+    {"ServoDirCH2", false, kNone, kNone},
+    {"ServoDirCH3", false, kNone, kNone},
+    {"ServoDirCH4", false, kNone, kNone},
+    {"Reserved10", false, kNone, kNone},
+    {"Reserved11", false, kNone, kNone},
+    {"TailLimitA", true, 20, 125},
+    {"TailLimitB", true, 20, 125},
+    {"AileronLimit", true, 20, 125},
+    {"ElevatorLimit", true, 20, 125},
+    {"YawDir", false, kNone, kNone},
+    {"RollDir", false, kNone, kNone},
+    {"PitchDir", false, kNone, kNone},
+    {"ServoType", false, kNone, kNone},
+    {"Reserved20", false, kNone, kNone},
+    {"ExtraParam1", false, kNone, kNone},
+    {"ExtraParam2", false, kNone, kNone},
+    {"ExtraParam3", false, kNone, kNone},
+    {"ExtraParam4", false, kNone, kNone},
+    {"ReceiverType", false, kNone, kNone},
+    {"GovernorMode", false, kNone, kNone},
+    {"SwashPlateType", false, kNone, kNone},
+    {"AuxFunction", false, kNone, kNone},
+    {"FixMode", false, kNone, kNone},
+    {"OptimizationDir", false, kNone, kNone},
+    {"Condition", false, kNone, kNone},
+    {"YawGain", true, 10, 125},
+    {"TailGainP", true, 10, 125},
+    {"TailGainI", true, 10, 125},
+    {"TailGainD", true, 0, 125},
+    {"YawExtra1", false, kNone, kNone},
+    {"YawExtra2", false, kNone, kNone},
+    {"RollGain", true, 10, 125},
+    {"RollGainP", true, 10, 125},
+    {"RollGainI", true, 10, 125},
+    {"RollGainD", true, 0, 125},
+    {"RollExtra1", false, kNone, kNone},
+    {"RollExtra2", false, kNone, kNone},
+    {"PitchGain", true, 10, 125},
+    {"PitchGainP", true, 10, 125},
+    {"PitchGainI", true, 10, 125},
+    {"PitchGainD", true, 0, 125},
+    {"PitchExtra1", false, kNone, kNone},
+    {"PitchExtra2", false, kNone, kNone},
+    {"Acc3", true, 7, 125},
+    {"Acc4", true, 7, 125},
+    {"Acc5", true, 7, 125},
+    {"Acc6", true, 7, 125},
+    {"Acc1", true, 7, 125},
+    {"Acc2", true, 7, 125},
+    {"RPMGainP", true, 0, 125},
+    {"RPMGainI", true, 0, 125},
+    {"RPMGainD", true, 0, 125},
+    {"DeadBand3", true, 0, 125},
+    {"DeadBand4", true, 0, 125},
+    {"DeadBand1", true, 0, 125},
+    {"DeadBand2", true, 0, 125},
+    {"YawAgility", true, 15, 60},
+    {"YawRight", true, 15, 60},
+    {"PitchAgility", true, 15, 60},
+    {"RollAgility", true, 15, 60},
+    {"ExtraParam5", false, kNone, kNone},
+    {"HardCoef", true, 0, 125},
+    {"ExtraParam6", false, kNone, kNone},
+    {"TotalCoefficient", true, -125, 125},
+    {"CollectiveCompZero", false, kNone, kNone},
+    {"TailCompsate1", true, -125, 125},
+    {"TailCompsate2", true, -125, 125},
+    {"RPMCompensate1", true, 0, 125},
+    {"RPMCompensate2", true, 0, 125},
+    {"RPMCompensate3", false, kNone, kNone},
+    {"RPMTotalGain", true, 0, 125},
+};
+
 }  // namespace
+
+const ImageByteSpec& ByteSpec(std::size_t byte) {
+  return kBytes[byte < kImageSize ? byte : 0];
+}
+
+int ClampToRange(std::size_t byte, int value) {
+  const ImageByteSpec& spec = ByteSpec(byte);
+  return spec.ranged ? std::clamp(value, spec.minimum, spec.maximum) : value;
+}
+
+SettingsImage FactoryImage(const SettingsImage& from) {
+  SettingsImage image = from;
+  SettingsRecord ignored;
+  LoadFactoryDefaults(image, ignored);
+  return image;
+}
+
+SettingsImage StartImage() {
+  SettingsImage image;
+  CopyRecordToImage(SettingsRecord{}, image);
+  return image;
+}
 
 std::span<const SettingsField> SettingsFields() { return kFields; }
 

@@ -94,6 +94,20 @@ enum ImageByte : std::uint8_t {
 
 inline constexpr std::size_t kImageSize = 78;
 
+// What the tool knows of one image byte besides its value: the name the
+// unit's settings give it, and the range the windows hold a typed or moved
+// value to (none for the bytes edited by choice, flip or not at all).
+struct ImageByteSpec {
+  const char* name;
+  bool ranged;
+  int minimum;
+  int maximum;
+};
+// Byte `byte` (0-77) of the table.
+const ImageByteSpec& ByteSpec(std::size_t byte);
+// The byte's value held to its range (unchanged for a byte without one).
+int ClampToRange(std::size_t byte, int value);
+
 // The 78 settings bytes exactly as they travel; all zero until the unit
 // sends its settings.
 struct SettingsImage {
@@ -207,6 +221,12 @@ void CopyImageToRecordFields(const SettingsImage& image, SettingsRecord& record,
 // Factory settings into the image (bytes 21, 31 and 76 kept), and the
 // record's TotalCoefficient to 70.
 void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record);
+// The same on an image alone: `from` with the factory settings written over it.
+SettingsImage FactoryImage(const SettingsImage& from);
+
+// What the windows show before the unit has reported anything: the record's
+// start values written into an all-zero image.
+SettingsImage StartImage();
 
 // Every record field from its image byte (DefaulParameters untouched).
 void CopyImageToRecord(const SettingsImage& image, SettingsRecord& record);

@@ -5,45 +5,43 @@
 namespace velm {
 namespace {
 
-using R = SettingsRecord;
-
 constexpr AdvancedField kFields[] = {
-    {RollGainP, &R::RollGainP, true, 10, 125},
-    {RollGainI, &R::RollGainI, true, 10, 125},
-    {RollGainD, &R::RollGainD, true, 0, 125},
-    {PitchGainP, &R::PitchGainP, true, 10, 125},
-    {PitchGainI, &R::PitchGainI, true, 10, 125},
-    {PitchGainD, &R::PitchGainD, true, 0, 125},
-    {Acc1, &R::Acc1, true, 7, 125},
-    {Acc2, &R::Acc2, true, 7, 125},
-    {DeadBand1, &R::DeadBand1, true, 0, 125},
-    {DeadBand2, &R::DeadBand2, true, 0, 125},
-    {HardCoef, nullptr, true, 0, 125},
-    {TailGainP, &R::TailGainP, true, 10, 125},
-    {TailGainI, &R::TailGainI, true, 10, 125},
-    {TailGainD, &R::TailGainD, true, 0, 125},
-    {Acc3, &R::Acc3, true, 7, 125},
-    {Acc4, &R::Acc4, true, 7, 125},
-    {Acc6, &R::Acc6, true, 7, 125},
-    {Acc5, &R::Acc5, true, 7, 125},
-    {DeadBand3, &R::DeadBand3, true, 0, 125},
-    {DeadBand4, &R::DeadBand4, true, 0, 125},
-    {TailCompsate1, &R::TailCompsate1, true, -125, 125},
-    {TailCompsate2, &R::TailCompsate2, true, -125, 125},
-    {CollectiveCompZero, &R::CollectiveCompZero, false, 0, 0},
-    {RPMTotalGain, nullptr, true, 0, 125},
-    {RPMGainP, nullptr, true, 0, 125},
-    {RPMGainI, nullptr, true, 0, 125},
-    {RPMGainD, nullptr, true, 0, 125},
-    {RPMCompensate1, nullptr, true, 0, 125},
-    {RPMCompensate2, nullptr, true, 0, 125},
-    {ExtraParam1, nullptr, false, 0, 0},
-    {ExtraParam2, nullptr, false, 0, 0},
-    {ExtraParam3, nullptr, false, 0, 0},
-    {ExtraParam4, nullptr, false, 0, 0},
-    {RPMCompensate3, nullptr, false, 0, 0},
-    {ExtraParam5, nullptr, false, 0, 0},
-    {ExtraParam6, nullptr, false, 0, 0},
+    {RollGainP, true},
+    {RollGainI, true},
+    {RollGainD, true},
+    {PitchGainP, true},
+    {PitchGainI, true},
+    {PitchGainD, true},
+    {Acc1, true},
+    {Acc2, true},
+    {DeadBand1, true},
+    {DeadBand2, true},
+    {HardCoef, true},
+    {TailGainP, true},
+    {TailGainI, true},
+    {TailGainD, true},
+    {Acc3, true},
+    {Acc4, true},
+    {Acc6, true},
+    {Acc5, true},
+    {DeadBand3, true},
+    {DeadBand4, true},
+    {TailCompsate1, true},
+    {TailCompsate2, true},
+    {CollectiveCompZero, false},
+    {RPMTotalGain, true},
+    {RPMGainP, true},
+    {RPMGainI, true},
+    {RPMGainD, true},
+    {RPMCompensate1, true},
+    {RPMCompensate2, true},
+    {ExtraParam1, false},
+    {ExtraParam2, false},
+    {ExtraParam3, false},
+    {ExtraParam4, false},
+    {RPMCompensate3, false},
+    {ExtraParam5, false},
+    {ExtraParam6, false},
 };
 
 // What the governor reset puts in the fields.
@@ -51,10 +49,6 @@ constexpr std::pair<ImageByte, int> kGovernorDefaults[] = {
     {RPMGainP, 20},       {RPMGainI, 80},       {RPMGainD, 20},
     {RPMCompensate1, 60}, {RPMCompensate2, 40}, {RPMTotalGain, 30},
 };
-
-// The record fields a reload leaves alone.
-constexpr std::int8_t SettingsRecord::*kKeptOnReload[] = {&SettingsRecord::AuxFunction,
-                                                          &SettingsRecord::ReceiverType};
 
 }  // namespace
 
@@ -70,12 +64,10 @@ const AdvancedField* FindAdvancedField(ImageByte byte) {
 }
 
 AdvancedModel::AdvancedModel(Unit& unit) : unit_(unit) {
-  for (const AdvancedField& f : kFields) {
-    values_[f.byte] = f.record ? unit.record.*f.record : unit.image[f.byte];
-  }
-  auxIndex_ = unit.record.AuxFunction;
-  conditionIndex_ = unit.record.Condition - 1;
-  governorMode_ = unit.image[velm::GovernorMode];
+  Reload();
+  // The governor's buttons are the pilot's until he confirms: a report
+  // meanwhile leaves them alone.
+  governorMode_ = unit.Settings().Value(velm::GovernorMode);
 }
 
 void AdvancedModel::ResetGovernor() {
@@ -84,49 +76,34 @@ void AdvancedModel::ResetGovernor() {
 
 void AdvancedModel::ChooseAux(int index) {
   auxIndex_ = index;
-  unit_.image[AuxFunction] = static_cast<std::int8_t>(index);
+  unit_.Settings().Ask(AuxFunction, static_cast<std::int8_t>(index));
   unit_.SendSettings();
-  unit_.record.AuxFunction = static_cast<std::int8_t>(index);
 }
 
 void AdvancedModel::ChooseCondition(int index) {
   conditionIndex_ = index;
-  const auto condition = static_cast<std::int8_t>(index + 1);
-  unit_.record.Condition = condition;
-  unit_.ChooseCondition(condition);
+  unit_.ChooseCondition(static_cast<std::int8_t>(index + 1));
 }
 
 void AdvancedModel::Apply() {
+  SettingsStore& store = unit_.Settings();
   for (const AdvancedField& f : kFields) {
     if (f.byte == CollectiveCompZero) continue;  // shown only
-    unit_.image[f.byte] = static_cast<std::int8_t>(values_[f.byte]);
+    store.Ask(f.byte, static_cast<std::int8_t>(values_[f.byte]));
   }
-  unit_.image[velm::GovernorMode] = static_cast<std::int8_t>(governorMode_);
+  store.Ask(velm::GovernorMode, static_cast<std::int8_t>(governorMode_));
   unit_.SendSettings();
-  for (const AdvancedField& f : kFields) {
-    if (f.record && f.byte != CollectiveCompZero) {
-      unit_.record.*f.record = static_cast<std::int8_t>(values_[f.byte]);
-    }
-  }
 }
 
 void AdvancedModel::Reload() {
-  CopyImageToRecordExcept(unit_.image, unit_.record, kKeptOnReload);
-  for (const AdvancedField& f : kFields) {
-    if (f.record) values_[f.byte] = unit_.record.*f.record;
-  }
-  conditionIndex_ = unit_.record.Condition - 1;
-  auxIndex_ = unit_.record.AuxFunction;
+  const SettingsStore& store = unit_.Settings();
+  for (const AdvancedField& f : kFields) values_[f.byte] = store.Value(f.byte);
+  auxIndex_ = store.Value(AuxFunction);
+  conditionIndex_ = store.Value(Condition) - 1;
 }
 
-bool AdvancedModel::OnAnswer() {
-  if (unit_.link.ReplyPending) return false;  // the answer to the last request is still to come
-  Reload();
-  // A query while the unit already is quiet would only bring another
-  // answer, and so another reload and query, for as long as the dialog is
-  // open.
-  if (!unit_.IsQuiet()) unit_.Quiet();
-  return true;
+bool AdvancedModel::NotOnUnit(ImageByte byte) const {
+  return unit_.Settings().State(byte) == AskState::kUnsent;
 }
 
 }  // namespace velm

@@ -13,16 +13,14 @@
 
 namespace velm {
 
-// One field: the image byte it edits, where its value comes from when the
-// dialog opens (the record field of the same name, or the image byte), and
-// the range it must hold when confirmed (none for the hidden values and the
-// collective zero, which is only shown).
+// One field: the image byte it edits, and whether it must hold the byte's
+// range when confirmed (not the hidden values and the collective zero,
+// which is only shown).
 struct AdvancedField {
   ImageByte byte;
-  std::int8_t SettingsRecord::*record;  // null: the image byte is the source
   bool ranged;
-  int minimum;
-  int maximum;
+  int Minimum() const { return ByteSpec(byte).minimum; }
+  int Maximum() const { return ByteSpec(byte).maximum; }
 };
 std::span<const AdvancedField> AdvancedFields();
 const AdvancedField* FindAdvancedField(ImageByte byte);
@@ -45,8 +43,8 @@ class AdvancedModel {
   // The governor's six values back to their defaults; nothing is sent.
   void ResetGovernor();
 
-  // The AUX channel switches the tail gain (0) or the conditions (1): into
-  // the image, sent, then into the record.
+  // The AUX channel switches the tail gain (0) or the conditions (1):
+  // asked for and sent.
   void ChooseAux(int index);
   // The condition (index 0 or 1) goes to the unit in a control frame.
   void ChooseCondition(int index);
@@ -54,18 +52,15 @@ class AdvancedModel {
   // its settings.
   void ResetCollectiveZero() { unit_.ZeroCollectiveCompensation(); }
 
-  // Confirming, once every field is checked: the image, one settings frame,
-  // then the record (the gains, accelerations, dead bands and tail
-  // compensations; not the collective zero, the AUX function or the
-  // condition).
+  // Confirming, once every field is checked: every field but the collective
+  // zero, and the governor mode, asked for and sent in one settings frame.
   void Apply();
-  // The record from the image but the AUX function and the receiver type,
-  // and the fields that the record backs from the record.
+  // Every field, the lists and the governor mode from the store.
   void Reload();
-  // A frame from the unit that answers the last request: the dialog
-  // reloads, and the unit is told to be quiet when it was asked for
-  // something. Returns whether it reloaded.
-  bool OnAnswer();
+  // Field `byte` from the store (its box is not being typed in).
+  void Reload(ImageByte byte) { values_[byte] = unit_.Settings().Value(byte); }
+  // Whether the field was asked for and has not gone to the unit.
+  bool NotOnUnit(ImageByte byte) const;
 
  private:
   Unit& unit_;

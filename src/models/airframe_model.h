@@ -1,7 +1,8 @@
 // The multirotor and fixed-wing setup: the layout that turns the unit into
 // the controller of a quadcopter, an aeroplane or a delta wing (swash types
 // 6 to 9), the four servo and three correction directions, and a trim for
-// each of the four outputs. Every change is sent at once.
+// each of the four outputs, stepped as the servo trim page steps them.
+// Every change is sent at once.
 #pragma once
 
 #include <array>
@@ -9,10 +10,12 @@
 
 #include "link/unit.h"
 #include "models/direction_model.h"
+#include "models/servo_trim_model.h"
 
 namespace velm {
 
 enum class AirframeLayout { kPlusQuad, kXQuad, kAeroplane, kDeltaWing };
+inline constexpr int kAirframeLayouts = 4;
 
 // The directions, in the dialog's order.
 enum AirframeDirection : std::size_t {
@@ -27,25 +30,29 @@ enum AirframeDirection : std::size_t {
 
 class AirframeModel {
  public:
-  static constexpr int kTrimLimit = 124;
   static constexpr int kOutputs = 4;
   static constexpr int kFirstLayoutCode = 6;
 
   explicit AirframeModel(Unit& unit);
 
-  // None while the unit flies a helicopter (swash types 1 to 5).
-  std::optional<AirframeLayout> Layout() const { return layout_; }
+  // The layout of a swash type code; none for a helicopter (1 to 5) or a
+  // code no layout has.
+  static std::optional<AirframeLayout> LayoutOfCode(int code);
+  static int CodeOfLayout(AirframeLayout layout);
+
+  // None while the unit flies a helicopter.
+  std::optional<AirframeLayout> Layout() const;
   void ChooseLayout(AirframeLayout layout);
 
   DirectionModel& Directions() { return directions_; }
   const DirectionModel& Directions() const { return directions_; }
 
   // Output 1 to 4; the fourth is the tail's neutral point.
-  int Trim(int output) const { return trims_[static_cast<std::size_t>(output - 1)]; }
-  // One step up (+1) or down (-1), following the output's direction as the
-  // record holds it; a direction of neither 1 nor -1 moves nothing. Held to
-  // ±124, stored and sent.
-  void StepTrim(int output, int up);
+  int Trim(int output) const { return trims_.Trim(output); }
+  // One step up (+1) or down (-1), following the output's direction; a
+  // direction of neither 1 nor -1 moves nothing. Held to the trim limit,
+  // asked for and sent.
+  void StepTrim(int output, int up) { trims_.StepChannel(output, up); }
 
   // Closing the dialog, whichever way: the unit leaves a pirouette-direction
   // check it may be running.
@@ -53,9 +60,8 @@ class AirframeModel {
 
  private:
   Unit& unit_;
-  std::optional<AirframeLayout> layout_;
   DirectionModel directions_;
-  std::array<int, kOutputs> trims_{};
+  ServoTrimModel trims_;
 };
 
 }  // namespace velm

@@ -4,39 +4,32 @@
 
 namespace velm {
 
-ChoiceModel::ChoiceModel(Unit& unit, std::int8_t SettingsRecord::*field, ImageByte byte,
-                         std::vector<int> values)
-    : unit_(unit),
-      field_(field),
-      byte_(byte),
-      values_(std::move(values)),
-      value_(unit.record.*field) {}
+ChoiceModel::ChoiceModel(Unit& unit, ImageByte byte, std::vector<int> values)
+    : unit_(unit), byte_(byte), values_(std::move(values)) {}
 
-bool ChoiceModel::Known() const {
-  return std::find(values_.begin(), values_.end(), value_) != values_.end();
+int ChoiceModel::Value() const {
+  return unit_.Settings().Value(byte_);
 }
 
-void ChoiceModel::Reload() {
-  value_ = unit_.record.*field_;
+bool ChoiceModel::Known() const {
+  return std::find(values_.begin(), values_.end(), Value()) != values_.end();
 }
 
 void ChoiceModel::Choose(int value) {
-  value_ = value;
-  unit_.image[byte_] = static_cast<std::int8_t>(value);
-  unit_.record.*field_ = static_cast<std::int8_t>(value);
+  unit_.Settings().Ask(byte_, static_cast<std::int8_t>(value));
   unit_.SendSettings();
 }
 
 ChoiceModel MountingModel(Unit& unit) {
-  return ChoiceModel(unit, &SettingsRecord::FixMode, FixMode, {1, 2, 3});
+  return ChoiceModel(unit, FixMode, {1, 2, 3});
 }
 
 ChoiceModel ServoTypeModel(Unit& unit) {
-  return ChoiceModel(unit, &SettingsRecord::ServoType, ServoType, {0, 1, 2, 3, 4, 5});
+  return ChoiceModel(unit, ServoType, {0, 1, 2, 3, 4, 5});
 }
 
 ChoiceModel SwashTypeModel(Unit& unit) {
-  return ChoiceModel(unit, &SettingsRecord::SwashPlateType, SwashPlateType, {1, 2, 3, 4, 5});
+  return ChoiceModel(unit, SwashPlateType, {1, 2, 3, 4, 5});
 }
 
 }  // namespace velm

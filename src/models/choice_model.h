@@ -1,6 +1,6 @@
 // One setting chosen from a small set of values with a row of buttons: the
-// mounting, the servo type, the swash type. A choice goes into the record
-// and the image and is sent; the record is what the page shows.
+// mounting, the servo type, the swash type. A choice is asked for and sent;
+// the page shows what the store holds.
 #pragma once
 
 #include <cstdint>
@@ -24,23 +24,18 @@ enum class SwashType : std::int8_t {
 
 class ChoiceModel {
  public:
-  ChoiceModel(Unit& unit, std::int8_t SettingsRecord::*field, ImageByte byte,
-              std::vector<int> values);
+  ChoiceModel(Unit& unit, ImageByte byte, std::vector<int> values);
 
-  int Value() const { return value_; }
+  int Value() const;
   // Whether the value is one of the set (another leaves the buttons alone).
   bool Known() const;
-  // The value the record holds.
-  void Reload();
-  // The pilot's choice: record, image, sent.
+  // The pilot's choice: asked for and sent.
   void Choose(int value);
 
  private:
   Unit& unit_;
-  std::int8_t SettingsRecord::*field_;
   ImageByte byte_;
   std::vector<int> values_;
-  int value_;
 };
 
 // The three the wizard has.

@@ -2,32 +2,24 @@
 
 namespace velm {
 
-DirectionModel::DirectionModel(Unit& unit, std::vector<DirectionSetting> settings)
-    : unit_(unit), settings_(std::move(settings)), values_(settings_.size(), 1) {
-  Reload();
-}
+DirectionModel::DirectionModel(Unit& unit, std::vector<ImageByte> bytes)
+    : unit_(unit), bytes_(std::move(bytes)) {}
 
-void DirectionModel::Reload() {
-  for (std::size_t i = 0; i < settings_.size(); ++i) values_[i] = unit_.record.*settings_[i].record;
+std::int8_t DirectionModel::Direction(std::size_t i) const {
+  return unit_.Settings().Value(bytes_[i]);
 }
 
 void DirectionModel::Flip(std::size_t i) {
-  values_[i] = values_[i] == 1 ? -1 : 1;
-  unit_.record.*settings_[i].record = values_[i];
-  unit_.image[settings_[i].byte] = values_[i];
+  unit_.Settings().Ask(bytes_[i], Normal(i) ? -1 : 1);
   unit_.SendSettings();
 }
 
 DirectionModel ServoDirectionModel(Unit& unit) {
-  return DirectionModel(unit, {{&SettingsRecord::ServoDirCH1, ServoDirCH1},
-                               {&SettingsRecord::ServoDirCH2, ServoDirCH2},
-                               {&SettingsRecord::ServoDirCH3, ServoDirCH3}});
+  return DirectionModel(unit, {ServoDirCH1, ServoDirCH2, ServoDirCH3});
 }
 
 DirectionModel CorrectionDirectionModel(Unit& unit) {
-  return DirectionModel(unit, {{&SettingsRecord::PitchDir, PitchDir},
-                               {&SettingsRecord::RollDir, RollDir},
-                               {&SettingsRecord::YawDir, YawDir}});
+  return DirectionModel(unit, {PitchDir, RollDir, YawDir});
 }
 
 }  // namespace velm

@@ -1,7 +1,7 @@
 // Directions that the pilot flips between normal (1) and reversed (-1):
 // the servos', the correction directions, the tail servo's, the pirouette
 // optimisation's. Any value but 1 reads as reversed, and a flip makes it
-// normal. A flip goes into the record and the image and is sent.
+// normal. A flip is asked for and sent.
 #pragma once
 
 #include <cstdint>
@@ -11,26 +11,19 @@
 
 namespace velm {
 
-struct DirectionSetting {
-  std::int8_t SettingsRecord::*record;
-  ImageByte byte;
-};
-
 class DirectionModel {
  public:
-  DirectionModel(Unit& unit, std::vector<DirectionSetting> settings);
+  DirectionModel(Unit& unit, std::vector<ImageByte> bytes);
 
-  std::size_t Count() const { return settings_.size(); }
-  std::int8_t Direction(std::size_t i) const { return values_[i]; }
-  bool Normal(std::size_t i) const { return values_[i] == 1; }
-  // The directions the record holds.
-  void Reload();
+  std::size_t Count() const { return bytes_.size(); }
+  std::int8_t Direction(std::size_t i) const;
+  bool Normal(std::size_t i) const { return Direction(i) == 1; }
+  ImageByte Byte(std::size_t i) const { return bytes_[i]; }
   void Flip(std::size_t i);
 
  private:
   Unit& unit_;
-  std::vector<DirectionSetting> settings_;
-  std::vector<std::int8_t> values_;
+  std::vector<ImageByte> bytes_;
 };
 
 // The swash servos CH1-CH3.

@@ -13,25 +13,16 @@
 namespace velm {
 namespace {
 
-using R = SettingsRecord;
 constexpr int K = kPresetKeep;
 
-// The range of each panel value; what it mirrors comes from the settings
-// table.
-struct Range {
-  int minimum;
-  int maximum;
-};
-constexpr Range kRanges[kPanelValueCount] = {
-    {15, 60}, {10, 125}, {15, 60}, {10, 125}, {15, 60}, {15, 60}, {10, 125},
-};
-
+// Each panel value's byte comes from the settings table, its range from the
+// byte's.
 std::array<PanelValueSpec, kPanelValueCount> MakeValues() {
   std::array<PanelValueSpec, kPanelValueCount> values{};
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
     const SettingsField& f = PanelField(i);
-    values[i] = {f.key, kRanges[i].minimum, kRanges[i].maximum,
-                 static_cast<std::size_t>(f.imageByte), f.member};
+    const ImageByteSpec& spec = ByteSpec(static_cast<std::size_t>(f.imageByte));
+    values[i] = {f.key, spec.minimum, spec.maximum, static_cast<std::size_t>(f.imageByte)};
   }
   return values;
 }
@@ -62,35 +53,6 @@ const std::array<PresetSpec, kPresetCount> kPresets = {{
       55,  20, 80, 20, 40, 4, 40, 4,  45, 45, 60, 60, 20, 20, 20, 70, 0, 0, 0,   60,  40, K,  30}},
 }};
 
-// Record fields a preset copies from their image bytes besides the seven
-// values; the SpinSpeed keys take the agility bytes.
-constexpr std::int8_t R::*kPresetRecordFields[] = {&R::TotalCoefficient,
-                                                   &R::TailGainP,
-                                                   &R::TailGainI,
-                                                   &R::TailGainD,
-                                                   &R::RollGainP,
-                                                   &R::RollGainI,
-                                                   &R::RollGainD,
-                                                   &R::PitchGainP,
-                                                   &R::PitchGainI,
-                                                   &R::PitchGainD,
-                                                   &R::Acc1,
-                                                   &R::Acc2,
-                                                   &R::Acc3,
-                                                   &R::Acc4,
-                                                   &R::Acc5,
-                                                   &R::Acc6,
-                                                   &R::DeadBand1,
-                                                   &R::DeadBand2,
-                                                   &R::DeadBand3,
-                                                   &R::DeadBand4,
-                                                   &R::TailCompsate1,
-                                                   &R::TailCompsate2,
-                                                   &R::SpinSpeed1,
-                                                   &R::SpinSpeed2,
-                                                   &R::SpinSpeed3,
-                                                   &R::SpinSpeed4};
-
 }  // namespace
 
 const std::array<PanelValueSpec, kPanelValueCount>& PanelValues() {
@@ -117,43 +79,47 @@ void PanelModel::Release(std::size_t i) {
 }
 
 void PanelModel::Release(const std::vector<std::size_t>& sliders) {
-  for (std::size_t i : sliders) {
-    unit_.image[PanelValues()[i].imageByte] = static_cast<std::int8_t>(values_[i]);
-  }
-  unit_.SendSettings();
+  Send(sliders);
 }
 
 void PanelModel::Commit(std::size_t i) {
   const PanelValueSpec& v = PanelValues()[i];
   values_[i] = std::clamp(values_[i], v.minimum, v.maximum);
-  unit_.image[v.imageByte] = static_cast<std::int8_t>(values_[i]);
-  unit_.record.*v.recordField = static_cast<std::int8_t>(values_[i]);
+  Send({i});
+}
+
+void PanelModel::Send(const std::vector<std::size_t>& values) {
+  SettingsStore& store = unit_.Settings();
+  for (std::size_t i : values) {
+    store.Ask(PanelValues()[i].imageByte, static_cast<std::int8_t>(values_[i]));
+  }
   unit_.SendSettings();
 }
 
-void PanelModel::ApplyPreset(std::size_t preset) {
+SettingsImage PanelModel::PresetImage(std::size_t preset, const SettingsImage& from) {
+  SettingsImage image = from;
   const PresetSpec& p = kPresets[preset];
-  selectedPreset_ = static_cast<int>(preset);
   for (std::size_t k = 0; k < p.gainBlock.size(); ++k) {
-    if (p.gainBlock[k] != kPresetKeep)
-      unit_.image[32 + k] = static_cast<std::int8_t>(p.gainBlock[k]);
+    if (p.gainBlock[k] != kPresetKeep) image[32 + k] = static_cast<std::int8_t>(p.gainBlock[k]);
   }
+  return image;
+}
+
+void PanelModel::ChoosePreset(std::size_t preset) {
+  selectedPreset_ = static_cast<int>(preset);
+  const SettingsImage image = PresetImage(preset, unit_.Settings().Values());
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
-    values_[i] = unit_.image[PanelValues()[i].imageByte];
-    unit_.record.*PanelValues()[i].recordField = static_cast<std::int8_t>(values_[i]);
-    baseline_[i] = static_cast<std::int8_t>(values_[i]);
+    baseline_[i] = image[PanelValues()[i].imageByte];
   }
-  CopyImageToRecordFields(unit_.image, unit_.record, kPresetRecordFields);
-  unit_.SendSettings();
 }
 
 void PanelModel::ResetFromBaseline(std::size_t first, std::size_t count) {
+  std::vector<std::size_t> reset;
   for (std::size_t i = first; i < first + count; ++i) {
     values_[i] = baseline_[i];
-    unit_.record.*PanelValues()[i].recordField = baseline_[i];
-    unit_.image[PanelValues()[i].imageByte] = baseline_[i];
+    reset.push_back(i);
   }
-  unit_.SendSettings();
+  Send(reset);
 }
 
 void PanelModel::ResetMainRotor() {
@@ -164,16 +130,16 @@ void PanelModel::ResetTailRotor() {
   ResetFromBaseline(4, 3);
 }
 
-void PanelModel::ResetAll() {
-  LoadFactoryDefaults(unit_.image, unit_.record);
-  Refresh();
-  unit_.SendSettings();
+void PanelModel::Refresh(std::size_t i) {
+  values_[i] = unit_.Settings().Value(PanelValues()[i].imageByte);
 }
 
 void PanelModel::Refresh() {
-  for (std::size_t i = 0; i < kPanelValueCount; ++i)
-    values_[i] = unit_.image[PanelValues()[i].imageByte];
-  CopyImageToRecord(unit_.image, unit_.record);
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) Refresh(i);
+}
+
+bool PanelModel::NotOnUnit(std::size_t i) const {
+  return unit_.Settings().State(PanelValues()[i].imageByte) == AskState::kUnsent;
 }
 
 }  // namespace velm

@@ -1,6 +1,8 @@
 // The seven everyday values of the main window, the five flight-style
 // presets and the resets. No window code: the form shows what the model
-// holds and calls it when the user acts.
+// holds and calls it when the user acts. The values shown are the store's,
+// but for those the pilot is moving or typing, which the panel holds until
+// he lets go or confirms.
 #pragma once
 
 #include <array>
@@ -16,9 +18,7 @@ struct PanelValueSpec {
   const char* name;  // its settings-file key
   int minimum;
   int maximum;
-  // From the settings table: the image byte and record field it mirrors.
-  std::size_t imageByte;
-  std::int8_t SettingsRecord::*recordField;
+  std::size_t imageByte;  // from the settings table
 };
 
 inline constexpr std::size_t kPanelValueCount = kPanelKeyCount;
@@ -66,26 +66,33 @@ class PanelModel {
   int SliderPosition(std::size_t i) const;
   static int ValueForPosition(std::size_t i, int position);
 
-  // A slider let go: its value into the image (not the record), and sent.
+  // A slider let go: its value asked for and sent.
   void Release(std::size_t i);
   // Several sliders at once, in one settings frame.
   void Release(const std::vector<std::size_t>& sliders);
-  // A typed value committed: clamped, into image and record, and sent.
+  // A typed value committed: clamped, asked for and sent.
   void Commit(std::size_t i);
-  // Everything of a preset but the message box and the widgets.
-  void ApplyPreset(std::size_t preset);
+  // A preset chosen: it becomes the baseline of the two resets. What it
+  // sends is PresetImage's, through the verified transfer.
+  void ChoosePreset(std::size_t preset);
+  // The settings a preset makes of `from`: its gain block written over it.
+  static SettingsImage PresetImage(std::size_t preset, const SettingsImage& from);
   void ResetMainRotor();
   void ResetTailRotor();
-  // Factory settings, shown and sent.
-  void ResetAll();
-  // The seven values and the record from the image; sends nothing.
+  // Value `i` (or all) from the store; sends nothing.
+  void Refresh(std::size_t i);
   void Refresh();
+  // Whether value `i` was asked for and has not gone to the unit (a file
+  // opened, or no link to send it on).
+  bool NotOnUnit(std::size_t i) const;
 
   int SelectedPreset() const { return selectedPreset_; }  // -1: none yet
   const std::array<std::int8_t, kPanelValueCount>& Baseline() const { return baseline_; }
 
  private:
   void ResetFromBaseline(std::size_t first, std::size_t count);
+
+  void Send(const std::vector<std::size_t>& values);
 
   Unit& unit_;
   std::array<int, kPanelValueCount> values_{15, 10, 15, 10, 15, 15, 10};

@@ -3,7 +3,7 @@
 namespace velm {
 
 PirouetteModel::PirouetteModel(Unit& unit)
-    : unit_(unit), direction_(unit, {{&SettingsRecord::OptimizationDir, OptimizationDir}}) {}
+    : unit_(unit), direction_(unit, {OptimizationDir}) {}
 
 void PirouetteModel::ToggleCheck() {
   if (check_ == PirouetteCheck::kOff) {

@@ -20,8 +20,6 @@ class PirouetteModel {
 
   std::int8_t Direction() const { return direction_.Direction(0); }
   void FlipDirection() { direction_.Flip(0); }
-  // The direction the record holds.
-  void Reload() { direction_.Reload(); }
 
  private:
   Unit& unit_;

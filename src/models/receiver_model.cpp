@@ -2,7 +2,11 @@
 
 namespace velm {
 
-ReceiverModel::ReceiverModel(Unit& unit) : unit_(unit), row_(RowOfCode(unit.record.ReceiverType)) {}
+ReceiverModel::ReceiverModel(Unit& unit) : unit_(unit) {}
+
+int ReceiverModel::Row() const {
+  return RowOfCode(unit_.Settings().Value(ReceiverType));
+}
 
 int ReceiverModel::CodeOfRow(int row) {
   if (row == 5) return 6;
@@ -11,16 +15,14 @@ int ReceiverModel::CodeOfRow(int row) {
 }
 
 ReceiverWiring ReceiverModel::Wiring() const {
-  if (row_ == 0) return ReceiverWiring::kConventional;
-  if (row_ == 1) return ReceiverWiring::kSBus;
+  const int row = Row();
+  if (row == 0) return ReceiverWiring::kConventional;
+  if (row == 1) return ReceiverWiring::kSBus;
   return ReceiverWiring::kSatellite;  // every other row
 }
 
 void ReceiverModel::Choose(int row) {
-  row_ = row;
-  const auto code = static_cast<std::int8_t>(CodeOfRow(row));
-  unit_.record.ReceiverType = code;
-  unit_.image[ReceiverType] = code;
+  unit_.Settings().Ask(ReceiverType, static_cast<std::int8_t>(CodeOfRow(row)));
   unit_.SendSettings();
 }
 

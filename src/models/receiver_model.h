@@ -22,15 +22,15 @@ class ReceiverModel {
   static int CodeOfRow(int row);
   static int RowOfCode(int code) { return CodeOfRow(code); }
 
-  // The row chosen; a code outside the list gives a row outside 0-8.
-  int Row() const { return row_; }
-  bool RowListed() const { return row_ >= 0 && row_ < kRows; }
+  // The row of the code the store holds; a code outside the list gives a
+  // row outside 0-8.
+  int Row() const;
+  bool RowListed() const { return Row() >= 0 && Row() < kRows; }
   ReceiverWiring Wiring() const;
   void Choose(int row);
 
  private:
   Unit& unit_;
-  int row_;
 };
 
 }  // namespace velm

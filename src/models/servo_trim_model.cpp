@@ -5,12 +5,6 @@
 namespace velm {
 namespace {
 
-constexpr std::int8_t SettingsRecord::*kTrimFields[ServoTrimModel::kServos] = {
-    &SettingsRecord::ServoAdjustCH1, &SettingsRecord::ServoAdjustCH2,
-    &SettingsRecord::ServoAdjustCH3};
-constexpr ImageByte kTrimBytes[ServoTrimModel::kServos] = {ServoAdjustCH1, ServoAdjustCH2,
-                                                           ServoAdjustCH3};
-
 // Mixing coefficients A, B, C of the CCPM types; D is 1 for all.
 struct Coefficients {
   float a, b, c;
@@ -35,31 +29,38 @@ int Trunc(float v) {
 
 }  // namespace
 
-ServoTrimModel::ServoTrimModel(Unit& unit) : unit_(unit) {
-  Reload();
+ServoTrimModel::ServoTrimModel(Unit& unit) : unit_(unit) {}
+
+int ServoTrimModel::Trim(int channel) const {
+  return unit_.Settings().Value(kOutputs[static_cast<std::size_t>(channel - 1)].trim);
 }
 
-void ServoTrimModel::Reload() {
-  for (std::size_t i = 0; i < kServos; ++i) trims_[i] = unit_.record.*kTrimFields[i];
+std::array<int, ServoTrimModel::kServos> ServoTrimModel::Trims() const {
+  return {Trim(1), Trim(2), Trim(3)};
 }
 
-void ServoTrimModel::Store() {
-  // Held to 124 (not 125), stored in both and sent.
+void ServoTrimModel::Store(const std::array<int, kServos>& trims) {
+  SettingsStore& store = unit_.Settings();
   for (std::size_t i = 0; i < kServos; ++i) {
-    trims_[i] = std::clamp(trims_[i], -kTrimLimit, kTrimLimit);
-    unit_.record.*kTrimFields[i] = static_cast<std::int8_t>(trims_[i]);
-    unit_.image[kTrimBytes[i]] = static_cast<std::int8_t>(trims_[i]);
+    store.Ask(kOutputs[i].trim, static_cast<std::int8_t>(std::clamp(trims[i], -kTrimLimit, kTrimLimit)));
   }
   unit_.SendSettings();
 }
 
 void ServoTrimModel::StepChannel(int channel, int up) {
-  const SettingsRecord& r = unit_.record;
-  const int d = channel == 1 ? r.ServoDirCH1 : channel == 2 ? r.ServoDirCH2 : r.ServoDirCH3;
-  int& t = trims_[static_cast<std::size_t>(channel - 1)];
+  const TrimOutput& output = kOutputs[static_cast<std::size_t>(channel - 1)];
+  SettingsStore& store = unit_.Settings();
+  const int d = store.Value(output.direction);
+  int t = store.Value(output.trim);
   if (d == 1) t += up;
   if (d == -1) t -= up;
-  Store();
+  store.Ask(output.trim, static_cast<std::int8_t>(std::clamp(t, -kTrimLimit, kTrimLimit)));
+  if (channel <= kServos) {
+    // The swash servos' trims go out together, each held to the limit.
+    Store(Trims());
+  } else {
+    unit_.SendSettings();
+  }
 }
 
 std::array<int, ServoTrimModel::kServos> ServoTrimModel::Mix(Axis axis, int step, int swashType,
@@ -92,17 +93,15 @@ std::array<int, ServoTrimModel::kServos> ServoTrimModel::Mix(Axis axis, int step
 }
 
 void ServoTrimModel::MoveSwash(Axis axis, int step) {
-  const std::array<int, kServos> s = {unit_.image[ServoAdjustCH1], unit_.image[ServoAdjustCH2],
-                                      unit_.image[ServoAdjustCH3]};
-  const SettingsRecord& r = unit_.record;
-  const std::array<int, kServos> d = {r.ServoDirCH1, r.ServoDirCH2, r.ServoDirCH3};
-  trims_ = Mix(axis, step, r.SwashPlateType, s, d, trims_);
-  Store();
+  const SettingsStore& store = unit_.Settings();
+  const std::array<int, kServos> s = Trims();
+  const std::array<int, kServos> d = {store.Value(ServoDirCH1), store.Value(ServoDirCH2),
+                                      store.Value(ServoDirCH3)};
+  Store(Mix(axis, step, store.Value(SwashPlateType), s, d, s));
 }
 
 void ServoTrimModel::Clear() {
-  trims_ = {0, 0, 0};
-  Store();
+  Store({0, 0, 0});
 }
 
 }  // namespace velm

@@ -1,7 +1,8 @@
-// The sub-trims of the three swash servos: stepped one servo at a time, in
-// the servo's own direction, or moved as the swash plate's aileron,
-// elevator and collective axes through the mixing of the swash type. Every
-// change is held to ±124, stored in the record and the image and sent.
+// The sub-trims of the swash servos: stepped one output at a time, in the
+// output's own direction, or moved as the swash plate's aileron, elevator
+// and collective axes through the mixing of the swash type. Every change is
+// held to ±kTrimLimit, asked for and sent. The airframe dialog steps its
+// four outputs the same way.
 #pragma once
 
 #include <array>
@@ -13,25 +14,36 @@ namespace velm {
 // The swash plate's axes, as the trim page's buttons move them.
 enum class Axis { kAileron, kElevator, kCollective };
 
+// A trimmed output: the byte of its trim and the byte of its direction.
+struct TrimOutput {
+  ImageByte trim;
+  ImageByte direction;
+};
+
 class ServoTrimModel {
  public:
+  // Trims are held to ±124 (not ±125).
   static constexpr int kTrimLimit = 124;
   static constexpr int kServos = 3;  // CH1, CH2, CH3
+  // The four outputs: the three swash servos and the tail (its neutral
+  // point), each with the direction of its servo.
+  static constexpr std::array<TrimOutput, 4> kOutputs = {{{ServoAdjustCH1, ServoDirCH1},
+                                                          {ServoAdjustCH2, ServoDirCH2},
+                                                          {ServoAdjustCH3, ServoDirCH3},
+                                                          {TailPoint, ServoDirCH4}}};
 
   explicit ServoTrimModel(Unit& unit);
 
-  // Channel 1 to 3.
-  int Trim(int channel) const { return trims_[static_cast<std::size_t>(channel - 1)]; }
-  const std::array<int, kServos>& Trims() const { return trims_; }
+  // Channel 1 to 3 (4: the tail output), as the store holds it.
+  int Trim(int channel) const;
+  std::array<int, kServos> Trims() const;
 
-  // The trims the record holds (what the unit reported, or a file).
-  void Reload();
-  // One step up (+1) or down (-1) of one servo. Up follows the servo's
-  // direction; a direction of neither 1 nor -1 moves nothing, and the frame
-  // still goes out.
+  // One step up (+1) or down (-1) of one output (1-4). Up follows the
+  // output's direction; a direction of neither 1 nor -1 moves nothing, and
+  // the frame still goes out.
   void StepChannel(int channel, int up);
-  // The swash plate moved by `step` along `axis`, from the trims the image
-  // holds, through the mixing of the record's swash type.
+  // The swash plate moved by `step` along `axis`, from the trims held,
+  // through the mixing of the swash type.
   void MoveSwash(Axis axis, int step);
   // All three back to 0.
   void Clear();
@@ -48,10 +60,10 @@ class ServoTrimModel {
                                       std::array<int, kServos> trims);
 
  private:
-  void Store();
+  // The three trims held to the limit, asked for and sent.
+  void Store(const std::array<int, kServos>& trims);
 
   Unit& unit_;
-  std::array<int, kServos> trims_{};
 };
 
 }  // namespace velm

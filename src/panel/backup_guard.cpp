@@ -11,10 +11,10 @@ namespace velm {
 BackupOutcome BackupGuard::Before(AppContext& context, QWidget* parent, BackupAction action) {
   const Unit& unit = context.unit();
   const BackupStore& store = context.backups();
-  if (!store.Enabled() || !unit.held) return {};
-  if (action != BackupAction::kFirmware && !unit.port.IsOpen()) return {};
+  if (!store.Enabled() || !unit.Settings().HasReport()) return {};
+  if (action != BackupAction::kFirmware && !unit.PortOpen()) return {};
   const BackupResult saved =
-      store.Save(action, *unit.held, unit.firmwareVersion, std::time(nullptr));
+      store.Save(action, unit.Settings().Reported(), unit.FirmwareVersion(), std::time(nullptr));
   if (saved.ok()) return {true, saved.path};
   const QString where = QFile::decodeName(
       (saved.path.empty() ? store.Folder() : saved.path).c_str());

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 
 namespace velm {
 namespace {
@@ -90,7 +90,7 @@ QString PortOpenText(const PortOpenResult& r) {
   switch (r.step) {
     case PortStep::kOpened: return {};
     case PortStep::kNoPort:
-      return QCoreApplication::translate("CMainFrame", kTextNotConnected);
+      return QCoreApplication::translate("MainWindow", kTextNotConnected);
     case PortStep::kOpen: break;
     case PortStep::kLine:
       if (r.error == ENOTTY) break;

@@ -9,7 +9,7 @@
 #include "link/device_access.h"
 #endif
 #include "link/firmware_upgrade.h"
-#include "link/link_connection.h"
+#include "link/port_open.h"
 #include "link/regular_file.h"
 #include "settings_file/settings_file.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "link/regular_file.h"
 #include "panel/backup_guard.h"
 #include "panel/error_texts.h"
@@ -24,7 +24,7 @@ constexpr int kUpgradeTickMs = 10;
 
 }  // namespace
 
-FirmwareControls::FirmwareControls(AppContext& context, CMainFrame* frame,
+FirmwareControls::FirmwareControls(AppContext& context, MainWindow* frame,
                                    const MainFormControls& controls, LinkControls& link,
                                    QWidget* form)
     : QObject(form),
@@ -35,6 +35,7 @@ FirmwareControls::FirmwareControls(AppContext& context, CMainFrame* frame,
       form_(form),
       tickTimer_(new QTimer(this)) {
   clock_.start();
+  subscription_ = context.unit().Subscribe(*this);
   connect(tickTimer_, &QTimer::timeout, this, [this] { OnTick(); });
   connect(controls_.firmwareOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
   // Under the firmware group, above the version, clear of the unit's
@@ -51,7 +52,7 @@ FirmwareControls::FirmwareControls(AppContext& context, CMainFrame* frame,
 
 void FirmwareControls::OnOpen() {
   const QString path = context_.messages().OpenFile(
-      form_, QCoreApplication::translate("CDorvanView", "Bin File|*.bin|"), QString());
+      form_, QCoreApplication::translate("MainForm", "Bin File|*.bin|"), QString());
   if (path.isEmpty()) return;
   firmwarePath_ = path;
   ShowChosenFile();
@@ -65,14 +66,14 @@ void FirmwareControls::ShowChosenFile() {
   QString heard = file.fileName();
   if (file.isFile()) {
     const QString size =
-        QCoreApplication::translate("CDorvanView", "%1 KB")
+        QCoreApplication::translate("MainForm", "%1 KB")
             .arg(QLocale::c().toString(static_cast<double>(file.size()) / 1024.0, 'f', 1));
     text += QLatin1Char('\n') + size;
     heard += QLatin1Char(' ') + size;
   }
   chosen_->setText(text);
   chosen_->setToolTip(QDir::toNativeSeparators(firmwarePath_));
-  chosen_->setAccessibleName(QCoreApplication::translate("CDorvanView", "固件文件 %1").arg(heard));
+  chosen_->setAccessibleName(QCoreApplication::translate("MainForm", "固件文件 %1").arg(heard));
   chosen_->show();
 }
 
@@ -103,21 +104,18 @@ void FirmwareControls::OnStart() {
   backupPath_ = backup.path;
 
   Unit& unit = context_.unit();
-  if (!unit.port.IsOpen()) {
-    const PortOpenResult opened =
-        link_.Connection().OpenPort(link_.ChosenPortNumber(), link_.ChosenDevice());
+  if (!unit.PortOpen()) {
+    const PortOpenResult opened = unit.OpenPort(link_.ChosenPortNumber(), link_.ChosenDevice());
     if (!opened.ok()) {
       // Said at once, instead of knocking at a closed port for a minute.
-      End(PortOpenText(opened) + QCoreApplication::translate("CDorvanView", "固件没有升级。"));
+      End(PortOpenText(opened) + QCoreApplication::translate("MainForm", "固件没有升级。"));
       return;
     }
   }
   // Whatever the unit said before is not the loader's answer.
-  std::vector<std::uint8_t> stale;
-  DrainPort(unit.port, stale);
-  unit.receiver.Reset();
+  unit.DiscardReceived();
   chosen_->hide();  // the progress bar and the status line take over
-  unit.loaderBusy = true;
+  unit.BeginLoader();
   if (onRunning_) onRunning_(true);
   upgrade_.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), Now());
   tickTimer_->start(kUpgradeTickMs);
@@ -128,7 +126,7 @@ void FirmwareControls::OnTick() {
   if (r != UpgradeResult::kRunning) End(r);
 }
 
-void FirmwareControls::OnAnswer(std::span<const std::uint8_t> bytes) {
+void FirmwareControls::OnLoaderBytes(std::span<const std::uint8_t> bytes) {
   // Everything the port held is the loader's answer (the first 1024 bytes
   // count).
   if (!upgrade_.Running() || bytes.empty()) return;
@@ -136,8 +134,8 @@ void FirmwareControls::OnAnswer(std::span<const std::uint8_t> bytes) {
   if (r != UpgradeResult::kRunning) End(r);
 }
 
-void FirmwareControls::OnLinkLost() {
-  if (upgrade_.Running()) End(upgrade_.Abort());
+void FirmwareControls::OnLinkState(LinkState state) {
+  if (state == LinkState::kLost && upgrade_.Running()) End(upgrade_.Abort());
 }
 
 void FirmwareControls::Stop() {
@@ -152,8 +150,8 @@ void FirmwareControls::End(UpgradeResult result) {
 
 void FirmwareControls::End(const QString& message) {
   tickTimer_->stop();
-  if (context_.unit().loaderBusy) {
-    context_.unit().loaderBusy = false;
+  if (context_.unit().LoaderBusy()) {
+    context_.unit().EndLoader();
     if (onRunning_) onRunning_(false);
   }
   context_.messages().Message(form_, message);
@@ -161,12 +159,12 @@ void FirmwareControls::End(const QString& message) {
 }
 
 void FirmwareControls::WriteToPort(std::span<const std::uint8_t> bytes) {
-  context_.unit().port.Write(bytes.data(), bytes.size());
+  context_.unit().WriteRaw(bytes);
 }
 
 void FirmwareControls::ShowPacket(int number, int total) {
   frame_->SetStatusText(
-      QCoreApplication::translate("CDorvanView", "固件更新中：已传输数据包:%1/总数据包数:%2")
+      QCoreApplication::translate("MainForm", "固件更新中：已传输数据包:%1/总数据包数:%2")
           .arg(number)
           .arg(total));
 }

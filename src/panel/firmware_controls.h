@@ -11,6 +11,7 @@
 #include <string>
 
 #include "link/firmware_upgrade.h"
+#include "link/unit.h"
 #include "panel/main_form_template.h"
 
 class QLabel;
@@ -20,12 +21,12 @@ class QWidget;
 namespace velm {
 
 class AppContext;
-class CMainFrame;
+class MainWindow;
 class LinkControls;
 
-class FirmwareControls : public QObject, public UpgradeHost {
+class FirmwareControls : public QObject, public UpgradeHost, public LinkSubscriber {
  public:
-  FirmwareControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
+  FirmwareControls(AppContext& context, MainWindow* frame, const MainFormControls& controls,
                    LinkControls& link, QWidget* form);
 
   FirmwareUpgrade& Upgrade() { return upgrade_; }
@@ -35,10 +36,10 @@ class FirmwareControls : public QObject, public UpgradeHost {
   bool Running() const { return upgrade_.Running(); }
   const QString& FirmwarePath() const { return firmwarePath_; }
 
-  // What the unit's loader answered.
-  void OnAnswer(std::span<const std::uint8_t> bytes);
-  // The line is gone: an upgrade under way ends here.
-  void OnLinkLost();
+  // LinkSubscriber: what the unit's loader answered, and the line gone (an
+  // upgrade under way ends here).
+  void OnLoaderBytes(std::span<const std::uint8_t> bytes) override;
+  void OnLinkState(LinkState state) override;
   // The window closes.
   void Stop();
   // Runs when an upgrade that backed up the unit's settings first has
@@ -63,7 +64,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
   double Now() const { return static_cast<double>(clock_.elapsed()); }
 
   AppContext& context_;
-  CMainFrame* frame_;
+  MainWindow* frame_;
   const MainFormControls& controls_;
   LinkControls& link_;
   QWidget* form_;
@@ -75,6 +76,7 @@ class FirmwareControls : public QObject, public UpgradeHost {
   std::string backupPath_;  // made before the upgrade under way
   std::function<void(const std::string&)> onUpgraded_;
   std::function<void(bool)> onRunning_;
+  Unit::Subscription subscription_;
 };
 
 }  // namespace velm

@@ -9,7 +9,7 @@
 
 #include "controls/drop_down_combo.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "link/port_description.h"
 #include "link/port_list.h"
 #include "panel/error_texts.h"
@@ -24,7 +24,7 @@ constexpr int kConnectTicks = 200;  // about four seconds of 20 ms
 // the product name it reports, anything else by its path.
 QString PortItemText(const QString& path, const PortDescription& d) {
   if (d.kind == PortKind::kDemo) {
-    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("CDorvanView", "演示单元"),
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("MainForm", "演示单元"),
                                          path);
   }
   if (d.product.empty()) return path;
@@ -34,21 +34,22 @@ QString PortItemText(const QString& path, const PortDescription& d) {
 // What the closed box shows, which is narrow: the demo unit by name, any
 // other port by its device's name ("ttyUSB0"); its tip shows the whole.
 QString PortShortText(const QString& path, const PortDescription& d) {
-  if (d.kind == PortKind::kDemo) return QCoreApplication::translate("CDorvanView", "演示单元");
+  if (d.kind == PortKind::kDemo) return QCoreApplication::translate("MainForm", "演示单元");
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return slash >= 0 && slash + 1 < path.size() ? path.mid(slash + 1) : path;
 }
 
 }  // namespace
 
-LinkControls::LinkControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
+LinkControls::LinkControls(AppContext& context, MainWindow* frame, const MainFormControls& controls,
                            QObject* parent, Hooks hooks)
     : QObject(parent),
       context_(context),
       frame_(frame),
       controls_(controls),
       hooks_(std::move(hooks)),
-      link_(context.unit(), *this),
+      unit_(context.unit()),
+      subscription_(unit_.Subscribe(*this)),
       connectTimer_(new QTimer(this)) {
   connect(connectTimer_, &QTimer::timeout, this, [this] { OnTick(); });
   connect(controls_.connect, &QPushButton::clicked, this, [this] { OnConnect(); });
@@ -141,8 +142,7 @@ void LinkControls::OnPortChosen(int index) {
 
 void LinkControls::OnConnect() {
   OfferConnect(false);
-  if (context_.unit().port.IsOpen() && hooks_.onStateChanged) hooks_.onStateChanged();
-  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
+  frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextNotConnected));
   const int portNumber = ChosenPortNumber();
   const std::string device = DeviceForPort(ports_, portNumber);
   if (!device.empty()) context_.settings().SetLastPort(QString::fromStdString(device));
@@ -150,8 +150,7 @@ void LinkControls::OnConnect() {
   // A port that cannot be opened says why in the status line, where the
   // pilot looks for the link state; the button still comes back after
   // about four seconds.
-  const PortOpenResult opened = link_.Connect(portNumber, device);
-  if (hooks_.onStateChanged) hooks_.onStateChanged();  // a new connection starts from not connected
+  const PortOpenResult opened = unit_.Connect(portNumber, device);
   if (!opened.ok()) frame_->SetStatusText(PortOpenText(opened));
 }
 
@@ -177,29 +176,28 @@ void LinkControls::SetBlocked(bool blocked) {
   OfferConnect(connectWanted_);
 }
 
-void LinkControls::OnSettingsReceived() {
-  if (hooks_.onSettings) hooks_.onSettings();
-}
-
-void LinkControls::OnFirmwareVersion(const std::string& text) {
-  const QString version = QString::fromStdString(text);
+void LinkControls::OnFirmwareVersion(std::uint16_t hundredths) {
+  const QString version = QString::fromStdString(Unit::FormatVersion(hundredths));
   if (controls_.version->text() != version) controls_.version->setText(version);
 }
 
-void LinkControls::OnConnected() {
-  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextConnected));
+void LinkControls::OnLinkState(LinkState state) {
+  switch (state) {
+    case LinkState::kConnected:
+      frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextConnected));
+      OfferConnect(true);
+      break;
+    case LinkState::kLost:
+      // The cable was pulled: lamps red, not connected, and the button
+      // ready for when the unit is back.
+      frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextNotConnected));
+      OfferConnect(true);
+      break;
+    default:
+      break;
+  }
   if (hooks_.onStateChanged) hooks_.onStateChanged();
-  OfferConnect(true);
-  if (hooks_.onConnected) hooks_.onConnected();
-}
-
-void LinkControls::OnDisconnected() {
-  // The cable was pulled: lamps red, not connected, and the button ready
-  // for when the unit is back.
-  frame_->SetStatusText(QCoreApplication::translate("CMainFrame", kTextNotConnected));
-  if (hooks_.onStateChanged) hooks_.onStateChanged();
-  OfferConnect(true);
-  if (hooks_.onLost) hooks_.onLost();
+  if (state == LinkState::kConnected && hooks_.onConnected) hooks_.onConnected();
 }
 
 }  // namespace velm

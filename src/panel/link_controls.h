@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "link/link_connection.h"
+#include "link/unit.h"
 #include "panel/main_form_template.h"
 
 class QTimer;
@@ -16,24 +16,20 @@ class QTimer;
 namespace velm {
 
 class AppContext;
-class CMainFrame;
+class MainWindow;
 
-class LinkControls : public QObject, public LinkObserver {
+class LinkControls : public QObject, public LinkSubscriber {
  public:
-  // `frame` shows the link's state; `onSettings` runs after every settings
-  // frame, `onStateChanged` when connected or disconnected, `onConnected`
-  // once the link is up, `onLost` when the device went away.
+  // `frame` shows the link's state; `onStateChanged` runs when the link's
+  // state changes, `onConnected` once the link is up.
   struct Hooks {
-    std::function<void()> onSettings;
     std::function<void()> onStateChanged;
     std::function<void()> onConnected;
-    std::function<void()> onLost;
   };
-  LinkControls(AppContext& context, CMainFrame* frame, const MainFormControls& controls,
+  LinkControls(AppContext& context, MainWindow* frame, const MainFormControls& controls,
                QObject* parent, Hooks hooks);
 
-  LinkConnection& Connection() { return link_; }
-  bool Connected() const { return link_.Connected(); }
+  bool Connected() const { return unit_.Connected(); }
   int TickCounter() const { return ticks_; }
 
   // Where the port list comes from (the system's serial ports by default).
@@ -49,11 +45,9 @@ class LinkControls : public QObject, public LinkObserver {
   // While a firmware upgrade has the line, connecting is not offered.
   void SetBlocked(bool blocked);
 
-  // LinkObserver
-  void OnSettingsReceived() override;
-  void OnFirmwareVersion(const std::string& text) override;
-  void OnConnected() override;
-  void OnDisconnected() override;
+  // LinkSubscriber
+  void OnFirmwareVersion(std::uint16_t hundredths) override;
+  void OnLinkState(LinkState state) override;
 
  private:
   void ReloadPorts();
@@ -67,10 +61,11 @@ class LinkControls : public QObject, public LinkObserver {
   void OfferConnect(bool wanted);
 
   AppContext& context_;
-  CMainFrame* frame_;
+  MainWindow* frame_;
   const MainFormControls& controls_;
   Hooks hooks_;
-  LinkConnection link_;
+  Unit& unit_;
+  Unit::Subscription subscription_;
   QTimer* connectTimer_;
   int ticks_ = 0;
   std::function<std::vector<std::string>()> portSource_;

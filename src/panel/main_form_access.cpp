@@ -11,14 +11,14 @@
 
 #include "controls/drop_down_combo.h"
 #include "controls/png_button.h"
-#include "panel/dorvan_view.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 
 namespace velm {
 namespace {
 
 QString Text(const char* source) {
-  return QCoreApplication::translate("CDorvanView", source);
+  return QCoreApplication::translate("MainForm", source);
 }
 
 // Every slider and the box beneath it, by group and label, in the order Tab
@@ -28,27 +28,37 @@ struct ValueName {
   const char* name;
 };
 constexpr ValueName kMainRotorValues[] = {
-    {kRollAgility, QT_TRANSLATE_NOOP("CDorvanView", "滚转 敏捷性")},
-    {kRollGain, QT_TRANSLATE_NOOP("CDorvanView", "滚转 感度")},
-    {kPitchAgility, QT_TRANSLATE_NOOP("CDorvanView", "俯仰 敏捷性")},
-    {kPitchGain, QT_TRANSLATE_NOOP("CDorvanView", "俯仰 感度")},
+    {kRollAgility, QT_TRANSLATE_NOOP("MainForm", "滚转 敏捷性")},
+    {kRollGain, QT_TRANSLATE_NOOP("MainForm", "滚转 感度")},
+    {kPitchAgility, QT_TRANSLATE_NOOP("MainForm", "俯仰 敏捷性")},
+    {kPitchGain, QT_TRANSLATE_NOOP("MainForm", "俯仰 感度")},
 };
 constexpr ValueName kTailRotorValues[] = {
-    {kYawAgility, QT_TRANSLATE_NOOP("CDorvanView", "尾旋翼 左自旋速度")},
-    {kYawRight, QT_TRANSLATE_NOOP("CDorvanView", "尾旋翼 右自旋速度")},
-    {kYawGain, QT_TRANSLATE_NOOP("CDorvanView", "尾旋翼 感度")},
+    {kYawAgility, QT_TRANSLATE_NOOP("MainForm", "尾旋翼 左自旋速度")},
+    {kYawRight, QT_TRANSLATE_NOOP("MainForm", "尾旋翼 右自旋速度")},
+    {kYawGain, QT_TRANSLATE_NOOP("MainForm", "尾旋翼 感度")},
 };
 
 // The preset buttons show their names only in their pictures.
 constexpr const char* kPresetNames[kPresetCount] = {
-    QT_TRANSLATE_NOOP("CDorvanView", "初学者模式"), QT_TRANSLATE_NOOP("CDorvanView", "F-3C模式"),
-    QT_TRANSLATE_NOOP("CDorvanView", "温柔3D模式"), QT_TRANSLATE_NOOP("CDorvanView", "激烈3D模式"),
-    QT_TRANSLATE_NOOP("CDorvanView", "3D极限模式"),
+    QT_TRANSLATE_NOOP("MainForm", "初学者模式"), QT_TRANSLATE_NOOP("MainForm", "F-3C模式"),
+    QT_TRANSLATE_NOOP("MainForm", "温柔3D模式"), QT_TRANSLATE_NOOP("MainForm", "激烈3D模式"),
+    QT_TRANSLATE_NOOP("MainForm", "3D极限模式"),
 };
 
 }  // namespace
 
-void CDorvanView::SetAccessibleNames() {
+QString PanelValueName(std::size_t value) {
+  for (const ValueName& v : kMainRotorValues) {
+    if (v.value == value) return Text(v.name);
+  }
+  for (const ValueName& v : kTailRotorValues) {
+    if (v.value == value) return Text(v.name);
+  }
+  return {};
+}
+
+void MainForm::SetAccessibleNames() {
   const MainFormControls& c = controls_;
   std::vector<QWidget*> order;
   auto take = [&](QWidget* control, const char* name) {
@@ -67,11 +77,11 @@ void CDorvanView::SetAccessibleNames() {
   }
   take(c.resetTail, nullptr);
   // Controls whose own text does not say what they act on.
-  c.resetMain->setAccessibleName(Text(QT_TRANSLATE_NOOP("CDorvanView", "重置 主旋翼")));
-  c.resetTail->setAccessibleName(Text(QT_TRANSLATE_NOOP("CDorvanView", "重置 尾旋翼")));
-  c.ports->setAccessibleName(Text(QT_TRANSLATE_NOOP("CDorvanView", "端口")));
-  c.firmwareOpen->setAccessibleName(Text(QT_TRANSLATE_NOOP("CDorvanView", "固件升级 打开")));
-  c.firmwareStart->setAccessibleName(Text(QT_TRANSLATE_NOOP("CDorvanView", "固件升级 开始升级")));
+  c.resetMain->setAccessibleName(Text(QT_TRANSLATE_NOOP("MainForm", "重置 主旋翼")));
+  c.resetTail->setAccessibleName(Text(QT_TRANSLATE_NOOP("MainForm", "重置 尾旋翼")));
+  c.ports->setAccessibleName(Text(QT_TRANSLATE_NOOP("MainForm", "端口")));
+  c.firmwareOpen->setAccessibleName(Text(QT_TRANSLATE_NOOP("MainForm", "固件升级 打开")));
+  c.firmwareStart->setAccessibleName(Text(QT_TRANSLATE_NOOP("MainForm", "固件升级 开始升级")));
   // The right-hand column, top to bottom, the port list before the button
   // that opens it.
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -100,11 +110,11 @@ void CDorvanView::SetAccessibleNames() {
   NameLamps();
 }
 
-void CDorvanView::NameLamps() {
+void MainForm::NameLamps() {
   if (!lamps_) return;
   lamps_->setAccessibleName(link_.Connected()
-                                ? QCoreApplication::translate("CDorvanView", "VELM陀螺仪已连接！")
-                                : QCoreApplication::translate("CDorvanView", "VELM尚未连接！"));
+                                ? QCoreApplication::translate("MainForm", "VELM陀螺仪已连接！")
+                                : QCoreApplication::translate("MainForm", "VELM尚未连接！"));
 }
 
 }  // namespace velm

@@ -161,7 +161,7 @@ MainFormControls BindMainForm(DialogForm& form) {
     c.edits[i] = form.Bind<QLineEdit>(kPanelValueIds[i].editId);
   }
   for (std::size_t p = 0; p < kPresetCount; ++p)
-    c.presets[p] = form.Bind<CPngButton>(kPresetButtonIds[p]);
+    c.presets[p] = form.Bind<PngButton>(kPresetButtonIds[p]);
   c.resetMain = form.Bind<QPushButton>(kIdResetMain);
   c.resetTail = form.Bind<QPushButton>(kIdResetTail);
   c.resetAll = form.Bind<QPushButton>(kIdResetAll);

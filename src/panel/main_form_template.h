@@ -14,7 +14,7 @@ class QSlider;
 
 namespace velm {
 
-class CPngButton;
+class PngButton;
 class DialogForm;
 class DropDownComboBox;
 
@@ -54,7 +54,7 @@ const DialogTemplate& MainFormTemplate();
 struct MainFormControls {
   std::array<QSlider*, kPanelValueCount> sliders{};
   std::array<QLineEdit*, kPanelValueCount> edits{};
-  std::array<CPngButton*, kPresetCount> presets{};
+  std::array<PngButton*, kPresetCount> presets{};
   QPushButton* resetMain = nullptr;
   QPushButton* resetTail = nullptr;
   QPushButton* resetAll = nullptr;

@@ -1,5 +1,6 @@
 #include "panel/panel_controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -7,13 +8,15 @@
 #include <QSlider>
 #include <QTimer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "controls/framework/app_context.h"
 #include "controls/framework/data_exchange.h"
 #include "controls/framework/dialog_form.h"
 #include "controls/png_button.h"
-#include "panel/backup_guard.h"
+#include "controls/framework/message_service.h"
+#include "panel/transfer_runner.h"
 
 namespace velm {
 namespace {
@@ -23,10 +26,12 @@ constexpr int kSkinImageButton = 0;
 
 }  // namespace
 
-PanelControls::PanelControls(AppContext& context, const MainFormControls& controls, QWidget* form)
+PanelControls::PanelControls(AppContext& context, const MainFormControls& controls,
+                             TransferRunner& runner, QWidget* form)
     : QObject(form),
       context_(context),
       controls_(controls),
+      runner_(runner),
       form_(form),
       model_(context.unit()),
       sendTimer_(new QTimer(this)) {
@@ -51,13 +56,7 @@ PanelControls::PanelControls(AppContext& context, const MainFormControls& contro
     model_.ResetTailRotor();
     Replaced();
   });
-  connect(controls_.resetAll, &QPushButton::clicked, this, [this] {
-    // Factory settings replace every setting the pilot made: his go into a
-    // backup first.
-    if (!BackupGuard::Before(context_, form_, BackupAction::kResetAll).goOn) return;
-    model_.ResetAll();
-    Replaced();
-  });
+  connect(controls_.resetAll, &QPushButton::clicked, this, [this] { OnResetAll(); });
 }
 
 void PanelControls::Init() {
@@ -72,7 +71,7 @@ void PanelControls::Init() {
   }
   ShowEdits();
   for (std::size_t p = 0; p < kPresetCount; ++p) {
-    CPngButton* b = controls_.presets[p];
+    PngButton* b = controls_.presets[p];
     skin.SkinWindow(b, kSkinImageButton);
     b->SetImage(static_cast<unsigned>(Presets()[p].pictureId), "PNG");
   }
@@ -151,6 +150,7 @@ void PanelControls::CommitEdit(std::size_t i) {
   // then the value is clamped, stored, sent and shown.
   SetTrackBarPosition(controls_.sliders[i], model_.SliderPosition(i));
   model_.Commit(i);
+  SetTrackBarPosition(controls_.sliders[i], model_.SliderPosition(i));
   ShowEdits();
   form_->update();
   committing_ = false;
@@ -161,11 +161,20 @@ bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
     if (watched == controls_.edits[i] && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      // Key-down and key-up both carry the Enter key: each commits.
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) CommitEdit(i);
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Key-down and key-up both commit, but a release whose press went
+        // elsewhere (the Enter that closed a message box) commits nothing.
+        if (type == QEvent::KeyPress) {
+          enterPressed_[i] = true;
+          CommitEdit(i);
+        } else if (std::exchange(enterPressed_[i], false) && !key->isAutoRepeat()) {
+          CommitEdit(i);
+        }
+      }
       break;
     }
+    if (watched == controls_.edits[i] && type == QEvent::FocusOut) enterPressed_[i] = false;
     if (watched == controls_.sliders[i]) {
       if (type == QEvent::FocusOut && pending_[i]) SendPending();
       // The slider is "let go" when the mouse button that it captured is
@@ -186,16 +195,40 @@ bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PanelControls::OnPreset(std::size_t preset) {
-  if (!BackupGuard::Before(context_, form_, BackupAction::kPreset).goOn) return;
-  CancelSends();
-  const PresetSpec& p = Presets()[preset];
-  context_.messages().Message(form_, TemplateText(p.message));
-  for (std::size_t k = 0; k < kPresetCount; ++k) {
-    controls_.presets[k]->SetSelected(k == preset ? 1 : 0);
-  }
-  model_.ApplyPreset(preset);
-  ShowSliders();
-  ShowEdits();
+  if (runner_.Running()) return;
+  const SettingsImage target =
+      PanelModel::PresetImage(preset, context_.unit().Settings().Values());
+  // Once what the unit holds is in a backup, the pilot hears which style he
+  // chose, and it becomes the baseline of the resets; then it goes out. A
+  // unit that holds it already is told nothing, but the choice still shows.
+  const auto chosen = [this, preset] {
+    CancelSends();
+    context_.messages().Message(form_, TemplateText(Presets()[preset].message));
+    for (std::size_t k = 0; k < kPresetCount; ++k) {
+      controls_.presets[k]->SetSelected(k == preset ? 1 : 0);
+    }
+    model_.ChoosePreset(preset);
+  };
+  runner_.Run(target, BackupAction::kPreset,
+              {QString(),
+               TransferRunner::tr("VELM尚未连接，预设参数没有发送：没有发送任何数据。"
+                                  "请先连接VELM。"),
+               QString()},
+              chosen, [chosen](TransferVerdict verdict) {
+                if (verdict == TransferVerdict::kSame) chosen();
+              });
+}
+
+void PanelControls::OnResetAll() {
+  if (runner_.Running()) return;
+  // Factory settings replace every setting the pilot made: his go into a
+  // backup first.
+  runner_.Run(FactoryImage(context_.unit().Settings().Values()), BackupAction::kResetAll,
+              {QString(),
+               TransferRunner::tr("VELM尚未连接，没有恢复出厂设置：没有发送任何数据。"
+                                  "请先连接VELM。"),
+               QString()},
+              [this] { CancelSends(); });
 }
 
 void PanelControls::Replaced() {
@@ -204,44 +237,60 @@ void PanelControls::Replaced() {
   ShowEdits();
 }
 
+bool PanelControls::Held(std::size_t i) const {
+  return pressed_[i] || pending_[i] || BeingTyped(controls_.edits[i]);
+}
+
 void PanelControls::Refresh() {
   if (committing_) {
     refreshWaiting_ = true;
     return;
   }
   refreshWaiting_ = false;
-  CancelSends();
-  // The value being typed is the pilot's until he confirms it.
-  std::optional<std::size_t> typed;
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
-    if (BeingTyped(controls_.edits[i])) typed = i;
+    if (Held(i)) continue;  // the pilot's until he lets go or confirms
+    model_.Refresh(i);
+    // Setting the position from here reports no user action.
+    SetTrackBarPosition(controls_.sliders[i], model_.SliderPosition(i));
+    const QString text = QString::number(model_.Value(i));
+    if (controls_.edits[i]->text() != text) controls_.edits[i]->setText(text);
   }
-  const int kept = typed ? model_.Value(*typed) : 0;
-  model_.Refresh();
-  if (typed) model_.SetValue(*typed, kept);
-  ShowSliders();
-  RefreshEdits();
+  ShowMarks();
 }
 
-void PanelControls::RefreshEdits() {
+void PanelControls::ShowMarks() {
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
-    if (!BeingTyped(controls_.edits[i])) {
-      controls_.edits[i]->setText(QString::number(model_.Value(i)));
-    }
+    const bool marked = model_.NotOnUnit(i);
+    if (marked == marked_[i]) continue;
+    marked_[i] = marked;
+    QLineEdit* edit = controls_.edits[i];
+    QSlider* slider = controls_.sliders[i];
+    // A pale ground with dark text, which reads the same on a dark desktop.
+    edit->setStyleSheet(marked ? QStringLiteral("QLineEdit { background: #ffe08a; color: #000000; }")
+                               : QString());
+    const QString name = PanelValueName(i);
+    const QString heard =
+        marked ? QCoreApplication::translate("MainForm", "%1（尚未上传到VELM）").arg(name) : name;
+    edit->setAccessibleName(heard);
+    slider->setAccessibleName(heard);
   }
 }
 
-void PanelControls::SetValues(const std::array<int, kPanelValueCount>& values) {
-  CancelSends();
-  for (std::size_t i = 0; i < kPanelValueCount; ++i) model_.SetValue(i, values[i]);
-  ShowSliders();
-  ShowEdits();
-}
-
-std::array<int, kPanelValueCount> PanelControls::Values() const {
-  std::array<int, kPanelValueCount> values{};
-  for (std::size_t i = 0; i < kPanelValueCount; ++i) values[i] = model_.Value(i);
-  return values;
+void PanelControls::SetEditable(bool editable) {
+  if (!editable) {
+    // What was moved but not yet sent stays unsent: the loader has the line.
+    CancelSends();
+    for (std::size_t i = 0; i < kPanelValueCount; ++i) pressed_[i] = false;
+  }
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+    controls_.sliders[i]->setEnabled(editable);
+    controls_.edits[i]->setEnabled(editable);
+  }
+  controls_.resetMain->setEnabled(editable);
+  controls_.resetTail->setEnabled(editable);
+  controls_.resetAll->setEnabled(editable);
+  for (PngButton* preset : controls_.presets) preset->setEnabled(editable);
+  if (editable) Refresh();
 }
 
 }  // namespace velm

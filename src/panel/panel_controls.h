@@ -1,7 +1,9 @@
 // The main form's panel: the seven sliders with their boxes, the presets
 // and the resets, over the panel's model. A slider sends a drag when the
 // mouse button is let go and a move by keys, wheel or middle button once it
-// rests; a box sends its typed value on Enter.
+// rests; a box sends its typed value on Enter. The presets and the factory
+// reset go through the verified transfer. A value the unit does not hold
+// yet (a file opened, no link to send on) is marked.
 #pragma once
 
 #include <QObject>
@@ -17,6 +19,10 @@ class QWidget;
 namespace velm {
 
 class AppContext;
+class TransferRunner;
+
+// A panel value's name as a screen reader hears it ("滚转 敏捷性").
+QString PanelValueName(std::size_t value);
 
 class PanelControls : public QObject {
  public:
@@ -24,21 +30,23 @@ class PanelControls : public QObject {
   // before its value is sent.
   static constexpr int kSettleMs = 300;
 
-  PanelControls(AppContext& context, const MainFormControls& controls, QWidget* form);
+  PanelControls(AppContext& context, const MainFormControls& controls, TransferRunner& runner,
+                QWidget* form);
 
   // Skin, ranges and positions of the sliders; the boxes.
   void Init();
 
   PanelModel& Model() { return model_; }
-  // The values from the image (after a settings frame); sends nothing. A
-  // box the pilot is typing in keeps his text, and while a typed value is
-  // committed the refresh waits until it is done.
+  // The values from the store; sends nothing. A value the pilot is moving,
+  // waiting to be sent or typing keeps what he made of it, and while a typed
+  // value is committed the refresh waits until it is done.
   void Refresh();
-  // Values from elsewhere (a settings file): shown, sent nothing.
-  void SetValues(const std::array<int, kPanelValueCount>& values);
-  std::array<int, kPanelValueCount> Values() const;
   // Drops a slider move still waiting to be sent.
   void CancelSends();
+  // While a firmware upgrade has the line nothing here can be changed.
+  void SetEditable(bool editable);
+  // Whether value `i` is shown as not on the unit.
+  bool Marked(std::size_t i) const { return marked_[i]; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,21 +58,28 @@ class PanelControls : public QObject {
   void SendPending();
   void CommitEdit(std::size_t i);
   void OnPreset(std::size_t preset);
-  // A reset or preset replaced the values: nothing earlier is sent, and
-  // the form shows the new ones.
+  void OnResetAll();
+  // A reset replaced the values: nothing earlier is sent, and the form
+  // shows the new ones.
   void Replaced();
   void ShowSliders();
   void ShowEdits();
-  // From a refresh: not into the box the pilot is typing in.
-  void RefreshEdits();
+  // The marks of the values the unit does not hold yet.
+  void ShowMarks();
+  // Whether the pilot holds value `i` (moving it, about to send it, typing).
+  bool Held(std::size_t i) const;
 
   AppContext& context_;
   const MainFormControls& controls_;
+  TransferRunner& runner_;
   QWidget* form_;
   PanelModel model_;
   QTimer* sendTimer_;
   std::array<bool, kPanelValueCount> pressed_{};
   std::array<bool, kPanelValueCount> pending_{};
+  std::array<bool, kPanelValueCount> marked_{};
+  // Enter pressed in a box: its release commits only after its own press.
+  std::array<bool, kPanelValueCount> enterPressed_{};
   bool committing_ = false;
   bool refreshWaiting_ = false;
 };

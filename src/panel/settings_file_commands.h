@@ -1,13 +1,15 @@
-// The main form's settings-file commands: open a file into the panel and
-// the working settings, save them, upload them to the unit after showing
-// what changes, and restore a backup; after a firmware upgrade, the offer
-// to restore the settings the unit had before it.
+// The main form's settings-file commands: open a file into the settings the
+// tool shows (marked until they reach the unit), save what it shows, upload
+// it to the unit after showing what changes, and restore a backup; after a
+// firmware upgrade, the offer to restore the settings the unit had before
+// it. Whatever goes to the unit goes through the verified transfer.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
 #include <string>
 
+#include "link/settings_image.h"
 #include "settings_file/backup_store.h"
 
 class QWidget;
@@ -15,16 +17,15 @@ class QWidget;
 namespace velm {
 
 class AppContext;
-class CMainFrame;
-class PanelControls;
-
-struct BackupContents;
+class MainWindow;
+class TransferRunner;
 
 class SettingsFileCommands {
   Q_DECLARE_TR_FUNCTIONS(SettingsFileCommands)
 
  public:
-  SettingsFileCommands(AppContext& context, CMainFrame* frame, PanelControls& panel, QWidget* form);
+  SettingsFileCommands(AppContext& context, MainWindow* frame, TransferRunner& runner,
+                       QWidget* form);
 
   void Open();
   void Save();
@@ -38,18 +39,13 @@ class SettingsFileCommands {
   void OnConnected();
 
  private:
-  // Sends a whole set of settings the pilot has agreed to, after a backup
-  // for `action`: the working settings and the panel take it, and the
-  // pilot hears how it went.
-  void Send(const BackupContents& contents, BackupAction action, const QString& done,
-            const QString& failed);
   void OfferRestore(const std::string& backupPath);
   // The path the pilot chose, or empty (cancelled, or a name too short).
   QString Choose(bool save);
 
   AppContext& context_;
-  CMainFrame* frame_;
-  PanelControls& panel_;
+  MainWindow* frame_;
+  TransferRunner& runner_;
   QWidget* form_;
   std::string upgradeBackup_;
 };

@@ -1,5 +1,7 @@
 #include "settings_file/settings_diff.h"
 
+#include "settings_file/backup_store.h"
+
 namespace velm {
 namespace {
 
@@ -47,6 +49,38 @@ SettingsImage ImageToSend(const SettingsRecord& record, const SettingsImage& ima
   SettingsImage sent = image;
   CopyRecordToImage(record, sent);
   return sent;
+}
+
+SettingsRecord RecordOf(const SettingsImage& image) {
+  SettingsRecord record;
+  CopyImageToRecord(image, record);
+  return record;
+}
+
+std::array<int, kPanelKeyCount> PanelValuesOf(const SettingsImage& image) {
+  std::array<int, kPanelKeyCount> values{};
+  for (std::size_t i = 0; i < kPanelKeyCount; ++i) {
+    values[i] = image[static_cast<std::size_t>(PanelField(i).imageByte)];
+  }
+  return values;
+}
+
+SettingsFileResult ReadSettingsTarget(const std::string& path, const SettingsImage& current,
+                                      bool whole, SettingsImage& target) {
+  SettingsRecord record = RecordOf(current);
+  SettingsImage image = current;
+  std::array<int, kPanelKeyCount> values = PanelValuesOf(current);
+  const SettingsFileResult read = whole ? ReadBackup(path, record, image, values)
+                                        : ReadSettingsFile(path, record, image, values);
+  if (!read.ok()) return read;
+  target = ImageToSend(record, image);
+  target[Condition] = current[Condition];
+  return read;
+}
+
+SettingsFileResult WriteSettingsValues(const std::string& path, const SettingsImage& values) {
+  SettingsRecord record = RecordOf(values);
+  return WriteSettingsFile(path, record, values, PanelValuesOf(values));
 }
 
 std::vector<SettingChange> CompareImages(const SettingsImage& unit, const SettingsImage& sent) {

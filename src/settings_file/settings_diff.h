@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/settings_image.h"
+#include "settings_file/settings_file.h"
 
 namespace velm {
 
@@ -21,6 +22,21 @@ struct SettingChange {
 // The image a settings frame carries for a record and an image: the record's
 // fields written into a copy of the image, as uploading a settings file does.
 SettingsImage ImageToSend(const SettingsRecord& record, const SettingsImage& image);
+
+// The record and panel values that settings `image` make, as a settings
+// file writes them.
+SettingsRecord RecordOf(const SettingsImage& image);
+std::array<int, kPanelKeyCount> PanelValuesOf(const SettingsImage& image);
+
+// What a settings file would send, read over the settings `current` (what
+// the tool holds): the file's keys where it has them, `current` for the
+// rest; the condition stays `current`'s, as only control frames carry it.
+// `whole`: a backup's own copy of the whole image counts too. A file that
+// cannot be read or holds no settings leaves `target` alone and says why.
+SettingsFileResult ReadSettingsTarget(const std::string& path, const SettingsImage& current,
+                                      bool whole, SettingsImage& target);
+// Writes the settings `values` as a settings file.
+SettingsFileResult WriteSettingsValues(const std::string& path, const SettingsImage& values);
 
 // The changes, in the order of the image's bytes, from a unit holding
 // `unit` to one holding `sent`. The condition travels only in control

@@ -11,7 +11,7 @@ ChoicePage::ChoicePage(AppContext& context, int templateId, QWidget* parent, Cho
       model_(std::move(model)),
       choices_(std::move(choices)) {}
 
-CPngButton* ChoicePage::Button(int buttonId) const { return form_.ItemAs<CPngButton>(buttonId); }
+PngButton* ChoicePage::Button(int buttonId) const { return form_.ItemAs<PngButton>(buttonId); }
 
 int ChoicePage::SelectedButton() const {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -22,18 +22,15 @@ int ChoicePage::SelectedButton() const {
 
 void ChoicePage::OnInitDialog() {
   for (std::size_t i = 0; i < choices_.size(); ++i) {
-    CPngButton* b = form_.Bind<CPngButton>(choices_[i].buttonId);
+    PngButton* b = form_.Bind<PngButton>(choices_[i].buttonId);
     buttons_.push_back(b);
     b->SetImage(choices_[i].strip, "PNG");
-    connect(b, &CPngButton::clicked, this, [this, i] { OnClicked(i); });
+    connect(b, &PngButton::clicked, this, [this, i] { OnClicked(i); });
   }
   ShowValue();
-  // Runs from the wizard's opening to its closing, also while hidden.
-  StartRefreshTimer();
 }
 
 void ChoicePage::UpdateControls() {
-  model_.Reload();
   ShowValue();
 }
 
@@ -46,7 +43,7 @@ void ChoicePage::ShowValue() {
 }
 
 void ChoicePage::SelectNone() {
-  for (CPngButton* b : buttons_) b->SetSelected(0);
+  for (PngButton* b : buttons_) b->SetSelected(0);
 }
 
 void ChoicePage::OnClicked(std::size_t i) {

@@ -1,7 +1,7 @@
 // A page that chooses one value from a small set with a row of picture
-// buttons, the chosen one shown red, over a choice model: a click stores the
-// value and sends it; a 100-ms timer and every refresh show the value the
-// record holds, so the buttons follow what the unit sends.
+// buttons, the chosen one shown red, over a choice model: a click asks for
+// the value and sends it; the buttons follow what the store holds, so they
+// show what the unit reports.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace velm {
 
-class CPngButton;
+class PngButton;
 
 class ChoicePage : public WizardPage {
  public:
@@ -24,7 +24,7 @@ class ChoicePage : public WizardPage {
   };
 
   int Value() const { return model_.Value(); }
-  CPngButton* Button(int buttonId) const;
+  PngButton* Button(int buttonId) const;
   // The button of the chosen value, or 0 when none is selected.
   int SelectedButton() const;
 
@@ -43,7 +43,7 @@ class ChoicePage : public WizardPage {
 
   ChoiceModel model_;
   std::vector<Choice> choices_;
-  std::vector<CPngButton*> buttons_;  // bound in the order of the choices
+  std::vector<PngButton*> buttons_;  // bound in the order of the choices
 };
 
 }  // namespace velm

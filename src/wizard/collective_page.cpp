@@ -7,13 +7,13 @@
 
 namespace velm {
 
-CStep11::CStep11(AppContext& context, QWidget* parent)
+CollectivePage::CollectivePage(AppContext& context, QWidget* parent)
     : SliderPage(context, 215, parent, CollectiveModel(context.unit()), {{1025, 1110, 0}}) {
   AddPicture(218, {60, 80});  // initial position
   AddPicture(217, {60, 80});  // measuring
 }
 
-void CStep11::OnInitDialog() {
+void CollectivePage::OnInitDialog() {
   SliderPage::OnInitDialog();
   SetUpSlider(0, 50, /*skinFirst=*/false);
   ShowEdits();
@@ -30,7 +30,7 @@ void CStep11::OnInitDialog() {
 
 // The page keeps the value it was opened with; a refresh only writes it
 // back into the box, unless the pilot is typing there.
-void CStep11::UpdateControls() {
+void CollectivePage::UpdateControls() {
   RefreshEdits();
 }
 

@@ -6,10 +6,10 @@
 
 namespace velm {
 
-class CStep11 : public SliderPage {
+class CollectivePage : public SliderPage {
  public:
-  CStep11(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep11"; }
+  CollectivePage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "CollectivePage"; }
 
   // Which of the two pictures shows: where the collective starts, or how
   // it is measured.

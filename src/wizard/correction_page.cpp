@@ -4,7 +4,7 @@
 
 namespace velm {
 
-CStep12::CStep12(AppContext& context, QWidget* parent)
+CorrectionPage::CorrectionPage(AppContext& context, QWidget* parent)
     : DirectionPage(context, 216, parent, CorrectionDirectionModel(context.unit()),
                     {
                         {1115, QT_TRANSLATE_NOOP("DialogTemplate", "正向"),

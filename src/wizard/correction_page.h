@@ -6,10 +6,10 @@
 
 namespace velm {
 
-class CStep12 : public DirectionPage {
+class CorrectionPage : public DirectionPage {
  public:
-  CStep12(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep12"; }
+  CorrectionPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "CorrectionPage"; }
 };
 
 }  // namespace velm

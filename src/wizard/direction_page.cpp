@@ -21,7 +21,6 @@ void DirectionPage::OnInitDialog() {
       ShowCaptions();
     });
   }
-  StartRefreshTimer();
 }
 
 void DirectionPage::ShowCaptions() {
@@ -32,7 +31,6 @@ void DirectionPage::ShowCaptions() {
 }
 
 void DirectionPage::UpdateControls() {
-  model_.Reload();
   ShowCaptions();
 }
 

@@ -1,8 +1,8 @@
 // A page of direction toggles over a direction model: each button flips one
 // direction between normal (1) and reversed (-1), says which in its caption,
-// and the model stores and sends it. Any value but 1 reads as reversed, and
-// a click on it makes it normal. A 100-ms timer and every refresh show the
-// record's directions.
+// and the model asks for it and sends it. Any value but 1 reads as
+// reversed, and a click on it makes it normal. The captions follow the
+// store.
 #pragma once
 
 #include <cstdint>

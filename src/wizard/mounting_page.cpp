@@ -4,7 +4,7 @@
 
 namespace velm {
 
-CStep4::CStep4(AppContext& context, QWidget* parent)
+MountingPage::MountingPage(AppContext& context, QWidget* parent)
     : ChoicePage(context, 175, parent, MountingModel(context.unit()),
                  {
                      {1066, 187, 1, QT_TRANSLATE_NOOP("DialogTemplate", "请确认使用安装方式一！")},

@@ -5,10 +5,10 @@
 
 namespace velm {
 
-class CStep4 : public ChoicePage {
+class MountingPage : public ChoicePage {
  public:
-  CStep4(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep4"; }
+  MountingPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "MountingPage"; }
 };
 
 }  // namespace velm

@@ -8,13 +8,13 @@
 
 namespace velm {
 
-CStep14::CStep14(AppContext& context, QWidget* parent)
+PirouettePage::PirouettePage(AppContext& context, QWidget* parent)
     : WizardPage(context, 226, parent), model_(context.unit()) {
   AddPicture(229, {500, 10});
   AddPicture(240, {10, 420});  // the 40-second banner
 }
 
-void CStep14::OnInitDialog() {
+void PirouettePage::OnInitDialog() {
   check_ = form_.Bind<QPushButton>(kIdPirouetteCheck);
   direction_ = form_.Bind<QPushButton>(kIdPirouetteDirection);
   ShowDirection();
@@ -25,28 +25,26 @@ void CStep14::OnInitDialog() {
     model_.FlipDirection();
     ShowDirection();
   });
-  StartRefreshTimer();
 }
 
-void CStep14::ShowDirection() {
+void PirouettePage::ShowDirection() {
   // Only a real direction has a caption of its own; anything else keeps
   // whatever the button said.
   const int d = model_.Direction();
   if (d != 1 && d != -1) return;
-  direction_->setText(d == 1 ? QCoreApplication::translate("CStep14", "优化方向(正向)")
-                             : QCoreApplication::translate("CStep14", "优化方向(反向)"));
+  direction_->setText(d == 1 ? QCoreApplication::translate("PirouettePage", "优化方向(正向)")
+                             : QCoreApplication::translate("PirouettePage", "优化方向(反向)"));
 }
 
-void CStep14::OnCheck() {
+void PirouettePage::OnCheck() {
   model_.ToggleCheck();
   const bool running = model_.Check() == PirouetteCheck::kRunning;
-  check_->setText(running ? QCoreApplication::translate("CStep14", "退出检查")
-                          : QCoreApplication::translate("CStep14", "检查优化方向"));
+  check_->setText(running ? QCoreApplication::translate("PirouettePage", "退出检查")
+                          : QCoreApplication::translate("PirouettePage", "检查优化方向"));
   direction_->setEnabled(running);
 }
 
-void CStep14::UpdateControls() {
-  model_.Reload();
+void PirouettePage::UpdateControls() {
   ShowDirection();
 }
 

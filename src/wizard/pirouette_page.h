@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace velm {
 
-class CStep14 : public WizardPage {
+class PirouettePage : public WizardPage {
  public:
-  CStep14(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep14"; }
+  PirouettePage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "PirouettePage"; }
 
   PirouetteCheck Check() const { return model_.Check(); }
   int Direction() const { return model_.Direction(); }

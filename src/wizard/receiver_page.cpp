@@ -18,14 +18,14 @@ constexpr unsigned kSatellitePicture = 260;
 
 }  // namespace
 
-CStep2::CStep2(AppContext& context, QWidget* parent)
+ReceiverPage::ReceiverPage(AppContext& context, QWidget* parent)
     : WizardPage(context, 173, parent), model_(context.unit()) {
   AddPicture(kConventionalPicture, {50, 80});
   AddPicture(kSBusPicture, {180, 150});
   AddPicture(kSatellitePicture, {330, 210});
 }
 
-void CStep2::OnInitDialog() {
+void ReceiverPage::OnInitDialog() {
   list_ = form_.Bind<QComboBox>(kIdReceiverList);
   for (int id : ReceiverHelpIds()) help_.push_back(form_.Bind<QLabel>(id));
   for (const char* row : ReceiverRows()) list_->addItem(TemplateText(row));
@@ -40,19 +40,19 @@ void CStep2::OnInitDialog() {
   });
 }
 
-void CStep2::UpdateControls() {
+void ReceiverPage::UpdateControls() {
   // The page keeps its own row; a code outside the list leaves no row
   // selected.
   list_->setCurrentIndex(model_.RowListed() ? model_.Row() : -1);
 }
 
-void CStep2::FillHelp() {
+void ReceiverPage::FillHelp() {
   const auto& lines = ReceiverHelp(model_.Row());
   for (std::size_t i = 0; i < help_.size(); ++i) help_[i]->setText(TemplateText(lines[i]));
   sbusTable_->setVisible(model_.Wiring() == ReceiverWiring::kSBus);
 }
 
-void CStep2::MakeSbusTable() {
+void ReceiverPage::MakeSbusTable() {
   // In the place of the help lines it stands for, columns of fixed widths:
   // number, function, then stick and trim for each of the two hands.
   const SbusChannelTable& table = ReceiverSbusTable();
@@ -114,7 +114,7 @@ void CStep2::MakeSbusTable() {
   sbusTable_->hide();
 }
 
-unsigned CStep2::ShownPicture() const {
+unsigned ReceiverPage::ShownPicture() const {
   switch (model_.Wiring()) {
     case ReceiverWiring::kConventional:
       return kConventionalPicture;
@@ -126,7 +126,7 @@ unsigned CStep2::ShownPicture() const {
   return kSatellitePicture;
 }
 
-bool CStep2::DrawsPicture(unsigned id) const {
+bool ReceiverPage::DrawsPicture(unsigned id) const {
   return id == ShownPicture();
 }
 

@@ -11,10 +11,10 @@ class QTableWidget;
 
 namespace velm {
 
-class CStep2 : public WizardPage {
+class ReceiverPage : public WizardPage {
  public:
-  CStep2(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep2"; }
+  ReceiverPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "ReceiverPage"; }
 
   static int CodeOfRow(int row) { return ReceiverModel::CodeOfRow(row); }
 

@@ -8,7 +8,7 @@
 
 namespace velm {
 
-CStep8::CStep8(AppContext& context, QWidget* parent)
+ServoDirectionPage::ServoDirectionPage(AppContext& context, QWidget* parent)
     : DirectionPage(context, 197, parent, ServoDirectionModel(context.unit()),
                     {
                         {1080, QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
@@ -25,24 +25,24 @@ CStep8::CStep8(AppContext& context, QWidget* parent)
   AddPicture(203, {135, 300});
 }
 
-void CStep8::OnInitDialog() {
+void ServoDirectionPage::OnInitDialog() {
   caption_ = form_.Bind<QLabel>(kIdSwashCaption);
   DirectionPage::OnInitDialog();
 }
 
-unsigned CStep8::SwashPicture() const {
-  return SwashLayoutOf(context_.unit().record.SwashPlateType).picture;
+unsigned ServoDirectionPage::SwashPicture() const {
+  return SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).picture;
 }
 
-bool CStep8::DrawsPicture(unsigned id) const {
+bool ServoDirectionPage::DrawsPicture(unsigned id) const {
   return id == 203 || id == SwashPicture();
 }
 
-void CStep8::paintEvent(QPaintEvent* event) {
+void ServoDirectionPage::paintEvent(QPaintEvent* event) {
   // The picture and caption follow the swash type whenever the page is
   // painted.
   if (caption_) {
-    const QString text = TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+    const QString text = TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
     if (caption_->text() != text) caption_->setText(text);
   }
   DirectionPage::paintEvent(event);

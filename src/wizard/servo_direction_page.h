@@ -8,10 +8,10 @@ class QLabel;
 
 namespace velm {
 
-class CStep8 : public DirectionPage {
+class ServoDirectionPage : public DirectionPage {
  public:
-  CStep8(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep8"; }
+  ServoDirectionPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "ServoDirectionPage"; }
 
   // The swash picture and caption for the record's swash type.
   unsigned SwashPicture() const;

@@ -52,38 +52,38 @@ constexpr SwashButton kSwashButtons[] = {
 
 }  // namespace
 
-CStep9::CStep9(AppContext& context, QWidget* parent)
+ServoTrimPage::ServoTrimPage(AppContext& context, QWidget* parent)
     : WizardPage(context, 204, parent), model_(context.unit()) {
   for (unsigned id : {198u, 200u, 201u, 202u, 199u}) AddPicture(id, {160, 50});
 }
 
-unsigned CStep9::SwashPicture() const {
-  return SwashLayoutOf(context_.unit().record.SwashPlateType).picture;
+unsigned ServoTrimPage::SwashPicture() const {
+  return SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).picture;
 }
 
-std::optional<std::pair<Axis, int>> CStep9::SwashMove(int buttonId) {
+std::optional<std::pair<Axis, int>> ServoTrimPage::SwashMove(int buttonId) {
   for (const SwashButton& b : kSwashButtons) {
     if (b.id == buttonId) return std::pair{b.axis, b.step};
   }
   return std::nullopt;
 }
 
-void CStep9::OnBind(DialogForm& form) {
-  for (int id : kBars) form.MakeWith(id, [](QWidget* host) { return new CChannelBar(host); });
+void ServoTrimPage::OnBind(DialogForm& form) {
+  for (int id : kBars) form.MakeWith(id, [](QWidget* host) { return new ChannelBar(host); });
   for (const ArrowButton& a : kArrows) {
-    form.MakeWith(a.id, [](QWidget* host) { return new CColorButton(host); });
+    form.MakeWith(a.id, [](QWidget* host) { return new ColorButton(host); });
   }
 }
 
-void CStep9::OnInitDialog() {
+void ServoTrimPage::OnInitDialog() {
   for (std::size_t i = 0; i < bars_.size(); ++i) {
-    bars_[i] = form_.Bind<CChannelBar>(kBars[i]);
+    bars_[i] = form_.Bind<ChannelBar>(kBars[i]);
     bars_[i]->SetRange(-125, 125);
   }
   caption_ = form_.Bind<QLabel>(kIdSwashCaption);
   ShowTrims();
   for (const ArrowButton& a : kArrows) {
-    auto* b = form_.Bind<CColorButton>(a.id);
+    auto* b = form_.Bind<ColorButton>(a.id);
     b->AttachTheme(&theme_);
     b->SetButtonIcon(a.icon);
     b->ShiftStateColor(0, 30, true);
@@ -105,21 +105,19 @@ void CStep9::OnInitDialog() {
     model_.Clear();
     ShowTrims();
   });
-  StartRefreshTimer();
 }
 
-void CStep9::ShowTrims() {
+void ServoTrimPage::ShowTrims() {
   for (int c = 1; c <= ServoTrimModel::kServos; ++c) Bar(c)->SetPos(model_.Trim(c));
 }
 
-void CStep9::UpdateControls() {
-  model_.Reload();
+void ServoTrimPage::UpdateControls() {
   ShowTrims();
 }
 
-void CStep9::paintEvent(QPaintEvent* event) {
+void ServoTrimPage::paintEvent(QPaintEvent* event) {
   if (caption_) {
-    const QString text = TemplateText(SwashLayoutOf(context_.unit().record.SwashPlateType).caption);
+    const QString text = TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
     if (caption_->text() != text) caption_->setText(text);
   }
   WizardPage::paintEvent(event);

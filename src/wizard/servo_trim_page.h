@@ -15,23 +15,22 @@ class QLabel;
 
 namespace velm {
 
-class CChannelBar;
-class CColorButton;
+class ChannelBar;
+class ColorButton;
 
-class CStep9 : public WizardPage {
+class ServoTrimPage : public WizardPage {
  public:
-  CStep9(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep9"; }
+  ServoTrimPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "ServoTrimPage"; }
 
   int Trim(int channel) const { return model_.Trim(channel); }
-  CChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
+  ChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
   unsigned SwashPicture() const;
 
   // What a swash button does: the axis it moves and by how much; none for
   // a button that is not one of the twelve.
   static std::optional<std::pair<Axis, int>> SwashMove(int buttonId);
 
-  static constexpr int kTrimLimit = ServoTrimModel::kTrimLimit;
 
  protected:
   void OnBind(DialogForm& form) override;
@@ -44,9 +43,9 @@ class CStep9 : public WizardPage {
   void ShowTrims();
 
   ServoTrimModel model_;
-  std::array<CChannelBar*, ServoTrimModel::kServos> bars_{};
+  std::array<ChannelBar*, ServoTrimModel::kServos> bars_{};
   QLabel* caption_ = nullptr;  // names the swash type
-  CThemeHelper theme_;
+  ThemeHelper theme_;
 };
 
 }  // namespace velm

@@ -5,7 +5,7 @@
 namespace velm {
 
 // The fourth button has id 1009.
-CStep6::CStep6(AppContext& context, QWidget* parent)
+ServoTypePage::ServoTypePage(AppContext& context, QWidget* parent)
     : ChoicePage(context, 177, parent, ServoTypeModel(context.unit()),
                  {
                      {1130, 231, 0, nullptr},

@@ -5,10 +5,10 @@
 
 namespace velm {
 
-class CStep6 : public ChoicePage {
+class ServoTypePage : public ChoicePage {
  public:
-  CStep6(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep6"; }
+  ServoTypePage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "ServoTypePage"; }
 };
 
 }  // namespace velm

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
 #include "controls/channel_bar.h"
 #include "controls/framework/app_context.h"
+#include "controls/framework/link_pump.h"
 #include "link/frame_codec.h"
 #include "wizard/wizard_templates.h"
 
@@ -37,43 +39,44 @@ struct ChannelSpec {
 
 // In the order of the status frame: aileron, elevator, rudder, collective,
 // tail gain (AUX), throttle.
-constexpr ChannelSpec kChannelSpecs[CStep3::kChannels] = {
+constexpr ChannelSpec kChannelSpecs[SignalMonitorPage::kChannels] = {
     {1040, 1053, -1}, {1039, 1163, -1}, {1041, 1056, -1},
     {1043, 1050, +1}, {1042, 1059, -1}, {1183, 1184, +1},
 };
 
 // The texts are written in this order.
-constexpr CStep3::Channel kTextOrder[] = {CStep3::kElevator, CStep3::kCollective,
-                                          CStep3::kAileron,  CStep3::kRudder,
-                                          CStep3::kTailGain, CStep3::kThrottle};
+constexpr SignalMonitorPage::Channel kTextOrder[] = {SignalMonitorPage::kElevator, SignalMonitorPage::kCollective,
+                                          SignalMonitorPage::kAileron,  SignalMonitorPage::kRudder,
+                                          SignalMonitorPage::kTailGain, SignalMonitorPage::kThrottle};
 
 }  // namespace
 
-CStep3::CStep3(AppContext& context, QWidget* parent)
-    : WizardPage(context, 174, parent), conditionLabels_(context.unit().record.AuxFunction) {
+SignalMonitorPage::SignalMonitorPage(AppContext& context, QWidget* parent)
+    : WizardPage(context, 174, parent),
+      conditionLabels_(context.unit().Settings().Value(AuxFunction)) {
   AddPicture(186, {370, 280});
 }
 
-int CStep3::ValueOfRaw(int raw) { return StickValueOfRaw(raw); }
+int SignalMonitorPage::ValueOfRaw(int raw) { return StickValueOfRaw(raw); }
 
-void CStep3::OnBind(DialogForm& form) {
+void SignalMonitorPage::OnBind(DialogForm& form) {
   for (const ChannelSpec& c : kChannelSpecs) {
     const bool vertical = c.barId == 1183 || c.barId == 1043 || c.barId == 1039;
     form.MakeWith(c.barId, [vertical](QWidget* host) -> QWidget* {
-      if (vertical) return new CChannelBar(host);
-      return new CChannelHBar(host);
+      if (vertical) return new ChannelBar(host);
+      return new ChannelHBar(host);
     });
   }
 }
 
-QString CStep3::ValueText(Channel channel) const {
+QString SignalMonitorPage::ValueText(Channel channel) const {
   const QLabel* label = values_[channel];
   return label ? label->text() : QString();
 }
 
-void CStep3::OnInitDialog() {
+void SignalMonitorPage::OnInitDialog() {
   for (int c = 0; c < kChannels; ++c) {
-    bars_[c] = form_.Bind<CChannelBarBase>(kChannelSpecs[c].barId);
+    bars_[c] = form_.Bind<ChannelBarBase>(kChannelSpecs[c].barId);
     values_[c] = form_.Bind<QLabel>(kChannelSpecs[c].textId);
     // A screen reader hears the channel and its value.
     valueNames_[c] = values_[c]->accessibleName();
@@ -92,7 +95,7 @@ void CStep3::OnInitDialog() {
   SetConditionLabels();
 
   // Between the vertical and the horizontal bars, where the pilot looks.
-  notConnected_ = new QLabel(QCoreApplication::translate("CStep3", "未连接"), this);
+  notConnected_ = new QLabel(QCoreApplication::translate("SignalMonitorPage", "未连接"), this);
   notConnected_->setObjectName("notConnected");
   notConnected_->setAccessibleName(notConnected_->text());
   notConnected_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,9 +109,16 @@ void CStep3::OnInitDialog() {
                              DluToPixelsX(kNotConnectedAt.width, kNotConnectedAt.font),
                              DluToPixelsY(kNotConnectedAt.height, kNotConnectedAt.font));
   notConnected_->hide();
+  // Every status frame is shown; faster than the eye, the latest of them.
+  liveThrottle_ = new PaintThrottle(this, 16, [this] {
+    ShowLinkAlive(true);
+    ShowReading(latest_);
+    if (shown_) shown_(latest_);
+  });
+  bars_[kThrottle]->installEventFilter(this);
 }
 
-void CStep3::SetConditionLabels() {
+void SignalMonitorPage::SetConditionLabels() {
   const bool conditions = conditionLabels_ != 0;
   gainCaption_->setText(TemplateText(conditions ? QT_TRANSLATE_NOOP("DialogTemplate", "条件")
                                                 : QT_TRANSLATE_NOOP("DialogTemplate", "尾桨感度")));
@@ -118,16 +128,16 @@ void CStep3::SetConditionLabels() {
                                               : QT_TRANSLATE_NOOP("DialogTemplate", "锁尾")));
 }
 
-void CStep3::NameValue(Channel channel) {
+void SignalMonitorPage::NameValue(Channel channel) {
   QLabel* label = values_[channel];
   label->setAccessibleName(valueNames_[channel] + QLatin1Char(' ') + label->text());
 }
 
-void CStep3::OnFailsafe() {
+void SignalMonitorPage::OnFailsafe() {
   context_.unit().StoreFailsafe();
 }
 
-void CStep3::ShowLinkAlive(bool alive) {
+void SignalMonitorPage::ShowLinkAlive(bool alive) {
   // The last values stay, greyed, so the pilot sees where the sticks were.
   for (int c = 0; c < kChannels; ++c) {
     bars_[c]->setEnabled(alive);
@@ -136,11 +146,11 @@ void CStep3::ShowLinkAlive(bool alive) {
   if (notConnected_) notConnected_->setVisible(!alive);
 }
 
-bool CStep3::LinkShownAlive() const {
+bool SignalMonitorPage::LinkShownAlive() const {
   return !notConnected_ || notConnected_->isHidden();
 }
 
-void CStep3::ShowReading(const Reading& reading) {
+void SignalMonitorPage::ShowReading(const Reading& reading) {
   // A value off the scale leaves its bar as it was; the number shows it.
   for (int c = 0; c < kChannels; ++c) {
     const int v = reading.values[static_cast<std::size_t>(c)];
@@ -152,28 +162,28 @@ void CStep3::ShowReading(const Reading& reading) {
   }
 }
 
-void CStep3::OnRefresh(const ReceivedFrame& received) {
-  // Only a status frame carries the live channels; anything else (an
-  // acknowledgement, a frame too short to hold all six words) leaves the
-  // bars and numbers as they are.
-  std::optional<Reading> reading;
-  if (received.frame.carriesChannels) {
-    reading.emplace();
-    for (std::size_t c = 0; c < kChannels; ++c) {
-      reading->raw[c] = StatusChannelWord(received.body, c);
-      reading->values[c] = ValueOfRaw(reading->raw[c]);
-    }
-    ShowLinkAlive(true);
-    ShowReading(*reading);
+void SignalMonitorPage::OnLiveChannels(const LiveChannels& live) {
+  for (std::size_t c = 0; c < kChannels; ++c) {
+    latest_.raw[c] = live.raw[c];
+    latest_.values[c] = ValueOfRaw(live.raw[c]);
   }
-  SetConditionLabels();
-  // The refresh of every page, and the AUX function besides.
-  RefreshFromImage();
-  Unit& unit = context_.unit();
-  unit.record.AuxFunction = unit.image[AuxFunction];
-  conditionLabels_ = unit.record.AuxFunction;
-  SetConditionLabels();
-  if (reading && shown_) shown_(*reading);
+  if (liveThrottle_) liveThrottle_->Request();
+}
+
+void SignalMonitorPage::UpdateControls() {
+  // The tail gain channel's labels follow the AUX function.
+  conditionLabels_ = context_.unit().Settings().Value(AuxFunction);
+  if (gainCaption_) SetConditionLabels();
+}
+
+bool SignalMonitorPage::eventFilter(QObject* watched, QEvent* event) {
+  // The last bar of a frame has been painted: what the pilot sees is there.
+  if (painted_ && event->type() == QEvent::Paint && watched == bars_[kThrottle]) {
+    QTimer::singleShot(0, this, [this] {
+      if (painted_) painted_();
+    });
+  }
+  return WizardPage::eventFilter(watched, event);
 }
 
 }  // namespace velm

@@ -1,5 +1,7 @@
 // Page 3, "信号监视": the unit's six live channels as bars and numbers while
-// the page is in front, and the button that stores the failsafe.
+// the page is in front, and the button that stores the failsafe. Every
+// status frame is shown; a stream faster than the eye is drawn about sixty
+// times a second from the latest frame.
 #pragma once
 
 #include <QString>
@@ -13,23 +15,23 @@ class QLabel;
 
 namespace velm {
 
-class CChannelBar;
-class CChannelHBar;
-class CChannelBarBase;
+class ChannelBar;
+class ChannelHBar;
+class ChannelBarBase;
 
-class CStep3 : public WizardPage {
+class SignalMonitorPage : public WizardPage {
  public:
   // Channels in the order of the status frame.
   enum Channel { kAileron, kElevator, kRudder, kCollective, kTailGain, kThrottle, kChannels };
 
-  CStep3(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep3"; }
+  SignalMonitorPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "SignalMonitorPage"; }
 
   // The value a raw channel word shows: (raw - 3800) * 2 / 21, truncated
   // toward zero, held to a signed byte.
   static int ValueOfRaw(int raw);
 
-  CChannelBarBase* Bar(Channel channel) const { return bars_[channel]; }
+  ChannelBarBase* Bar(Channel channel) const { return bars_[channel]; }
   QString ValueText(Channel channel) const;
   bool ConditionLabels() const { return conditionLabels_ != 0; }
 
@@ -43,6 +45,11 @@ class CStep3 : public WizardPage {
   void SetShownObserver(std::function<void(const Reading&)> observer) {
     shown_ = std::move(observer);
   }
+  // The bars of the last frame shown have been painted (for measuring).
+  void SetPaintedObserver(std::function<void()> observer) { painted_ = std::move(observer); }
+
+  // LinkSubscriber: the live channels.
+  void OnLiveChannels(const LiveChannels& live) override;
 
   // Without the link the bars are greyed and a line says so; they come
   // back with the next frame.
@@ -52,7 +59,8 @@ class CStep3 : public WizardPage {
  protected:
   void OnBind(DialogForm& form) override;
   void OnInitDialog() override;
-  void OnRefresh(const ReceivedFrame& received) override;
+  void UpdateControls() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetConditionLabels();
@@ -61,7 +69,7 @@ class CStep3 : public WizardPage {
   void NameValue(Channel channel);
 
   int conditionLabels_ = 0;
-  std::array<CChannelBarBase*, kChannels> bars_{};
+  std::array<ChannelBarBase*, kChannels> bars_{};
   std::array<QLabel*, kChannels> values_{};
   std::array<QString, kChannels> valueNames_;
   QLabel* gainCaption_ = nullptr;
@@ -69,6 +77,9 @@ class CStep3 : public WizardPage {
   QLabel* gainRight_ = nullptr;
   QLabel* notConnected_ = nullptr;
   std::function<void(const Reading&)> shown_;
+  std::function<void()> painted_;
+  Reading latest_;
+  class PaintThrottle* liveThrottle_ = nullptr;
 };
 
 }  // namespace velm

@@ -27,6 +27,7 @@ void SliderPage::OnInitDialog() {
     edits_.push_back(form_.Bind<QLineEdit>(f.editId));
   }
   release_ = new TrackBarRelease(this, [this](QSlider* s) { OnReleased(s); });
+  enterPressed_.assign(fields_.size(), false);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     connect(sliders_[i], &QAbstractSlider::actionTriggered, this, [this, i](int) { OnMoved(i); });
     release_->Watch(sliders_[i]);
@@ -36,10 +37,9 @@ void SliderPage::OnInitDialog() {
 
 void SliderPage::SetUpSlider(std::size_t i, int tick, bool skinFirst) {
   const Field& f = fields_[i];
-  const LimitedSetting& s = model_.Setting(i);
   QSlider* slider = sliders_[i];
   if (skinFirst) context_.skin().SkinSlider(slider, kSkinSlider, 5, 1, 0, 0);
-  slider->setRange(f.positionBase - s.maximum, f.positionBase - s.minimum);
+  slider->setRange(f.positionBase - model_.Maximum(i), f.positionBase - model_.Minimum(i));
   slider->setTickInterval(tick);
   slider->setPageStep(tick);
   SetTrackBarPosition(slider, PositionOf(i));
@@ -65,7 +65,7 @@ void SliderPage::RefreshEdits() {
 void SliderPage::RefreshFields() {
   if (committing_) return;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (BeingTyped(edits_[i])) continue;
+    if (BeingTyped(edits_[i]) || release_->Holds(sliders_[i])) continue;
     model_.Reload(i);
     SetTrackBarPosition(sliders_[i], PositionOf(i));
     edits_[i]->setText(QString::number(model_.Value(i)));
@@ -73,8 +73,8 @@ void SliderPage::RefreshFields() {
 }
 
 void SliderPage::OnMoved(std::size_t i) {
-  // While the track bar moves, the page and the record follow; the unit
-  // learns the value when the track bar is let go.
+  // While the track bar moves, the page follows; the unit learns the value
+  // when the track bar is let go.
   model_.Drag(i, fields_[i].positionBase - TrackBarPosition(sliders_[i]));
   ShowEdits();
 }
@@ -94,9 +94,9 @@ void SliderPage::Commit(std::size_t i) {
   committing_ = true;
   MessageService& messages = context_.messages();
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    const LimitedSetting& s = model_.Setting(k);
     int value = model_.Value(k);
-    const ExchangeResult r = ReadIntInRange(edits_[k], value, s.minimum, s.maximum, messages);
+    const ExchangeResult r =
+        ReadIntInRange(edits_[k], value, model_.Minimum(k), model_.Maximum(k), messages);
     model_.SetValue(k, value);
     if (r != ExchangeResult::kOk) break;
   }
@@ -111,9 +111,17 @@ bool SliderPage::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      // Key-down and key-up both carry Enter: each commits.
+      // Key-down and key-up both commit, but a release whose press went
+      // elsewhere (the Enter that closed a message box) commits nothing.
       for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (watched == edits_[i]) Commit(i);
+        if (watched != edits_[i]) continue;
+        if (type == QEvent::KeyPress) {
+          enterPressed_[i] = true;
+          Commit(i);
+        } else if (enterPressed_[i] && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+          enterPressed_[i] = false;
+          Commit(i);
+        }
       }
     }
   }

@@ -1,9 +1,8 @@
 // A page that edits settings with vertical track bars and edit boxes, over
-// a model of settings held to ranges: a drag updates the page and the record
-// as it goes and puts the value into the image and sends it when the mouse
-// button is let go (a move by keys or the wheel once it has rested); a
-// number typed and confirmed with Enter is checked, clamped and sent at
-// once.
+// a model of settings held to ranges: a drag moves the page's value as it
+// goes and asks for it and sends it when the mouse button is let go (a move
+// by keys or the wheel once it has rested); a number typed and confirmed
+// with Enter is checked, clamped and sent at once.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +39,10 @@ class SliderPage : public WizardPage {
   // The track bar's range, ticks and position from the field, in the order
   // the page's initialisation calls for.
   void SetUpSlider(std::size_t i, int tick, bool skinFirst);
-  // Values from the record, track bars and boxes from the values; sends
-  // nothing. A box the pilot is typing in keeps his text and its value, and
-  // while a typed value is being committed nothing is refreshed.
+  // Values from the store, track bars and boxes from the values; sends
+  // nothing. A track bar the pilot holds and a box he is typing in keep what
+  // he made of them, and while a typed value is being committed nothing is
+  // refreshed.
   void RefreshFields();
   // The values into the edit boxes; from a refresh, not into one the pilot
   // is typing in.
@@ -66,6 +66,7 @@ class SliderPage : public WizardPage {
   std::vector<QLineEdit*> edits_;
   TrackBarRelease* release_ = nullptr;
   bool committing_ = false;
+  std::vector<bool> enterPressed_;  // Enter went down in the box
 };
 
 }  // namespace velm

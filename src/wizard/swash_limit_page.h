@@ -5,10 +5,10 @@
 
 namespace velm {
 
-class CStep10 : public SliderPage {
+class SwashLimitPage : public SliderPage {
  public:
-  CStep10(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep10"; }
+  SwashLimitPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "SwashLimitPage"; }
 
  protected:
   void OnInitDialog() override;

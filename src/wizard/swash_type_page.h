@@ -7,10 +7,10 @@
 
 namespace velm {
 
-class CStep7 : public ChoicePage {
+class SwashTypePage : public ChoicePage {
  public:
-  CStep7(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep7"; }
+  SwashTypePage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "SwashTypePage"; }
 
  protected:
   void OnInitDialog() override;

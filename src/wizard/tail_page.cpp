@@ -8,15 +8,15 @@
 
 namespace velm {
 
-CStep13::CStep13(AppContext& context, QWidget* parent)
+TailPage::TailPage(AppContext& context, QWidget* parent)
     : SliderPage(context, 219, parent, TailModel(context.unit()),
                  {{1025, 1119, 0}, {1118, 1120, 145}, {1117, 1121, 145}}),
-      direction_(context.unit(), {{&SettingsRecord::ServoDirCH4, ServoDirCH4}}) {
+      direction_(context.unit(), {ServoDirCH4}) {
   AddPicture(224, {30, 80});
   AddPicture(225, {265, 365});
 }
 
-void CStep13::OnInitDialog() {
+void TailPage::OnInitDialog() {
   SliderPage::OnInitDialog();
   directionButton_ = form_.Bind<QPushButton>(kIdTailDirection);
   SetUpSlider(kTailNeutral, 50, /*skinFirst=*/false);
@@ -28,18 +28,16 @@ void CStep13::OnInitDialog() {
     direction_.Flip(0);
     ShowDirection();
   });
-  StartRefreshTimer();
 }
 
-void CStep13::ShowDirection() {
+void TailPage::ShowDirection() {
   directionButton_->setText(direction_.Normal(0)
-                                ? QCoreApplication::translate("CStep13", "尾桨舵机(正向)")
-                                : QCoreApplication::translate("CStep13", "尾桨舵机(反向)"));
+                                ? QCoreApplication::translate("TailPage", "尾桨舵机(正向)")
+                                : QCoreApplication::translate("TailPage", "尾桨舵机(反向)"));
 }
 
-void CStep13::UpdateControls() {
+void TailPage::UpdateControls() {
   RefreshFields();
-  direction_.Reload();
   ShowDirection();
 }
 

@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace velm {
 
-class CStep13 : public SliderPage {
+class TailPage : public SliderPage {
  public:
-  CStep13(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep13"; }
+  TailPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "TailPage"; }
 
   int Direction() const { return direction_.Direction(0); }
 

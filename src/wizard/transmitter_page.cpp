@@ -2,7 +2,7 @@
 
 namespace velm {
 
-CStep1::CStep1(AppContext& context, QWidget* parent) : WizardPage(context, 172, parent) {
+TransmitterPage::TransmitterPage(AppContext& context, QWidget* parent) : WizardPage(context, 172, parent) {
   AddPicture(179, {10, 150});   // DX7
   AddPicture(180, {420, 150});  // 8FG
 }

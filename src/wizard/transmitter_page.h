@@ -6,10 +6,10 @@
 
 namespace velm {
 
-class CStep1 : public WizardPage {
+class TransmitterPage : public WizardPage {
  public:
-  CStep1(AppContext& context, QWidget* parent);
-  const char* ClassName() const override { return "CStep1"; }
+  TransmitterPage(AppContext& context, QWidget* parent);
+  const char* ClassName() const override { return "TransmitterPage"; }
 };
 
 }  // namespace velm

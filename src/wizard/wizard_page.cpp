@@ -1,9 +1,9 @@
 #include "wizard/wizard_page.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include "controls/framework/app_context.h"
+#include "controls/framework/link_pump.h"
 #include "controls/png_resource.h"
 #include "wizard/wizard_templates.h"
 
@@ -11,24 +11,17 @@ namespace velm {
 namespace {
 
 constexpr int kSkinPage = 218;
-
-// The record fields a page's refresh leaves as they are.
-constexpr std::int8_t SettingsRecord::*kKeptOnRefresh[] = {
-    &SettingsRecord::ReceiverType, &SettingsRecord::AuxFunction,
-    &SettingsRecord::CollectiveCompZero};
+constexpr int kRefreshIntervalMs = 33;
 
 }  // namespace
 
 WizardPage::WizardPage(AppContext& context, int templateId, QWidget* parent)
-    : QWidget(parent), context_(context), template_(PageTemplate(templateId)) {
-  ListenToLink(*this, context.unit(), *this);
-}
+    : QWidget(parent), context_(context), template_(PageTemplate(templateId)) {}
 
 WizardPage::~WizardPage() = default;
 
 void WizardPage::Create() {
-  refreshTimer_ = new QTimer(this);
-  connect(refreshTimer_, &QTimer::timeout, this, [this] { UpdateControls(); });
+  refresh_ = new PaintThrottle(this, kRefreshIntervalMs, [this] { UpdateControls(); });
   OnBind(form_);
   form_.Build(this, template_);
   // The host places the page over the tab control's display area.
@@ -36,44 +29,25 @@ void WizardPage::Create() {
   for (Picture& p : pictures_) p.image = LoadPngResource(p.id);
   context_.skin().SkinWindow(this, kSkinPage);
   OnInitDialog();
+  subscription_ = context_.unit().Subscribe(*this);
 }
 
 void WizardPage::OnBind(DialogForm&) {}
-
-void WizardPage::StartRefreshTimer() {
-  refreshTimer_->start(kRefreshPeriodMs);
-}
-
-bool WizardPage::Refreshing() const {
-  return refreshTimer_ && refreshTimer_->isActive();
-}
 
 void WizardPage::OnInitDialog() { UpdateControls(); }
 
 void WizardPage::UpdateControls() {}
 
-void WizardPage::OnRefresh(const ReceivedFrame&) {
-  RefreshFromImage();
+void WizardPage::RefreshNow() {
+  if (refresh_) refresh_->Flush();
+  UpdateControls();
 }
 
-void WizardPage::OnUnitFrame(const ReceivedFrame& received) {
-  // Until the unit has answered the last frame sent, what it reports may
-  // predate the change that frame carried.
-  if (context_.unit().link.ReplyPending) return;
-  OnRefresh(received);
-}
-
-void WizardPage::OnLinkLost(unsigned) {
-  if (linkLost_) linkLost_();
+void WizardPage::OnSettings(const SettingsChange&) {
+  if (refresh_) refresh_->Request();
 }
 
 void WizardPage::ShowLinkAlive(bool) {}
-
-void WizardPage::RefreshFromImage() {
-  Unit& unit = context_.unit();
-  CopyImageToRecordExcept(unit.image, unit.record, kKeptOnRefresh);
-  UpdateControls();
-}
 
 void WizardPage::AddPicture(unsigned id, QPoint at) { pictures_.push_back({id, at, QImage()}); }
 

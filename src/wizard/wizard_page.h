@@ -1,6 +1,7 @@
 // What every page of the setup wizard shares: its template, the pictures it
-// draws at fixed places, the unit's frames while the page is in front, and
-// the refresh from the settings image.
+// draws at fixed places, and the link's events: the page shows the store's
+// settings again whenever they change (about thirty times a second at
+// most), hidden or not.
 #pragma once
 
 #include <QImage>
@@ -10,15 +11,15 @@
 #include <vector>
 
 #include "controls/framework/dialog_form.h"
-#include "controls/framework/link_listener.h"
+#include "link/unit.h"
 
-class QTimer;
 
 namespace velm {
 
 class AppContext;
+class PaintThrottle;
 
-class WizardPage : public QWidget, public LinkListener {
+class WizardPage : public QWidget, public LinkSubscriber {
  public:
   ~WizardPage() override;
 
@@ -30,23 +31,15 @@ class WizardPage : public QWidget, public LinkListener {
   virtual const char* ClassName() const = 0;
   int TemplateId() const { return template_.id; }
   const DialogForm& Form() const { return form_; }
-  // Whether the page re-reads the record on its timer.
-  bool Refreshing() const;
 
-  // LinkListener: while no reply is pending, every frame refreshes the
-  // page; the loss of the device goes to the host.
-  void OnUnitFrame(const ReceivedFrame& received) override;
-  void OnLinkLost(unsigned portNumber) override;
-  // The host's part when the device is lost.
-  void SetLinkLostHandler(std::function<void()> handler) { linkLost_ = std::move(handler); }
-  // Whether the link to the unit is there; a page that shows the unit's
-  // live values says so when it is not.
+  // LinkSubscriber: a change of the settings shows on the page.
+  void OnSettings(const SettingsChange& change) override;
+  // Whether the link to the unit is there (the host tells every page); a
+  // page that shows the unit's live values says so when it is not.
   virtual void ShowLinkAlive(bool alive);
-
-  // The settings image into the record, leaving the record's receiver type,
-  // AuxFunction and CollectiveCompZero alone, then the page's values into
-  // its controls.
-  void RefreshFromImage();
+  // The page's values into its controls now, rather than with the next
+  // paint of the stream (a test, a page coming to the front).
+  void RefreshNow();
 
  protected:
   WizardPage(AppContext& context, int templateId, QWidget* parent);
@@ -55,14 +48,9 @@ class WizardPage : public QWidget, public LinkListener {
   virtual void OnBind(DialogForm& form);
   // After the skin: the page's own initialisation.
   virtual void OnInitDialog();
-  // A frame arrived while no reply is pending: refresh from the image.
-  virtual void OnRefresh(const ReceivedFrame& received);
-  // The page's values into its controls.
+  // The page's values (the store's) into its controls; a control the pilot
+  // is using keeps what he made of it.
   virtual void UpdateControls();
-
-  // Re-reads the record into the page's controls every 100 ms from now
-  // until the wizard closes, also while the page is hidden.
-  void StartRefreshTimer();
 
   // A picture drawn at `at` in the page's own size; loaded at creation.
   void AddPicture(unsigned id, QPoint at);
@@ -83,9 +71,8 @@ class WizardPage : public QWidget, public LinkListener {
 
   const DialogTemplate& template_;
   std::vector<Picture> pictures_;
-  std::function<void()> linkLost_;
-  static constexpr int kRefreshPeriodMs = 100;
-  QTimer* refreshTimer_ = nullptr;
+  PaintThrottle* refresh_ = nullptr;
+  Unit::Subscription subscription_;
 };
 
 }  // namespace velm

@@ -317,19 +317,19 @@ const DialogTemplate kPageTemplates[] = {
 #undef VELM_TEMPLATE
 
 const std::array<WizardPageSpec, kWizardPageCount> kPages = {{
-    {QT_TRANSLATE_NOOP("DialogTemplate", "发射机"), "CStep1", 172},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "接收机"), "CStep2", 173},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "信号监视"), "CStep3", 174},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "安装方向"), "CStep4", 175},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机类型"), "CStep6", 177},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "斜盘类型"), "CStep7", 190},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机方向"), "CStep8", 197},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机微调"), "CStep9", 204},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "斜盘舵机极限"), "CStep10", 213},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "总距系数"), "CStep11", 215},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "尾桨设置"), "CStep13", 219},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "修正方向"), "CStep12", 216},
-    {QT_TRANSLATE_NOOP("DialogTemplate", "自旋优化"), "CStep14", 226},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "发射机"), "TransmitterPage", 172},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "接收机"), "ReceiverPage", 173},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "信号监视"), "SignalMonitorPage", 174},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "安装方向"), "MountingPage", 175},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机类型"), "ServoTypePage", 177},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "斜盘类型"), "SwashTypePage", 190},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机方向"), "ServoDirectionPage", 197},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "舵机微调"), "ServoTrimPage", 204},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "斜盘舵机极限"), "SwashLimitPage", 213},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "总距系数"), "CollectivePage", 215},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "尾桨设置"), "TailPage", 219},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "修正方向"), "CorrectionPage", 216},
+    {QT_TRANSLATE_NOOP("DialogTemplate", "自旋优化"), "PirouettePage", 226},
 }};
 
 const std::array<const char*, kReceiverRows> kRows = {

@@ -269,7 +269,7 @@ TEST_F(CliE2E, APortHeldElsewhereOrForbiddenIsSaidSo) {
   ASSERT_EQ(chmod(port.c_str(), 0666), 0);
   if (InfoAsNobody(port).first == 99) GTEST_SKIP() << "cannot drop root in a child here";
   {
-    CCommPort holder;  // another program, holding the port for itself
+    CommPort holder;  // another program, holding the port for itself
     holder.SetDevice(1, port);
     ASSERT_TRUE(holder.Open());
     const auto [status, said] = InfoAsNobody(port);

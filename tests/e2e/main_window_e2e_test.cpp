@@ -11,13 +11,13 @@
 #include <functional>
 
 #include "controls/channel_bar.h"
-#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_dialog.h"
 #include "dialogs/advanced_template.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"
 #include "wizard/receiver_page.h"
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 #include "wizard/signal_monitor_page.h"
 #include "wizard/wizard_page.h"
 #include "wizard/wizard_templates.h"
@@ -186,7 +186,7 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
   std::uint64_t writtenAfter = 0;
   std::size_t deliveredWhileDead = 1;
   QTimer::singleShot(50, [&] {
-    auto* dialog = dynamic_cast<CAdvancedDlg*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<AdvancedDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     lineBefore = dialog->LinkLine()->isVisible();
     // A second of status frames goes nowhere but must not pile up.
@@ -221,9 +221,9 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
 
 // Runs `during` once the wizard opened by button 1001 is up, then closes it
 // with Cancel unless `during` closed it.
-void WithWizard(QPushButton* open, const std::function<void(CSetupWizardDlg&)>& during) {
+void WithWizard(QPushButton* open, const std::function<void(SetupWizard&)>& during) {
   QTimer::singleShot(50, [&] {
-    auto* wizard = dynamic_cast<CSetupWizardDlg*>(QApplication::activeModalWidget());
+    auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());
     ASSERT_NE(wizard, nullptr);
     during(*wizard);
     if (wizard->isVisible()) wizard->reject();
@@ -237,14 +237,14 @@ TEST_F(MainWindowE2E, TheWizardTakesTheLinkAndGivesItBack) {
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   int streamed = 0;
-  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+  WithWizard(Button(kIdWizard), [&](SetupWizard& wizard) {
     auto next = [&] { wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click(); };
     next();
     next();  // the signal monitor: the unit streams its sticks
-    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+    auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard.Page(3));
     WaitUntil([&] {
       runner.With([&](sim::SimUnit& u) { streamed = u.Stats().framesSent; });
-      return monitor->ValueText(CStep3::kThrottle) != "0";
+      return monitor->ValueText(SignalMonitorPage::kThrottle) != "0";
     }, 5000);
     next();
     next();  // on to the servo type
@@ -271,20 +271,20 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   std::size_t queued = 0;
-  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
-    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+  WithWizard(Button(kIdWizard), [&](SetupWizard& wizard) {
+    auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard.Page(3));
     EXPECT_FALSE(wizard.LinkLine()->isVisible());
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     Pump(500);
     EXPECT_TRUE(monitor->LinkShownAlive());
-    EXPECT_TRUE(monitor->Bar(CStep3::kThrottle)->isEnabled());
+    EXPECT_TRUE(monitor->Bar(SignalMonitorPage::kThrottle)->isEnabled());
     runner.HangUp();
     EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }, 5000));
     // The monitor greys its bars and says the unit is gone; so does the
     // wizard, under every page.
     EXPECT_FALSE(monitor->LinkShownAlive());
-    EXPECT_FALSE(monitor->Bar(CStep3::kThrottle)->isEnabled());
+    EXPECT_FALSE(monitor->Bar(SignalMonitorPage::kThrottle)->isEnabled());
     EXPECT_TRUE(wizard.LinkLine()->isVisible());
     SaveGrab(wizard.grab(), "wizard_monitor_unplugged");
     // Nothing spins, piles up or goes out while the wizard stays open on a
@@ -314,12 +314,12 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   bool alive = false;
   bool moving = false;
-  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
-    auto* monitor = dynamic_cast<CStep3*>(wizard.Page(3));
+  WithWizard(Button(kIdWizard), [&](SetupWizard& wizard) {
+    auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard.Page(3));
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     alive = !wizard.LinkLine()->isVisible() && monitor->LinkShownAlive();
-    moving = WaitUntil([&] { return monitor->ValueText(CStep3::kThrottle) != "0"; }, 5000);
+    moving = WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kThrottle) != "0"; }, 5000);
   });
   EXPECT_TRUE(alive);
   EXPECT_TRUE(moving);
@@ -332,7 +332,7 @@ TEST_F(MainWindowE2E, EveryPageChangesTheUnitAsItSays) {
   Open({runner.Path()});
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
-  WithWizard(Button(kIdWizard), [&](CSetupWizardDlg& wizard) {
+  WithWizard(Button(kIdWizard), [&](SetupWizard& wizard) {
     auto next = [&] { wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click(); };
     auto button = [&](int id) {
       return wizard.CurrentPageWindow()->Form().ItemAs<QPushButton>(id);
@@ -344,7 +344,7 @@ TEST_F(MainWindowE2E, EveryPageChangesTheUnitAsItSays) {
       QTest::keyClick(edit, Qt::Key_Return);
     };
     next();  // 2: DSMJ
-    auto* receiver = dynamic_cast<CStep2*>(wizard.CurrentPageWindow());
+    auto* receiver = dynamic_cast<ReceiverPage*>(wizard.CurrentPageWindow());
     receiver->List()->setCurrentIndex(6);
     emit receiver->List()->activated(6);
     next();  // 3: the failsafe

@@ -15,8 +15,8 @@
 
 #include "controls/png_button.h"
 #include "link/traffic_tap.h"
-#include "panel/changes_dlg.h"
-#include "panel/restore_backup_dlg.h"
+#include "panel/changes_dialog.h"
+#include "panel/restore_backup_dialog.h"
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
@@ -178,7 +178,7 @@ TEST_F(SafetyNetE2E, EachActionBacksUpTheUnitOnceBeforeItsFirstByte) {
        [&] {
          // The newest backup: the settings before the reset.
          messages->dialogAnswers.push_back([](QDialog& d) {
-           auto& dialog = static_cast<RestoreBackupDlg&>(d);
+           auto& dialog = static_cast<RestoreBackupDialog&>(d);
            dialog.List()->selectRow(0);
            return dialog.Chosen() ? QDialog::Accepted : QDialog::Rejected;
          });
@@ -280,7 +280,7 @@ TEST_F(SafetyNetE2E, AnUploadShowsWhatChangesAndSendsOnlyWhenTold) {
   std::vector<std::vector<QString>> rows;
   QString intro;
   messages->dialogAnswers.push_back([&](QDialog& d) {
-    auto& dialog = static_cast<ChangesDlg&>(d);
+    auto& dialog = static_cast<ChangesDialog&>(d);
     rows = Rows(dialog.Table());
     intro = dialog.findChild<QLabel*>(QStringLiteral("changesIntro"))->text();
     EXPECT_EQ(dialog.SendButton()->text(), QString::fromUtf8("上传"));
@@ -323,7 +323,7 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   Connect();
   // No backups yet: the list says so and nothing can be restored.
   messages->dialogAnswers.push_back([](QDialog& d) {
-    auto& dialog = static_cast<RestoreBackupDlg&>(d);
+    auto& dialog = static_cast<RestoreBackupDialog&>(d);
     EXPECT_EQ(dialog.List()->rowCount(), 0);
     EXPECT_EQ(dialog.Note()->text(), QString::fromUtf8("还没有备份。"));
     EXPECT_FALSE(dialog.RestoreButton()->isEnabled());
@@ -339,7 +339,7 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   const SettingsImage afterPreset = UnitImage();
   std::vector<std::vector<QString>> rows;
   messages->dialogAnswers.push_back([&](QDialog& d) {
-    auto& dialog = static_cast<RestoreBackupDlg&>(d);
+    auto& dialog = static_cast<RestoreBackupDialog&>(d);
     EXPECT_EQ(dialog.List()->rowCount(), 2);
     // Newest first: the preset's backup, then the reset's.
     EXPECT_EQ(dialog.List()->item(0, 1)->text(), QString::fromUtf8("预设参数"));
@@ -368,7 +368,7 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   runner.HangUp();
   ASSERT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }));
   messages->dialogAnswers.push_back([](QDialog& d) {
-    static_cast<RestoreBackupDlg&>(d).List()->selectRow(1);
+    static_cast<RestoreBackupDialog&>(d).List()->selectRow(1);
     return QDialog::Accepted;
   });
   frame->OnCommand(kCmdRestoreBackup);
@@ -400,7 +400,7 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
 
     std::vector<std::vector<QString>> rows;
     messages->dialogAnswers.push_back([&](QDialog& d) {
-      rows = Rows(static_cast<ChangesDlg&>(d).Table());
+      rows = Rows(static_cast<ChangesDialog&>(d).Table());
       return restore ? QDialog::Accepted : QDialog::Rejected;
     });
     PressConnect();

@@ -22,7 +22,7 @@ constexpr NotifyWindow kWindow = 1;
 
 // Opens the unit's port on `path` and asks for the settings as connecting does.
 void OpenPort(Unit& unit, const std::string& path, test::RecordingSink& sink) {
-  unit.port.AddOptions(CCommPort::kReceiveQueue);
+  unit.port.AddOptions(CommPort::kReceiveQueue);
   unit.port.SetNotifySink(&sink);
   unit.port.SetNotifyWindow(kWindow);
   unit.port.SetDevice(1, path);

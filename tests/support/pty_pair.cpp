@@ -1,5 +1,7 @@
 #include "support/pty_pair.h"
 
+#include "link/unit.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -60,34 +62,66 @@ void PtyPair::HangUp() {
   master_ = -1;
 }
 
-void RecordingSink::Post(NotifyWindow window, unsigned message, unsigned wparam, long lparam) {
+void RecordingWaker::Wake() {
   {
     std::lock_guard<std::mutex> guard(lock_);
-    messages_.push_back({window, message, wparam, lparam, std::chrono::steady_clock::now()});
+    wakes_.push_back(std::chrono::steady_clock::now());
   }
   signal_.notify_all();
 }
 
-bool RecordingSink::WaitFor(unsigned message, std::size_t count, int timeoutMs) {
+bool RecordingWaker::WaitForWakes(std::size_t count, int timeoutMs) {
   std::unique_lock<std::mutex> lock(lock_);
-  return signal_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-    return static_cast<std::size_t>(std::count_if(
-               messages_.begin(), messages_.end(),
-               [&](const PostedMessage& m) { return m.message == message; })) >= count;
-  });
+  return signal_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                          [&] { return wakes_.size() >= count; });
 }
 
-std::size_t RecordingSink::Count(unsigned message) {
+std::size_t RecordingWaker::Wakes() {
   std::lock_guard<std::mutex> guard(lock_);
-  return static_cast<std::size_t>(std::count_if(messages_.begin(), messages_.end(),
-                                                [&](const PostedMessage& m) {
-                                                  return m.message == message;
-                                                }));
+  return wakes_.size();
 }
 
-std::vector<PostedMessage> RecordingSink::Messages() {
+std::vector<std::chrono::steady_clock::time_point> RecordingWaker::Times() {
   std::lock_guard<std::mutex> guard(lock_);
-  return messages_;
+  return wakes_;
+}
+
+UnitDriver::UnitDriver(Unit& unit) : unit_(unit) { unit_.SetWaker(this); }
+
+UnitDriver::~UnitDriver() { unit_.SetWaker(nullptr); }
+
+void UnitDriver::Wake() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    woken_ = true;
+    ++wakes_;
+  }
+  signal_.notify_all();
+}
+
+std::size_t UnitDriver::Wakes() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return wakes_;
+}
+
+bool UnitDriver::PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    unit_.Pump();
+    if (done()) return true;
+    if (Clock::now() >= end) return false;
+    std::unique_lock<std::mutex> hold(lock_);
+    // A wake can be missed only by a reader that is not running; a short
+    // slice keeps the condition looked at anyway.
+    signal_.wait_until(hold, std::min(end, Clock::now() + std::chrono::milliseconds(20)),
+                       [this] { return woken_; });
+    woken_ = false;
+  }
+}
+
+void UnitDriver::PumpFor(int ms) {
+  PumpUntil([] { return false; }, ms);
 }
 
 }  // namespace velm::test

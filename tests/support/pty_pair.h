@@ -1,5 +1,6 @@
-// Test helpers: a pseudo-terminal pair, and a notification sink that records
-// what the port's reader thread posts.
+// Test helpers: a pseudo-terminal pair, a waker that records when the port's
+// reader thread wakes its owner, and a driver that takes a unit's bytes on
+// the test's thread as the window's event loop does.
 #pragma once
 
 #include <chrono>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "link/comm_messages.h"
+#include <functional>
+
+#include "link/port_waker.h"
 
 namespace velm::test {
 
@@ -37,26 +40,56 @@ class PtyPair {
   std::string path_;
 };
 
-struct PostedMessage {
-  NotifyWindow window;
-  unsigned message;
-  unsigned wparam;
-  long lparam;
-  std::chrono::steady_clock::time_point when;
-};
+// How long a test waits for something that takes milliseconds on an idle
+// machine: long enough for one ten times slower and busy.
+inline constexpr int kWaitMs = 20000;
 
-class RecordingSink : public CommNotifySink {
+// Records every wake of the port's reader.
+class RecordingWaker : public PortWaker {
  public:
-  void Post(NotifyWindow window, unsigned message, unsigned wparam, long lparam) override;
-  // Waits until a message of this kind has been posted `count` times in all.
-  bool WaitFor(unsigned message, std::size_t count, int timeoutMs = 2000);
-  std::size_t Count(unsigned message);
-  std::vector<PostedMessage> Messages();
+  void Wake() override;
+  // Waits until the reader has woken its owner `count` times in all.
+  bool WaitForWakes(std::size_t count, int timeoutMs = kWaitMs);
+  std::size_t Wakes();
+  std::vector<std::chrono::steady_clock::time_point> Times();
 
  private:
   std::mutex lock_;
   std::condition_variable signal_;
-  std::vector<PostedMessage> messages_;
+  std::vector<std::chrono::steady_clock::time_point> wakes_;
+};
+
+}  // namespace velm::test
+
+namespace velm {
+class Unit;
+}
+
+namespace velm::test {
+
+// Takes a unit's bytes on the test's thread whenever its reader wakes, as
+// the window's event loop does.
+class UnitDriver : public PortWaker {
+ public:
+  explicit UnitDriver(Unit& unit);
+  ~UnitDriver() override;
+  UnitDriver(const UnitDriver&) = delete;
+  UnitDriver& operator=(const UnitDriver&) = delete;
+
+  void Wake() override;
+  // Takes the unit's bytes until `done` holds or the time is up; returns
+  // whether it holds.
+  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs);
+  // Takes the unit's bytes for `ms` milliseconds.
+  void PumpFor(int ms);
+  std::size_t Wakes();
+
+ private:
+  Unit& unit_;
+  std::mutex lock_;
+  std::condition_variable signal_;
+  bool woken_ = false;
+  std::size_t wakes_ = 0;
 };
 
 }  // namespace velm::test

@@ -39,7 +39,7 @@ class CommPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
-    port.AddOptions(CCommPort::kReceiveQueue);
+    port.AddOptions(CommPort::kReceiveQueue);
     port.SetNotifySink(&sink);
     port.SetNotifyWindow(kWindow);
     port.SetDevice(3, pty.path());
@@ -59,7 +59,7 @@ class CommPortTest : public ::testing::Test {
 
   test::PtyPair pty;
   test::RecordingSink sink;
-  CCommPort port;
+  CommPort port;
 };
 
 TEST_F(CommPortTest, ReceivedBytesLandInTheQueueWithANotification) {
@@ -153,7 +153,7 @@ TEST_F(CommPortTest, OpeningAMissingDeviceFailsWithItsError) {
 int OpenAsOrdinaryUser(const std::string& path) {
   return test::InChild([&] {
     if (!test::DropRoot()) return 255;
-    CCommPort port;
+    CommPort port;
     port.SetDevice(1, path);
     return port.Open() ? 0 : (port.LastError() & 0x7F);
   });
@@ -206,17 +206,17 @@ TEST_F(CommPortTest, AReopenedPortStartsWithAnEmptyQueue) {
 TEST_F(CommPortTest, AQueueNobodyTakesKeepsTheNewestBytesUpToItsLimit) {
   port.SetNotifyWindow(0);  // as under a window that does not read the link
   OpenAndStart();
-  const std::size_t total = 3 * CCommPort::kReceiveLimit + 1234;
+  const std::size_t total = 3 * CommPort::kReceiveLimit + 1234;
   std::vector<std::uint8_t> flood(total);
   for (std::size_t i = 0; i < total; ++i) flood[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
   pty.Write(flood);
   const auto deadline = Clock::now() + 5s;
   while (port.BytesRead() < total && Clock::now() < deadline) std::this_thread::sleep_for(2ms);
   ASSERT_EQ(port.BytesRead(), total);
-  EXPECT_EQ(port.ReceiveQueue().Count(), CCommPort::kReceiveLimit);
-  EXPECT_EQ(port.DroppedBytes(), total - CCommPort::kReceiveLimit);
+  EXPECT_EQ(port.ReceiveQueue().Count(), CommPort::kReceiveLimit);
+  EXPECT_EQ(port.DroppedBytes(), total - CommPort::kReceiveLimit);
   const std::vector<std::uint8_t> kept = Drain();
-  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), flood.end() - CCommPort::kReceiveLimit));
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), flood.end() - CommPort::kReceiveLimit));
 }
 
 // A sink whose posts wait until they are let through.

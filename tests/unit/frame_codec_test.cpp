@@ -91,7 +91,7 @@ TEST(SendFrame, CounterCountsUpAndWraps) {
   SettingsImage image;
   LinkVariables link;
   link.TxCounter = 254;
-  CCommPort closed;
+  CommPort closed;
   // Built all the same, but reported as not gone anywhere.
   EXPECT_FALSE(SendFrame(0, 10, image, link, closed));
   EXPECT_TRUE(link.ReplyPending);

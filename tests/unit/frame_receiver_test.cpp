@@ -41,7 +41,7 @@ class FrameReceiverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
-    unit.port.AddOptions(CCommPort::kReceiveQueue);
+    unit.port.AddOptions(CommPort::kReceiveQueue);
     unit.port.SetNotifySink(&sink);
     unit.port.SetNotifyWindow(1);
     unit.port.SetDevice(1, pty.path());

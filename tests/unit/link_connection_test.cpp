@@ -51,7 +51,7 @@ struct Observer : LinkObserver {
 class LinkConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    unit.port.AddOptions(CCommPort::kReceiveQueue);
+    unit.port.AddOptions(CommPort::kReceiveQueue);
     unit.port.SetNotifySink(&sink);
     unit.port.SetNotifyWindow(1);
   }

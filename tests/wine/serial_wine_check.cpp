@@ -78,25 +78,25 @@ class Sink : public CommNotifySink {
 };
 
 // Keeps what the port receives and tells `sink`, as the tool's port does.
-void Attach(CCommPort& port, Sink& sink) {
-  port.AddOptions(CCommPort::kReceiveQueue);
+void Attach(CommPort& port, Sink& sink) {
+  port.AddOptions(CommPort::kReceiveQueue);
   port.SetNotifySink(&sink);
   port.SetNotifyWindow(kWindow);
 }
 
 // Opens the device set before as connecting does: 9600 8N1 and the reader.
-bool StartLine(CCommPort& port) {
+bool StartLine(CommPort& port) {
   return port.Open() && port.SetLine(kUnitLine) && port.Setup() && port.StartThreads(0);
 }
 
-bool OpenLine(CCommPort& port, Sink& sink, const std::string& name) {
+bool OpenLine(CommPort& port, Sink& sink, const std::string& name) {
   Attach(port, sink);
   port.SetDevice(5, name);
   return StartLine(port);
 }
 
 // Everything the queue holds after `n` bytes arrived, or what came in `ms`.
-std::vector<std::uint8_t> Collect(CCommPort& port, Sink& sink, std::size_t n, int ms) {
+std::vector<std::uint8_t> Collect(CommPort& port, Sink& sink, std::size_t n, int ms) {
   std::vector<std::uint8_t> got;
   const auto start = Clock::now();
   while (got.size() < n && MsSince(start) < ms) {
@@ -131,13 +131,13 @@ void LetTheScriptLookAtTheLine(const std::string& folder) {
 
 void EchoChecks(const std::string& com, const std::string& folder) {
   {
-    CCommPort missing;
+    CommPort missing;
     missing.SetDevice(9, "\\\\.\\COM97");
     Check(!missing.Open() && missing.LastError() != 0, "a missing port fails with its error",
           "error " + std::to_string(missing.LastError()));
   }
   Sink sink;
-  CCommPort port;
+  CommPort port;
   bool reopened = true;
   for (int i = 0; i < 3; ++i) {
     reopened = reopened && OpenLine(port, sink, com);

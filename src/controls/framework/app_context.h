@@ -1,13 +1,14 @@
 // The process-wide objects, made once by the application and handed to every
-// window: the unit's state with the one serial port, the message service,
-// the notification router, the skin and the backups.
+// window: the unit with its settings and the one serial port, the pump that
+// brings its bytes to the user-interface thread, the message service, the
+// skin and the backups.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "controls/framework/app_settings.h"
-#include "controls/framework/comm_router.h"
+#include "controls/framework/link_pump.h"
 #include "controls/framework/message_service.h"
 #include "controls/framework/skin_engine.h"
 #include "link/unit.h"
@@ -18,15 +19,13 @@ namespace velm {
 class AppContext {
  public:
   explicit AppContext(std::unique_ptr<MessageService> messages)
-      : messages_(std::move(messages)), router_(unit_.port) {
-    // The main window keeps what the port receives in the port's queue.
-    unit_.port.AddOptions(CCommPort::kReceiveQueue);
+      : messages_(std::move(messages)), pump_(unit_) {
     messages_->SetFolders(&settings_);
   }
 
   Unit& unit() { return unit_; }
   MessageService& messages() { return *messages_; }
-  CommRouter& router() { return router_; }
+  LinkPump& pump() { return pump_; }
   SkinEngine& skin() { return skin_; }
   AppSettings& settings() { return settings_; }
   // Where backups of the unit's settings go; none unless the application
@@ -47,7 +46,7 @@ class AppContext {
   Unit unit_;
   AppSettings settings_;
   std::unique_ptr<MessageService> messages_;
-  CommRouter router_;
+  LinkPump pump_;
   SkinEngine skin_;
   BackupStore backups_;
   std::string demoPort_;

@@ -153,7 +153,7 @@ QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
       return button;
     }
     case ControlKind::kPngButton: {
-      auto* button = new CPngButton(host);
+      auto* button = new PngButton(host);
       button->setText(text);  // the caption serves as the tip text
       return button;
     }
@@ -167,7 +167,7 @@ QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
       return new DropDownComboBox(host);
     case ControlKind::kTrackBarVert:
     case ControlKind::kTrackBarHorz: {
-      auto* slider = new CTrackBar(
+      auto* slider = new TrackBar(
           spec.kind == ControlKind::kTrackBarVert ? Qt::Vertical : Qt::Horizontal, host);
       // A vertical track bar's positions run from the top down; Qt's
       // vertical slider counts from the bottom up. TrackBarPosition and

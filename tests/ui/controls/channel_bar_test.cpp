@@ -45,8 +45,8 @@ TEST(ChannelBar, FillsFromTheCentreByTheShareOfTheMaximum) {
       {-125, {1, 60, 16, 61}, {57, 1, 56, 14}},  // full scale: to the bottom edge
       {0, {}, {}},
   };
-  CChannelBar vertical;
-  CChannelHBar horizontal;
+  ChannelBar vertical;
+  ChannelHBar horizontal;
   vertical.SetRange(-125, 125);
   horizontal.SetRange(-125, 125);
   for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST(ChannelBar, FillsFromTheCentreByTheShareOfTheMaximum) {
 }
 
 TEST(ChannelBar, SetPosClampsAndSaysWhetherTheValueFitted) {
-  CChannelHBar bar;
+  ChannelHBar bar;
   bar.SetRange(125, -125);  // either order
   EXPECT_EQ(bar.Minimum(), -125);
   EXPECT_EQ(bar.Maximum(), 125);
@@ -90,8 +90,8 @@ TEST(ChannelBar, RepaintsTheBandThatCanHaveChanged) {
       {-100, -50, {0, 84, 18, 36}, {78, 0, 36, 16}},
       {50, -25, {0, 36, 18, 84}, {33, 0, 81, 16}},  // from the far end of the old fill
   };
-  auto vertical = MakeBar<CChannelBar>(kVertical);
-  auto horizontal = MakeBar<CChannelHBar>(kHorizontal);
+  auto vertical = MakeBar<ChannelBar>(kVertical);
+  auto horizontal = MakeBar<ChannelHBar>(kHorizontal);
   for (const Case& c : cases) {
     vertical->SetPos(c.previous);
     horizontal->SetPos(c.previous);
@@ -106,10 +106,10 @@ TEST(ChannelBar, NoRowOfAnOldFillStays) {
   // Every jump, across the centre and within one side, at the sizes the
   // monitor's bars have: what is repainted covers every pixel of the old
   // fill that the new one does not.
-  auto vertical = MakeBar<CChannelBar>(kVertical);
-  auto horizontal = MakeBar<CChannelHBar>(kHorizontal);
-  for (CChannelBarBase* bar :
-       std::initializer_list<CChannelBarBase*>{vertical.get(), horizontal.get()}) {
+  auto vertical = MakeBar<ChannelBar>(kVertical);
+  auto horizontal = MakeBar<ChannelHBar>(kHorizontal);
+  for (ChannelBarBase* bar :
+       std::initializer_list<ChannelBarBase*>{vertical.get(), horizontal.get()}) {
     const QSize size = bar->size();
     const QRect inside(QPoint(0, 0), size);
     for (int previous = -125; previous <= 125; previous += 5) {
@@ -127,9 +127,9 @@ TEST(ChannelBar, NoRowOfAnOldFillStays) {
 }
 
 TEST(ChannelBar, PaintsItsBackgroundAndFill) {
-  auto bar = MakeBar<CChannelHBar>(kHorizontal);
+  auto bar = MakeBar<ChannelHBar>(kHorizontal);
   bar->SetPos(-100);
-  EXPECT_EQ(bar->grab().toImage().pixel(90, 8), CChannelBarBase::kNegative);
+  EXPECT_EQ(bar->grab().toImage().pixel(90, 8), ChannelBarBase::kNegative);
   // Back towards zero: the band repainted reaches past the old fill's end
   // (57 + 44), so none of it stays on screen.
   bar->SetPos(-50);
@@ -137,15 +137,15 @@ TEST(ChannelBar, PaintsItsBackgroundAndFill) {
   const QImage whole = bar->grab().toImage();
   EXPECT_EQ(qGray(whole.pixel(0, 8)), 0);    // the frame
   EXPECT_EQ(qGray(whole.pixel(57, 0)), 0);   // the frame again, above the fill
-  EXPECT_EQ(whole.pixel(60, 8), CChannelBarBase::kNegative);
+  EXPECT_EQ(whole.pixel(60, 8), ChannelBarBase::kNegative);
   EXPECT_GT(qGray(whole.pixel(90, 8)), 200);  // the white field past the fill
-  auto up = MakeBar<CChannelBar>(kVertical);
+  auto up = MakeBar<ChannelBar>(kVertical);
   up->SetPos(50);
   const QImage v = up->grab().toImage();
-  EXPECT_EQ(v.pixel(9, 40), CChannelBarBase::kPositive);
+  EXPECT_EQ(v.pixel(9, 40), ChannelBarBase::kPositive);
   EXPECT_GT(qGray(v.pixel(9, 100)), 200);
   // The centre line survives the stretch of 161 rows onto 120.
-  const QImage zero = MakeBar<CChannelBar>(kVertical)->grab().toImage();
+  const QImage zero = MakeBar<ChannelBar>(kVertical)->grab().toImage();
   int darkRows = 0;
   for (int y = 55; y <= 65; ++y) darkRows += qGray(zero.pixel(9, y)) < 60 ? 1 : 0;
   EXPECT_GE(darkRows, 1);

@@ -86,7 +86,7 @@ bool Contains(const QImage& image, const QColor& colour, const QRect& area) {
 }
 
 // Where the button's icon can be, pressed or not; empty without an icon.
-QRect IconArea(const CColorButton* button) {
+QRect IconArea(const ColorButton* button) {
   const QSize icon = button->ButtonIcon().size();
   if (icon.isEmpty()) return {};
   const QPoint at((button->width() - icon.width()) / 2, (button->height() - icon.height()) / 2);
@@ -124,8 +124,8 @@ class ColorButtonTest : public ::testing::Test {
     QToolTip::hideText();
   }
 
-  CColorButton* AddButton(QPoint pos, CThemeHelper* helper, QSize size = kArrow) {
-    auto* button = new CColorButton(&parent_);
+  ColorButton* AddButton(QPoint pos, ThemeHelper* helper, QSize size = kArrow) {
+    auto* button = new ColorButton(&parent_);
     button->setGeometry(QRect(pos, size));
     button->AttachTheme(helper);
     return button;
@@ -145,7 +145,7 @@ class ColorButtonTest : public ::testing::Test {
   void Park() { QTest::mouseMove(&parent_, QPoint(2, 2)); }
 
   // What the screen shows where `button` is.
-  QImage Shot(const CColorButton* button) {
+  QImage Shot(const ColorButton* button) {
     return parent_.grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
@@ -155,11 +155,11 @@ class ColorButtonTest : public ::testing::Test {
 };
 
 TEST_F(ColorButtonTest, StartsFlatAndColdWithTheSystemColours) {
-  CThemeHelper themed;
-  CThemeHelper plain(false);
+  ThemeHelper themed;
+  ThemeHelper plain(false);
   struct Case {
     const char* what;
-    CThemeHelper* helper;
+    ThemeHelper* helper;
     bool border;
     bool themedFace;
   };
@@ -171,20 +171,20 @@ TEST_F(ColorButtonTest, StartsFlatAndColdWithTheSystemColours) {
   ASSERT_TRUE(themed.IsAppThemed());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CColorButton button;
+    ColorButton button;
     EXPECT_TRUE(button.isFlat());
     EXPECT_FALSE(button.IsHot());
     EXPECT_FALSE(button.HasBorder());
     EXPECT_FALSE(button.IsDefault());
-    for (int slot = 0; slot < CColorButton::kSlotCount; ++slot) {
+    for (int slot = 0; slot < ColorButton::kSlotCount; ++slot) {
       EXPECT_EQ(button.StateColor(slot),
                 System(slot % 2 == 0 ? QPalette::Button : QPalette::ButtonText))
           << "slot " << slot;
     }
-    EXPECT_FALSE(button.StateColor(CColorButton::kSlotCount).isValid());
+    EXPECT_FALSE(button.StateColor(ColorButton::kSlotCount).isValid());
     button.setDefault(true);
     button.AttachTheme(c.helper);
-    EXPECT_EQ(button.ThemeHelper(), c.helper);
+    EXPECT_EQ(button.AttachedTheme(), c.helper);
     EXPECT_EQ(button.HasBorder(), c.border);
     EXPECT_EQ(button.ThemedFace(), c.themedFace);
     EXPECT_TRUE(button.IsDefault());
@@ -192,7 +192,7 @@ TEST_F(ColorButtonTest, StartsFlatAndColdWithTheSystemColours) {
 }
 
 TEST_F(ColorButtonTest, ShiftStateColorMovesAllThreeComponentsAlike) {
-  using B = CColorButton;
+  using B = ColorButton;
   struct Case {
     const char* what;
     QColor start;
@@ -225,7 +225,7 @@ TEST_F(ColorButtonTest, ShiftStateColorMovesAllThreeComponentsAlike) {
       p.setColor(QPalette::Button, c.start);
       p.setColor(QPalette::ButtonText, c.start);
     });
-    CColorButton button;
+    ColorButton button;
     EXPECT_EQ(button.ShiftStateColor(c.slot, c.offset, true), c.result);
     for (int slot = 0; slot < B::kSlotCount; ++slot) {
       const bool changed = c.shifted.isValid() && slot == c.slot;
@@ -235,22 +235,22 @@ TEST_F(ColorButtonTest, ShiftStateColorMovesAllThreeComponentsAlike) {
 }
 
 TEST_F(ColorButtonTest, PlainFaceAndEdgeFollowTheState) {
-  CThemeHelper themed;
+  ThemeHelper themed;
   // With the border (no theme at all) and without it (a theme at first,
   // gone when painting).
-  CColorButton* bordered = AddButton(QPoint(20, 20), nullptr);
-  CColorButton* borderless = AddButton(QPoint(80, 20), &themed);
+  ColorButton* bordered = AddButton(QPoint(20, 20), nullptr);
+  ColorButton* borderless = AddButton(QPoint(80, 20), &themed);
   themed.SetThemed(false);
-  for (CColorButton* b : {bordered, borderless}) {
+  for (ColorButton* b : {bordered, borderless}) {
     b->SetButtonIcon(kArrowIcon);
-    ASSERT_EQ(b->ShiftStateColor(CColorButton::kBackgroundIn, -30, false), 0);
-    ASSERT_EQ(b->ShiftStateColor(CColorButton::kBackgroundFocus, -60, false), 0);
+    ASSERT_EQ(b->ShiftStateColor(ColorButton::kBackgroundIn, -30, false), 0);
+    ASSERT_EQ(b->ShiftStateColor(ColorButton::kBackgroundFocus, -60, false), 0);
   }
   const QColor light = System(QPalette::Light);
   const QColor shadow = System(QPalette::Dark);
-  const QColor rest = bordered->StateColor(CColorButton::kBackgroundOut);
-  const QColor in = bordered->StateColor(CColorButton::kBackgroundIn);
-  const QColor focus = bordered->StateColor(CColorButton::kBackgroundFocus);
+  const QColor rest = bordered->StateColor(ColorButton::kBackgroundOut);
+  const QColor in = bordered->StateColor(ColorButton::kBackgroundIn);
+  const QColor focus = bordered->StateColor(ColorButton::kBackgroundFocus);
   const std::vector<QColor> distinct = {light, shadow, rest, in, focus};
   for (size_t i = 0; i < distinct.size(); ++i)
     for (size_t j = i + 1; j < distinct.size(); ++j) ASSERT_NE(distinct[i], distinct[j]);
@@ -259,26 +259,26 @@ TEST_F(ColorButtonTest, PlainFaceAndEdgeFollowTheState) {
   enum Edge { kNone, kRaised, kSunken };
   struct Step {
     const char* what;
-    std::function<void(CColorButton*)> act;
+    std::function<void(ColorButton*)> act;
     int slot;
     Edge edge;
   };
   const Step steps[] = {
       // The window's first button may have the focus from the start.
-      {"at rest", [](CColorButton* b) { b->clearFocus(); }, CColorButton::kBackgroundOut, kNone},
-      {"mouse over", [](CColorButton* b) { QTest::mouseMove(b, Middle(b)); },
-       CColorButton::kBackgroundIn, kRaised},
-      {"pressed", [](CColorButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, Middle(b)); },
-       CColorButton::kBackgroundIn, kSunken},
+      {"at rest", [](ColorButton* b) { b->clearFocus(); }, ColorButton::kBackgroundOut, kNone},
+      {"mouse over", [](ColorButton* b) { QTest::mouseMove(b, Middle(b)); },
+       ColorButton::kBackgroundIn, kRaised},
+      {"pressed", [](ColorButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, Middle(b)); },
+       ColorButton::kBackgroundIn, kSunken},
       {"released, mouse gone, focus kept",
-       [this](CColorButton* b) {
+       [this](ColorButton* b) {
          QTest::mouseRelease(b, Qt::LeftButton, {}, Middle(b));
          Park();
        },
-       CColorButton::kBackgroundFocus, kNone},
-      {"focus gone", [](CColorButton* b) { b->clearFocus(); }, CColorButton::kBackgroundOut, kNone},
+       ColorButton::kBackgroundFocus, kNone},
+      {"focus gone", [](ColorButton* b) { b->clearFocus(); }, ColorButton::kBackgroundOut, kNone},
   };
-  for (CColorButton* b : {bordered, borderless}) {
+  for (ColorButton* b : {bordered, borderless}) {
     std::vector<QImage> shots;
     for (const Step& s : steps) {
       SCOPED_TRACE(std::string(b == bordered ? "bordered, " : "borderless, ") + s.what);
@@ -306,52 +306,52 @@ TEST_F(ColorButtonTest, PlainFaceAndEdgeFollowTheState) {
 }
 
 TEST_F(ColorButtonTest, ThemedFaceIsTheStyleBevelForTheStateWithoutAnEdge) {
-  CThemeHelper helper(false);
+  ThemeHelper helper(false);
   // The border is on (no theme when attached); the theme, once there, draws
   // the face alone all the same.
-  CColorButton* button = AddButton(QPoint(20, 20), &helper);
-  auto* defaulted = new CColorButton(&parent_);
+  ColorButton* button = AddButton(QPoint(20, 20), &helper);
+  auto* defaulted = new ColorButton(&parent_);
   defaulted->setGeometry(QRect(QPoint(80, 20), kArrow));
   defaulted->setDefault(true);
   defaulted->AttachTheme(&helper);
   helper.SetThemed(true);
   ASSERT_TRUE(helper.IsAppThemed());
   ASSERT_TRUE(button->HasBorder());
-  for (CColorButton* b : {button, defaulted}) b->SetButtonIcon(kArrowIcon);
+  for (ColorButton* b : {button, defaulted}) b->SetButtonIcon(kArrowIcon);
   ShowParent();
 
   // The bevel alone over the parent's colour.
-  auto bevel = [&helper](const CColorButton* b, int state) {
+  auto bevel = [&helper](const ColorButton* b, int state) {
     QImage image(b->size(), QImage::Format_RGB32);
     image.fill(kParentColour);
     QPainter painter(&image);
-    CThemeHelper::HTHEME theme = helper.OpenThemeData(nullptr, "BUTTON");
-    EXPECT_TRUE(helper.DrawThemeBackground(theme, painter, const_cast<CColorButton*>(b),
-                                           CThemeHelper::kPushButton, state, image.rect()));
+    ThemeHelper::HTHEME theme = helper.OpenThemeData(nullptr, "BUTTON");
+    EXPECT_TRUE(helper.DrawThemeBackground(theme, painter, const_cast<ColorButton*>(b),
+                                           ThemeHelper::kPushButton, state, image.rect()));
     helper.CloseThemeData(theme);
     return image;
   };
   struct Step {
     const char* what;
-    std::function<void(CColorButton*)> act;
+    std::function<void(ColorButton*)> act;
     int state;
     int defaultedState;
   };
   const Step steps[] = {
-      {"at rest", [](CColorButton*) {}, CThemeHelper::kNormal, CThemeHelper::kDefaulted},
-      {"mouse over", [](CColorButton* b) { QTest::mouseMove(b, Middle(b)); }, CThemeHelper::kHot,
-       CThemeHelper::kHot},
-      {"pressed", [](CColorButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, Middle(b)); },
-       CThemeHelper::kPressed, CThemeHelper::kPressed},
+      {"at rest", [](ColorButton*) {}, ThemeHelper::kNormal, ThemeHelper::kDefaulted},
+      {"mouse over", [](ColorButton* b) { QTest::mouseMove(b, Middle(b)); }, ThemeHelper::kHot,
+       ThemeHelper::kHot},
+      {"pressed", [](ColorButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, Middle(b)); },
+       ThemeHelper::kPressed, ThemeHelper::kPressed},
       {"disabled",
-       [this](CColorButton* b) {
+       [this](ColorButton* b) {
          QTest::mouseRelease(b, Qt::LeftButton, {}, Middle(b));
          Park();
          b->setEnabled(false);
        },
-       CThemeHelper::kDisabled, CThemeHelper::kDisabled},
+       ThemeHelper::kDisabled, ThemeHelper::kDisabled},
   };
-  for (CColorButton* b : {button, defaulted}) {
+  for (ColorButton* b : {button, defaulted}) {
     std::vector<QImage> shots;
     for (const Step& s : steps) {
       SCOPED_TRACE(std::string(b == button ? "" : "default button, ") + s.what);
@@ -361,7 +361,7 @@ TEST_F(ColorButtonTest, ThemedFaceIsTheStyleBevelForTheStateWithoutAnEdge) {
       const int state = b == button ? s.state : s.defaultedState;
       EXPECT_LE(MaxDifference(shot, bevel(b, state), IconArea(b)), 2);
       // Not the bevel of any other state.
-      for (int other = CThemeHelper::kNormal; other <= CThemeHelper::kDefaulted; ++other) {
+      for (int other = ThemeHelper::kNormal; other <= ThemeHelper::kDefaulted; ++other) {
         if (other != state) {
           EXPECT_GT(MaxDifference(shot, bevel(b, other), IconArea(b)), 2) << other;
         }
@@ -374,7 +374,7 @@ TEST_F(ColorButtonTest, ThemedFaceIsTheStyleBevelForTheStateWithoutAnEdge) {
 TEST_F(ColorButtonTest, IconIsCentredMovedWhilePressedAndGreyedWhenDisabled) {
   const QImage icon = LoadPngResource(kAboutIcon, "ICON").convertToFormat(QImage::Format_ARGB32);
   ASSERT_FALSE(icon.isNull());
-  CColorButton* button = AddButton(QPoint(20, 20), nullptr, QSize(48, 40));
+  ColorButton* button = AddButton(QPoint(20, 20), nullptr, QSize(48, 40));
   button->SetButtonIcon(static_cast<int>(kAboutIcon));
   ASSERT_EQ(button->ButtonIcon().size(), icon.size());
   ShowParent();
@@ -424,7 +424,7 @@ TEST_F(ColorButtonTest, IconIsCentredMovedWhilePressedAndGreyedWhenDisabled) {
   EXPECT_TRUE(button->ButtonIcon().isNull());
   const QImage bare = Shot(button);
   shots.push_back(bare);
-  const QColor face = button->StateColor(CColorButton::kBackgroundOut);
+  const QColor face = button->StateColor(ColorButton::kBackgroundOut);
   for (int y = 0; y < bare.height(); ++y)
     for (int x = 0; x < bare.width(); ++x) ASSERT_EQ(bare.pixelColor(x, y), face) << x << "," << y;
   SaveMontage(shots, "colorbutton_icon");
@@ -437,13 +437,13 @@ TEST_F(ColorButtonTest, CaptionTakesTheTextColourOfTheStateAndIsEmbossedWhenDisa
     p.setColor(QPalette::Light, QColor(255, 255, 255));
     p.setColor(QPalette::Dark, QColor(100, 100, 100));
   });
-  CColorButton* button = AddButton(QPoint(20, 20), nullptr, QSize(70, 32));
+  ColorButton* button = AddButton(QPoint(20, 20), nullptr, QSize(70, 32));
   QFont font = button->font();
   font.setPixelSize(20);
   font.setBold(true);
   button->setFont(font);
   button->setText(QStringLiteral("HH"));
-  using B = CColorButton;
+  using B = ColorButton;
   ASSERT_EQ(button->ShiftStateColor(B::kBackgroundIn, -30, false), 0);
   ASSERT_EQ(button->ShiftStateColor(B::kBackgroundFocus, -60, false), 0);
   ASSERT_EQ(button->ShiftStateColor(B::kForegroundIn, 100, false), 0);
@@ -484,7 +484,7 @@ TEST_F(ColorButtonTest, CaptionTakesTheTextColourOfTheStateAndIsEmbossedWhenDisa
 }
 
 TEST_F(ColorButtonTest, DoubleClickCountsAsTwoClicks) {
-  CColorButton* button = AddButton(QPoint(20, 20), nullptr);
+  ColorButton* button = AddButton(QPoint(20, 20), nullptr);
   // Focus by the tab key only: the click takes it all the same.
   button->setFocusPolicy(Qt::TabFocus);
   ShowParent();
@@ -502,7 +502,7 @@ TEST_F(ColorButtonTest, DoubleClickCountsAsTwoClicks) {
 }
 
 TEST_F(ColorButtonTest, TipShowsItsTextWhileActive) {
-  CColorButton* button = AddButton(QPoint(20, 20), nullptr);
+  ColorButton* button = AddButton(QPoint(20, 20), nullptr);
   ShowParent();
   // Asked at a corner: the tip covers the whole button.
   auto askTip = [button] {
@@ -557,7 +557,7 @@ TEST_F(ColorButtonTest, TipShowsItsTextWhileActive) {
 }
 
 TEST_F(ColorButtonTest, HotFollowsTheMouseUntilFocusOrWindowIsLost) {
-  CColorButton* button = AddButton(QPoint(20, 20), nullptr);
+  ColorButton* button = AddButton(QPoint(20, 20), nullptr);
   auto* other = new QLineEdit(&parent_);
   other->setGeometry(120, 20, 80, 22);
   ShowParent();
@@ -602,11 +602,11 @@ TEST_F(ColorButtonTest, HotFollowsTheMouseUntilFocusOrWindowIsLost) {
     SCOPED_TRACE(s.what);
     s.act();
     EXPECT_EQ(button->IsHot(), s.hot);
-    int slot = CColorButton::kBackgroundOut;
+    int slot = ColorButton::kBackgroundOut;
     if (s.hot) {
-      slot = CColorButton::kBackgroundIn;
+      slot = ColorButton::kBackgroundIn;
     } else if (button->hasFocus()) {
-      slot = CColorButton::kBackgroundFocus;
+      slot = ColorButton::kBackgroundFocus;
     }
     EXPECT_EQ(Shot(button).pixelColor(2, 10), button->StateColor(slot));
   }
@@ -628,7 +628,7 @@ TEST_F(ColorButtonTest, DisablingPassesOnTheFocusItHolds) {
     SCOPED_TRACE(c.what);
     QWidget host;
     host.setGeometry(60, 60, 200, 80);
-    auto* button = new CColorButton(&host);
+    auto* button = new ColorButton(&host);
     button->setGeometry(QRect(QPoint(10, 10), kArrow));
     button->AttachTheme(nullptr);
     QLineEdit* edit = c.withEdit ? new QLineEdit(&host) : nullptr;
@@ -654,24 +654,24 @@ TEST_F(ColorButtonTest, DisablingPassesOnTheFocusItHolds) {
 TEST_F(ColorButtonTest, NewSystemColoursDropTheShifts) {
   struct Case {
     const char* what;
-    std::function<void(CColorButton*)> tell;
+    std::function<void(ColorButton*)> tell;
   };
   const Case cases[] = {
       {"told the system colours changed",
-       [](CColorButton* b) {
+       [](ColorButton* b) {
          QEvent change(QEvent::ApplicationPaletteChange);
          QApplication::sendEvent(b, &change);
        }},
       {"told its palette changed",
-       [](CColorButton* b) {
+       [](ColorButton* b) {
          QEvent change(QEvent::PaletteChange);
          QApplication::sendEvent(b, &change);
        }},
-      {"told nothing, seen at the next paint", [](CColorButton*) {}},
+      {"told nothing, seen at the next paint", [](ColorButton*) {}},
   };
   const QColor face(180, 120, 60);
   const QColor text(20, 40, 200);
-  std::vector<CColorButton*> buttons;
+  std::vector<ColorButton*> buttons;
   for (int x = 20; buttons.size() < std::size(cases); x += 40)
     buttons.push_back(AddButton(QPoint(x, 20), nullptr));
   ShowParent();
@@ -679,10 +679,10 @@ TEST_F(ColorButtonTest, NewSystemColoursDropTheShifts) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.what);
-    CColorButton* button = buttons[i];
-    for (int slot = 0; slot < CColorButton::kSlotCount; ++slot)
+    ColorButton* button = buttons[i];
+    for (int slot = 0; slot < ColorButton::kSlotCount; ++slot)
       ASSERT_EQ(button->ShiftStateColor(slot, -50, false), 0);
-    const QColor shifted = button->StateColor(CColorButton::kBackgroundOut);
+    const QColor shifted = button->StateColor(ColorButton::kBackgroundOut);
     // Repainting with unchanged system colours keeps the shifts.
     EXPECT_EQ(Shot(button).pixelColor(2, 10), shifted);
     {
@@ -692,7 +692,7 @@ TEST_F(ColorButtonTest, NewSystemColoursDropTheShifts) {
       });
       c.tell(button);
       EXPECT_EQ(Shot(button).pixelColor(2, 10), face);
-      for (int slot = 0; slot < CColorButton::kSlotCount; ++slot)
+      for (int slot = 0; slot < ColorButton::kSlotCount; ++slot)
         EXPECT_EQ(button->StateColor(slot), slot % 2 == 0 ? face : text) << slot;
     }
   }
@@ -708,32 +708,32 @@ TEST_F(ColorButtonTest, KeepsItsFaceAndSizeUnderAStyleSheet) {
       "QPushButton { background: #0000ff; color: white; border: 4px solid yellow;"
       " padding: 30px; min-width: 300px; min-height: 200px; max-width: 40px; }"
       "QPushButton:hover, QPushButton:pressed { background: #ff00ff; }";
-  CThemeHelper themed;
+  ThemeHelper themed;
   for (const QString& sheet : {skin, hostile}) {
     SCOPED_TRACE(sheet.left(40).toStdString());
     qApp->setStyleSheet(sheet);
-    CColorButton* plain = AddButton(QPoint(20, 20), nullptr);
-    CColorButton* face = AddButton(QPoint(80, 20), &themed);
-    for (CColorButton* b : {plain, face}) b->SetButtonIcon(kArrowIcon);
-    ASSERT_EQ(plain->ShiftStateColor(CColorButton::kBackgroundOut, -40, false), 0);
-    ASSERT_EQ(plain->ShiftStateColor(CColorButton::kBackgroundIn, -80, false), 0);
-    const QColor rest = plain->StateColor(CColorButton::kBackgroundOut);
+    ColorButton* plain = AddButton(QPoint(20, 20), nullptr);
+    ColorButton* face = AddButton(QPoint(80, 20), &themed);
+    for (ColorButton* b : {plain, face}) b->SetButtonIcon(kArrowIcon);
+    ASSERT_EQ(plain->ShiftStateColor(ColorButton::kBackgroundOut, -40, false), 0);
+    ASSERT_EQ(plain->ShiftStateColor(ColorButton::kBackgroundIn, -80, false), 0);
+    const QColor rest = plain->StateColor(ColorButton::kBackgroundOut);
     ShowParent();
     plain->clearFocus();
-    for (CColorButton* b : {plain, face}) EXPECT_EQ(b->size(), kArrow);
-    EXPECT_EQ(plain->StateColor(CColorButton::kBackgroundOut), rest);
+    for (ColorButton* b : {plain, face}) EXPECT_EQ(b->size(), kArrow);
+    EXPECT_EQ(plain->StateColor(ColorButton::kBackgroundOut), rest);
     EXPECT_EQ(Shot(plain).pixelColor(2, 10), rest);
     QTest::mouseMove(plain, Middle(plain));
-    EXPECT_EQ(Shot(plain).pixelColor(2, 10), plain->StateColor(CColorButton::kBackgroundIn));
+    EXPECT_EQ(Shot(plain).pixelColor(2, 10), plain->StateColor(ColorButton::kBackgroundIn));
     EXPECT_EQ(Shot(plain).pixelColor(0, 0), System(QPalette::Light));
 
     QImage bevel(kArrow, QImage::Format_RGB32);
     bevel.fill(kParentColour);
     {
       QPainter painter(&bevel);
-      CThemeHelper::HTHEME theme = themed.OpenThemeData(face, "BUTTON");
-      themed.DrawThemeBackground(theme, painter, face, CThemeHelper::kPushButton,
-                                 CThemeHelper::kNormal, bevel.rect());
+      ThemeHelper::HTHEME theme = themed.OpenThemeData(face, "BUTTON");
+      themed.DrawThemeBackground(theme, painter, face, ThemeHelper::kPushButton,
+                                 ThemeHelper::kNormal, bevel.rect());
       themed.CloseThemeData(theme);
     }
     EXPECT_LE(MaxDifference(Shot(face), bevel, IconArea(face)), 2);
@@ -767,14 +767,14 @@ TEST(ThemeHelper, ThemedUnderEveryStyleButThePlainOne) {
     qApp->setStyleSheet(QString());
     QApplication::setStyle(QString::fromLatin1(c.style));
     if (c.sheet) qApp->setStyleSheet(skin);
-    CThemeHelper helper(c.allowed);
+    ThemeHelper helper(c.allowed);
     EXPECT_EQ(helper.IsAppThemed(), c.themed);
-    EXPECT_EQ(CThemeHelper::FaceStyle(nullptr)->name(), QString::fromLatin1(c.style).toLower());
+    EXPECT_EQ(ThemeHelper::FaceStyle(nullptr)->name(), QString::fromLatin1(c.style).toLower());
     QWidget widget;
-    EXPECT_EQ(CThemeHelper::FaceStyle(&widget), CThemeHelper::FaceStyle(nullptr));
+    EXPECT_EQ(ThemeHelper::FaceStyle(&widget), ThemeHelper::FaceStyle(nullptr));
     // Only the button class has theme data, and only with a theme.
     for (const char* name : {"BUTTON", "Button"}) {
-      CThemeHelper::HTHEME theme = helper.OpenThemeData(&widget, name);
+      ThemeHelper::HTHEME theme = helper.OpenThemeData(&widget, name);
       EXPECT_EQ(theme != nullptr, c.themed) << name;
       helper.CloseThemeData(theme);
     }
@@ -786,11 +786,11 @@ TEST(ThemeHelper, ThemedUnderEveryStyleButThePlainOne) {
 }
 
 TEST(ThemeHelper, DrawsEachButtonStateAndRefusesWhatItDoesNotKnow) {
-  CThemeHelper helper;
-  CThemeHelper::HTHEME theme = helper.OpenThemeData(nullptr, "BUTTON");
+  ThemeHelper helper;
+  ThemeHelper::HTHEME theme = helper.OpenThemeData(nullptr, "BUTTON");
   ASSERT_NE(theme, nullptr);
   const QColor blank(0, 150, 0);
-  auto draw = [&](CThemeHelper::HTHEME t, int part, int state, bool* drawn) {
+  auto draw = [&](ThemeHelper::HTHEME t, int part, int state, bool* drawn) {
     QImage image(kArrow, QImage::Format_RGB32);
     image.fill(blank);
     QPainter painter(&image);
@@ -799,15 +799,15 @@ TEST(ThemeHelper, DrawsEachButtonStateAndRefusesWhatItDoesNotKnow) {
   };
   struct Refused {
     const char* what;
-    CThemeHelper::HTHEME theme;
+    ThemeHelper::HTHEME theme;
     int part;
     int state;
   };
   const Refused refused[] = {
-      {"no theme data", nullptr, CThemeHelper::kPushButton, CThemeHelper::kNormal},
-      {"another part", theme, 2, CThemeHelper::kNormal},
-      {"state 0", theme, CThemeHelper::kPushButton, 0},
-      {"state 6", theme, CThemeHelper::kPushButton, 6},
+      {"no theme data", nullptr, ThemeHelper::kPushButton, ThemeHelper::kNormal},
+      {"another part", theme, 2, ThemeHelper::kNormal},
+      {"state 0", theme, ThemeHelper::kPushButton, 0},
+      {"state 6", theme, ThemeHelper::kPushButton, 6},
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.what);
@@ -820,9 +820,9 @@ TEST(ThemeHelper, DrawsEachButtonStateAndRefusesWhatItDoesNotKnow) {
   }
   // Each of the five states has a face of its own.
   std::vector<QImage> faces;
-  for (int state = CThemeHelper::kNormal; state <= CThemeHelper::kDefaulted; ++state) {
+  for (int state = ThemeHelper::kNormal; state <= ThemeHelper::kDefaulted; ++state) {
     bool drawn = false;
-    faces.push_back(draw(theme, CThemeHelper::kPushButton, state, &drawn));
+    faces.push_back(draw(theme, ThemeHelper::kPushButton, state, &drawn));
     EXPECT_TRUE(drawn) << state;
     EXPECT_NE(faces.back().pixelColor(kArrow.width() / 2, kArrow.height() / 2), blank) << state;
   }
@@ -838,7 +838,7 @@ TEST(ThemeHelper, ParentBackgroundOnlyBeneathWidgetsThatCoverThemselves) {
   QPalette palette = parent.palette();
   palette.setColor(QPalette::Window, QColor(10, 20, 30));
   parent.setPalette(palette);
-  CThemeHelper helper;
+  ThemeHelper helper;
   for (bool opaque : {false, true}) {
     SCOPED_TRACE(opaque ? "opaque" : "see-through");
     QWidget child(&parent);

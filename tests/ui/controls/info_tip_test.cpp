@@ -30,7 +30,7 @@ QPixmap Icon(int width, int height) {
 
 // Saves the tip as the screen would show it, cut to its shape over a
 // skin-coloured background, three times enlarged for looking at.
-void SaveTipPicture(CInfoTip& tip, const QString& name) {
+void SaveTipPicture(InfoTip& tip, const QString& name) {
   const QPixmap tipPixels = tip.grab();
   QPixmap picture(tipPixels.size() + QSize(16, 16));
   picture.fill(QColor(0xdf, 0xe6, 0xee));
@@ -96,7 +96,7 @@ class InfoTipTest : public ::testing::Test {
   }
 
   QWidget owner_;
-  CInfoTip tip_;
+  InfoTip tip_;
   QPushButton* first_ = nullptr;
   QPushButton* second_ = nullptr;
   QLabel* plain_ = nullptr;
@@ -123,7 +123,7 @@ TEST_F(InfoTipTest, ShowsAfterTheMouseRestsOnAnAttachedControl) {
 
 TEST_F(InfoTipTest, ShapeIsARoundedBodyWithAPointerBelowItsRightEnd) {
   const QSize body(120, 40);
-  const QRegion shape = CInfoTip::Shape(body);
+  const QRegion shape = InfoTip::Shape(body);
   struct Case {
     QPoint point;
     bool inside;
@@ -147,7 +147,7 @@ TEST_F(InfoTipTest, ShapeIsARoundedBodyWithAPointerBelowItsRightEnd) {
   // The window is the body plus the pointer's drop, placed so the pointer's
   // tip lands on the given point.
   const QPoint point(300, 200);
-  const QRect window = CInfoTip::WindowRect(body, point);
+  const QRect window = InfoTip::WindowRect(body, point);
   EXPECT_EQ(window.size(), QSize(120, 65));
   EXPECT_EQ(window.topLeft() + QPoint(body.width() - 12, body.height() + 15), point);
   EXPECT_TRUE(window.contains(shape.boundingRect().translated(window.topLeft())));
@@ -349,12 +349,12 @@ TEST_F(InfoTipTest, WhichWidgetsCountAsTheAttachedControl) {
 // An owner can also filter its controls' events itself and relay them.
 TEST_F(InfoTipTest, RelayFromTheOwnersOwnEventFilter) {
   struct Relay : QObject {
-    explicit Relay(CInfoTip* t) : tip(t) {}
+    explicit Relay(InfoTip* t) : tip(t) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       tip->RelayEvent(watched, event);
       return false;
     }
-    CInfoTip* tip;
+    InfoTip* tip;
   } relay(&tip_);
   for (QWidget* w : {static_cast<QWidget*>(&owner_), static_cast<QWidget*>(first_),
                      static_cast<QWidget*>(second_), static_cast<QWidget*>(plain_)})

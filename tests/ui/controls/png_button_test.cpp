@@ -35,8 +35,8 @@ class PngButtonTest : public ::testing::Test {
   }
   void TearDown() override { qApp->setStyleSheet(QString()); }
 
-  CPngButton* AddButton(QPoint pos, const QString& caption, unsigned strip = kStrip600x90) {
-    auto* button = new CPngButton(&parent_);
+  PngButton* AddButton(QPoint pos, const QString& caption, unsigned strip = kStrip600x90) {
+    auto* button = new PngButton(&parent_);
     button->setText(caption);
     button->setGeometry(QRect(pos, QSize(80, 25)));
     button->SetImage(strip, "PNG");
@@ -51,11 +51,11 @@ class PngButtonTest : public ::testing::Test {
   }
 
   // What the screen shows at `point` of `button`.
-  QColor Pixel(const CPngButton* button, QPoint point) {
+  QColor Pixel(const PngButton* button, QPoint point) {
     return parent_.grab().toImage().pixelColor(button->pos() + point);
   }
   // The middle of the button, away from its transparent corner.
-  static QPoint Middle(const CPngButton* button) {
+  static QPoint Middle(const PngButton* button) {
     return QPoint(button->width() / 2, button->height() / 2);
   }
 
@@ -69,7 +69,7 @@ TEST_F(PngButtonTest, TakesTheSizeOfOneFrameAndShowsTheFirst) {
   };
   const Case cases[] = {{kStrip600x90, QSize(150, 90)}, {kStrip1817x35, QSize(454, 35)}};
   int y = 10;
-  std::vector<CPngButton*> buttons;
+  std::vector<PngButton*> buttons;
   for (const Case& c : cases) {
     buttons.push_back(AddButton(QPoint(30, y), "x", c.strip));
     y += c.frame.height() + 10;
@@ -77,11 +77,11 @@ TEST_F(PngButtonTest, TakesTheSizeOfOneFrameAndShowsTheFirst) {
   ShowParent();
   y = 10;
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const CPngButton* button = buttons[i];
+    const PngButton* button = buttons[i];
     SCOPED_TRACE(cases[i].strip);
     EXPECT_EQ(button->size(), cases[i].frame);
     EXPECT_EQ(button->pos(), QPoint(30, y));
-    EXPECT_EQ(button->CurrentFrame(), CPngButton::kNormal);
+    EXPECT_EQ(button->CurrentFrame(), PngButton::kNormal);
     EXPECT_EQ(Pixel(button, Middle(button)), kFrameColour[0]);
     // The rightmost column is still frame 0, not the start of frame 1.
     EXPECT_EQ(Pixel(button, QPoint(button->width() - 1, button->height() / 2)), kFrameColour[0]);
@@ -93,7 +93,7 @@ TEST_F(PngButtonTest, TakesTheSizeOfOneFrameAndShowsTheFirst) {
 }
 
 TEST_F(PngButtonTest, FrameFollowsHoverPressAndSelection) {
-  CPngButton* button = AddButton(QPoint(30, 30), "Heli");
+  PngButton* button = AddButton(QPoint(30, 30), "Heli");
   ShowParent();
   const QPoint inside = Middle(button);
   const QPoint outside(button->x() + button->width() + 20, button->y());
@@ -106,16 +106,16 @@ TEST_F(PngButtonTest, FrameFollowsHoverPressAndSelection) {
     int frame;
   };
   const Step steps[] = {
-      {"resting elsewhere", 0, false, false, CPngButton::kNormal},
-      {"mouse on it", 0, true, false, CPngButton::kHover},
-      {"pressed", 0, true, true, CPngButton::kPressed},
-      {"released, still on it", 0, true, false, CPngButton::kHover},
-      {"mouse gone", 0, false, false, CPngButton::kNormal},
-      {"selected", 1, false, false, CPngButton::kSelected},
-      {"selected, mouse on it", 1, true, false, CPngButton::kHover},
-      {"selected, pressed", 1, true, true, CPngButton::kPressed},
-      {"selected, released", 1, true, false, CPngButton::kHover},
-      {"selected, mouse gone", 1, false, false, CPngButton::kSelected},
+      {"resting elsewhere", 0, false, false, PngButton::kNormal},
+      {"mouse on it", 0, true, false, PngButton::kHover},
+      {"pressed", 0, true, true, PngButton::kPressed},
+      {"released, still on it", 0, true, false, PngButton::kHover},
+      {"mouse gone", 0, false, false, PngButton::kNormal},
+      {"selected", 1, false, false, PngButton::kSelected},
+      {"selected, mouse on it", 1, true, false, PngButton::kHover},
+      {"selected, pressed", 1, true, true, PngButton::kPressed},
+      {"selected, released", 1, true, false, PngButton::kHover},
+      {"selected, mouse gone", 1, false, false, PngButton::kSelected},
   };
   bool down = false;
   for (const Step& s : steps) {
@@ -134,7 +134,7 @@ TEST_F(PngButtonTest, FrameFollowsHoverPressAndSelection) {
 }
 
 TEST_F(PngButtonTest, ExactlyOneOfAGroupShowsSelected) {
-  std::vector<CPngButton*> group;
+  std::vector<PngButton*> group;
   for (int i = 0; i < 4; ++i) group.push_back(AddButton(QPoint(10 + i * 170, 40), "p"));
   ShowParent();
   for (size_t chosen = 0; chosen < group.size(); ++chosen) {
@@ -158,12 +158,12 @@ TEST_F(PngButtonTest, ExactlyOneOfAGroupShowsSelected) {
 }
 
 TEST_F(PngButtonTest, CaptionIsTheTooltipAndNeverDrawn) {
-  CPngButton* named = AddButton(QPoint(10, 10), "120CCPM");
-  CPngButton* unnamed = AddButton(QPoint(200, 10), "");
+  PngButton* named = AddButton(QPoint(10, 10), "120CCPM");
+  PngButton* unnamed = AddButton(QPoint(200, 10), "");
   ShowParent();
 
   struct Case {
-    CPngButton* button;
+    PngButton* button;
     QString tip;
   };
   for (const Case& c : {Case{named, "120CCPM"}, Case{unnamed, ""}}) {
@@ -189,7 +189,7 @@ TEST_F(PngButtonTest, CaptionIsTheTooltipAndNeverDrawn) {
 }
 
 TEST_F(PngButtonTest, MissingPictureLeavesTheButtonBlank) {
-  CPngButton* button = AddButton(QPoint(20, 20), "Nothing", 9999);
+  PngButton* button = AddButton(QPoint(20, 20), "Nothing", 9999);
   ShowParent();
   EXPECT_FALSE(button->HasPicture());
   EXPECT_EQ(button->size(), QSize(80, 25));
@@ -200,14 +200,14 @@ TEST_F(PngButtonTest, MissingPictureLeavesTheButtonBlank) {
 }
 
 TEST_F(PngButtonTest, DoubleClickCountsAsTwoClicks) {
-  CPngButton* button = AddButton(QPoint(20, 20), "d");
+  PngButton* button = AddButton(QPoint(20, 20), "d");
   ShowParent();
   QSignalSpy clicked(button, &QPushButton::clicked);
   const QPoint at = Middle(button);
   QTest::mousePress(button, Qt::LeftButton, {}, at);
   QTest::mouseRelease(button, Qt::LeftButton, {}, at);
   QTest::mouseDClick(button, Qt::LeftButton, {}, at);
-  EXPECT_EQ(button->CurrentFrame(), CPngButton::kPressed);
+  EXPECT_EQ(button->CurrentFrame(), PngButton::kPressed);
   QTest::mouseRelease(button, Qt::LeftButton, {}, at);
   EXPECT_EQ(clicked.count(), 2);
 }
@@ -226,11 +226,11 @@ TEST_F(PngButtonTest, KeepsDrawingItselfUnderAStyleSheet) {
   for (const QString& sheet : {skin, hostile}) {
     SCOPED_TRACE(sheet.left(40).toStdString());
     qApp->setStyleSheet(sheet);
-    CPngButton* button = AddButton(QPoint(20, 20), "Skinned");
-    CPngButton* selected = AddButton(QPoint(200, 20), "Skinned");
+    PngButton* button = AddButton(QPoint(20, 20), "Skinned");
+    PngButton* selected = AddButton(QPoint(200, 20), "Skinned");
     selected->SetSelected(1);
     ShowParent();
-    for (CPngButton* b : {button, selected}) {
+    for (PngButton* b : {button, selected}) {
       EXPECT_EQ(b->size(), QSize(150, 90));
       EXPECT_EQ(Pixel(b, QPoint(2, 2)), kParentColour);
       EXPECT_EQ(Pixel(b, QPoint(b->width() - 1, b->height() - 1)),
@@ -266,15 +266,15 @@ std::vector<QPoint> FocusRing(QSize size) {
 TEST_F(PngButtonTest, KeyboardFocusFramesTheButtonAndKeysPressIt) {
   auto* before = new QLineEdit(&parent_);
   before->setGeometry(400, 200, 60, 20);
-  CPngButton* normal = AddButton(QPoint(20, 20), "Normal");
-  CPngButton* dark = AddButton(QPoint(200, 20), "Dark");
+  PngButton* normal = AddButton(QPoint(20, 20), "Normal");
+  PngButton* dark = AddButton(QPoint(200, 20), "Dark");
   dark->SetSelected(1);  // the strip's dark red frame
   ShowParent();
   QApplication::setActiveWindow(&parent_);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&parent_));
 
-  auto look = [&](CPngButton* b) { return parent_.grab(b->geometry()).toImage(); };
-  for (CPngButton* button : {normal, dark}) {
+  auto look = [&](PngButton* b) { return parent_.grab(b->geometry()).toImage(); };
+  for (PngButton* button : {normal, dark}) {
     SCOPED_TRACE(button->text().toStdString());
     const QImage plain = look(button);
     before->setFocus(Qt::OtherFocusReason);

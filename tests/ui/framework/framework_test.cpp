@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <memory>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/comm_router.h"
 #include "controls/framework/data_exchange.h"
 #include "controls/framework/dialog_form.h"
@@ -155,7 +155,7 @@ class Receiver : public QObject {
 };
 
 TEST(CommRouter, DeliversToTheWindowOfTheMomentAndSkipsDeadOnes) {
-  CCommPort port;
+  CommPort port;
   CommRouter router(port);
   Receiver a, b;
   router.SetNotifyWindow(&a);
@@ -181,7 +181,7 @@ TEST(CommRouter, DeliversToTheWindowOfTheMomentAndSkipsDeadOnes) {
 }
 
 TEST(AboutBox, ShowsItsTextsAndClosesOnOk) {
-  CAboutDlg about;
+  AboutDialog about;
   EXPECT_EQ(about.windowTitle(), "关于VELM4.0");
   auto* ok = about.Form().ItemAs<QPushButton>(1);
   ASSERT_NE(ok, nullptr);

@@ -14,18 +14,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "controls/framework/translations.h"
-#include "dialogs/advanced_dlg.h"
-#include "dialogs/airframe_dlg.h"
-#include "panel/changes_dlg.h"
-#include "panel/dorvan_view.h"
-#include "panel/restore_backup_dlg.h"
+#include "dialogs/advanced_dialog.h"
+#include "dialogs/airframe_dialog.h"
+#include "panel/changes_dialog.h"
+#include "panel/main_form.h"
+#include "panel/restore_backup_dialog.h"
 #include "support/main_window_fixture.h"
 #include "support/recording_message_service.h"
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void Gallery(const QDir& dir, const QString& language) {
   AppContext context(std::make_unique<RecordingMessageService>());
   context.skin().Start("IDR_MYTYPE1", "MYTYPE");
   {
-    CSetupWizardDlg wizard(context, nullptr);
+    SetupWizard wizard(context, nullptr);
     for (int n = 1; n <= wizard.PageCount(); ++n) {
       wizard.ShowPage(n);
       Save(wizard, dir, QStringLiteral("%1_wizard_page_%2").arg(language).arg(n, 2, 10, QLatin1Char('0')));
@@ -51,15 +51,15 @@ void Gallery(const QDir& dir, const QString& language) {
     wizard.reject();
   }
   {
-    CAdvancedDlg advanced(context, nullptr);
+    AdvancedDialog advanced(context, nullptr);
     Save(advanced, dir, language + "_advanced");
   }
   {
-    CAirframeDlg airframe(context, nullptr);
+    AirframeDialog airframe(context, nullptr);
     Save(airframe, dir, language + "_airframe");
   }
   {
-    CAboutDlg about(nullptr);
+    AboutDialog about(nullptr);
     Save(about, dir, language + "_about");
   }
   // What an upload would change, and the backups with the comparison, from
@@ -74,7 +74,7 @@ void Gallery(const QDir& dir, const QString& language) {
     file[TailGainI] = 21;
     file[AileronLimit] = 55;
     file[ReceiverType] = 3;
-    ChangesDlg changes(context.skin(), nullptr,
+    ChangesDialog changes(context.skin(), nullptr,
                        QCoreApplication::translate("SettingsFileCommands",
                                                    "上传配置文件将更改VELM中的以下%1项设置：")
                            .arg(4),
@@ -96,15 +96,15 @@ void Gallery(const QDir& dir, const QString& language) {
     store.Save(BackupAction::kPreset, factory, 400, noon + 600);
     store.Save(BackupAction::kFirmware, before, 398, noon + 3600);
     const std::optional<SettingsImage> held = factory;
-    RestoreBackupDlg restore(context.skin(), nullptr, store, held, record, factory);
+    RestoreBackupDialog restore(context.skin(), nullptr, store, held, record, factory);
     Save(restore, dir, language + "_restore_backup");
     folder.removeRecursively();
   }
   // The main window last: closing it stops the skin, as the application
   // does when its window closes.
   {
-    CMainFrame frame(context);
-    auto* view = new CDorvanView(context, &frame);
+    MainWindow frame(context);
+    auto* view = new MainForm(context, &frame);
     view->SetPortSource([] { return std::vector<std::string>{}; });
     frame.SetView(view);
     view->OnInitialUpdate();

@@ -13,11 +13,11 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/translations.h"
 #include "controls/png_button.h"
-#include "dialogs/advanced_dlg.h"
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/advanced_dialog.h"
+#include "dialogs/airframe_dialog.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_grab.h"
 #include "wizard/receiver_page.h"
@@ -50,7 +50,7 @@ std::vector<std::string> ClippedTexts(QWidget* root) {
       const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
       if (need.width() > room.width() || need.height() > room.height() + 2)
         report(w, label->text(), need.width(), room.width());
-    } else if (dynamic_cast<CPngButton*>(w)) {
+    } else if (dynamic_cast<PngButton*>(w)) {
       continue;  // draws its picture; its text is the tip
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       if (button->text().isEmpty()) continue;
@@ -103,7 +103,7 @@ TEST_F(EnglishWindows, WizardPagesShowTheirWholeTexts) {
       ADD_FAILURE() << "page " << n << ": " << c;
     if (n == 2) {
       // The receiver page's help lines for every kind of receiver.
-      auto* receiver = dynamic_cast<CStep2*>(wizard->Page(2));
+      auto* receiver = dynamic_cast<ReceiverPage*>(wizard->Page(2));
       ASSERT_NE(receiver, nullptr);
       for (int row = 1; row < receiver->List()->count(); ++row) {
         receiver->List()->setCurrentIndex(row);
@@ -146,7 +146,7 @@ TEST_F(ChineseWindows, EveryGroupTitleIsInTheWindowsLanguage) {
 TEST_F(EnglishWindows, DialogsShowTheirWholeTexts) {
   {
     // Without a link, so that the line that says so shows too.
-    CAdvancedDlg dialog(*context, nullptr);
+    AdvancedDialog dialog(*context, nullptr);
     dialog.show();
     Pump(20);
     EXPECT_TRUE(dialog.LinkLine()->isVisible());
@@ -155,7 +155,7 @@ TEST_F(EnglishWindows, DialogsShowTheirWholeTexts) {
   }
   OpenPort();
   {
-    CAirframeDlg dialog(*context, nullptr);
+    AirframeDialog dialog(*context, nullptr);
     dialog.show();
     Pump(20);
     SaveGrab(dialog.grab(), QStringLiteral("en_airframe_dialog"));
@@ -178,7 +178,7 @@ TEST_F(EnglishMainWindow, MainWindowAndAboutBoxShowTheirWholeTexts) {
   Pump(50);
   SaveGrab(frame->grab(), QStringLiteral("en_main_window"));
   for (const std::string& c : ClippedTexts(frame.get())) ADD_FAILURE() << "main: " << c;
-  CAboutDlg about;
+  AboutDialog about;
   about.show();
   Pump(20);
   SaveGrab(about.grab(), QStringLiteral("en_about"));

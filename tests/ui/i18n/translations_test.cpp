@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/dialog_form.h"
 #include "dialogs/advanced_template.h"
 #include "dialogs/airframe_template.h"
@@ -90,7 +90,7 @@ TEST_F(LanguageTest, EnglishWindowsThenChineseAgainForWindowsBuiltAfterwards) {
   EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
   EXPECT_EQ(frame->StatusText(), QStringLiteral("VELM is not connected!"));
   {
-    CAboutDlg about;
+    AboutDialog about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About VELM4.0"));
     EXPECT_EQ(about.Form().ItemAs<QPushButton>(1)->text(), QStringLiteral("OK"));
   }
@@ -101,7 +101,7 @@ TEST_F(LanguageTest, EnglishWindowsThenChineseAgainForWindowsBuiltAfterwards) {
   EXPECT_EQ(Button(kIdConnect)->text(), QString::fromUtf8("连接"));
   EXPECT_EQ(frame->menuBar()->actions().value(0)->text(), QString::fromUtf8("文件(&F)"));
   EXPECT_EQ(frame->StatusText(), QString::fromUtf8("VELM尚未连接！"));
-  CAboutDlg about;
+  AboutDialog about;
   EXPECT_EQ(about.windowTitle(), QString::fromUtf8("关于VELM4.0"));
 }
 

@@ -48,7 +48,7 @@ class PanelTest : public MainWindowFixture {
   }
   // The frames sent once every slider movement has settled.
   std::vector<Bytes> SettledFrames() {
-    Pump(CDorvanView::kSliderSettleMs + 100);
+    Pump(MainForm::kSliderSettleMs + 100);
     return Frames();
   }
   static int SettingsByte(const Bytes& frame, ImageByte at) {
@@ -182,7 +182,7 @@ TEST_F(PanelTest, TypedTextGivesWayWhenASliderMoves) {
 }
 
 TEST_F(PanelTest, PresetsResetsAndResetAll) {
-  auto preset = [&](int id) { return dynamic_cast<CPngButton*>(view->Form().Item(id)); };
+  auto preset = [&](int id) { return dynamic_cast<PngButton*>(view->Form().Item(id)); };
   preset(1019)->click();
   EXPECT_EQ(Messages(), std::vector<QString>{"使用3D极限模式！"});
   for (int id : {1006, 1007, 1008, 1018}) EXPECT_EQ(preset(id)->Selected(), 0) << id;
@@ -489,7 +489,7 @@ TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
 TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
   Open({});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  CInfoTip* tip = view->Tips();
+  InfoTip* tip = view->Tips();
   ASSERT_NE(tip, nullptr);
   QSlider* roll = view->Form().ItemAs<QSlider>(1010);
   QTest::mouseMove(roll, QPoint(5, 20));

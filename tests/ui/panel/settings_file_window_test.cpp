@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "link/frame_codec.h"
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"

@@ -13,8 +13,8 @@
 #include "controls/framework/app_context.h"
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
-#include "dialogs/advanced_dlg.h"
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/advanced_dialog.h"
+#include "dialogs/airframe_dialog.h"
 #include "support/indicator_check.h"
 #include "support/recording_message_service.h"
 
@@ -35,7 +35,7 @@ TEST(HighDensity, PicturesComeSharpAtTheirLogicalSize) {
 TEST(HighDensity, AStripButtonPaintsEachFrameWhole) {
   const QImage strip =
       velm::LoadPngResource(kPresetStrip).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  velm::CPngButton button;
+  velm::PngButton button;
   button.SetImage(kPresetStrip, "PNG");
   EXPECT_EQ(button.size(), QSize(150, 90));
 
@@ -85,9 +85,9 @@ TEST(HighDensity, RadioButtonsShowTheirIndicatorsUnderTheSkin) {
   velm::AppContext context(std::make_unique<velm::RecordingMessageService>());
   ASSERT_TRUE(context.skin().Start("IDR_MYTYPE1", "MYTYPE"));
   {
-    velm::CAdvancedDlg advanced(context, nullptr);
+    velm::AdvancedDialog advanced(context, nullptr);
     advanced.show();
-    velm::CAirframeDlg airframe(context, nullptr);
+    velm::AirframeDialog airframe(context, nullptr);
     airframe.show();
     for (QDialog* dialog : std::initializer_list<QDialog*>{&advanced, &airframe}) {
       const auto radios = dialog->findChildren<QRadioButton*>();

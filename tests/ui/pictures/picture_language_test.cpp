@@ -196,7 +196,7 @@ TEST_F(PictureLanguage, PictureButtonsShowTheWindowLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strip);
     velm::InstallTranslators(*QCoreApplication::instance(), c.ui);
-    velm::CPngButton button;
+    velm::PngButton button;
     button.SetImage(kBeginnerStrip, "PNG");
     ASSERT_EQ(button.size(), QSize(150, 90));
     QPixmap shot(button.size());

@@ -54,8 +54,8 @@ void MainWindowFixture::Open(const std::vector<std::string>& ports,
   context = std::make_unique<AppContext>(std::move(recorder));
   if (prepare) prepare(*context);
   context->skin().Start("IDR_MYTYPE1", "MYTYPE");
-  frame = std::make_unique<CMainFrame>(*context);
-  view = new CDorvanView(*context, frame.get());
+  frame = std::make_unique<MainWindow>(*context);
+  view = new MainForm(*context, frame.get());
   view->SetPortSource([ports] { return ports; });
   frame->SetView(view);
   view->OnInitialUpdate();

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
-#include "panel/dorvan_view.h"
+#include "controls/framework/main_window.h"
+#include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "support/recording_message_service.h"
 
@@ -48,8 +48,8 @@ class MainWindowFixture : public ::testing::Test {
 
   RecordingMessageService* messages = nullptr;
   std::unique_ptr<AppContext> context;
-  std::unique_ptr<CMainFrame> frame;
-  CDorvanView* view = nullptr;
+  std::unique_ptr<MainWindow> frame;
+  MainForm* view = nullptr;
 };
 
 }  // namespace velm::test

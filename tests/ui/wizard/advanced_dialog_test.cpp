@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "controls/info_tip.h"
-#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_dialog.h"
 #include "dialogs/advanced_template.h"
 #include "link/frame_codec.h"
 #include "sim/sim_runner.h"
@@ -24,7 +24,7 @@ class AdvancedDialog : public WizardFixture {
  protected:
   void OpenDialog(const std::string& port = {}) {
     if (!context->unit().port.IsOpen()) OpenPort(port);
-    dialog = std::make_unique<CAdvancedDlg>(*context, nullptr);
+    dialog = std::make_unique<AdvancedDialog>(*context, nullptr);
     dialog->show();
     Pump(20);
   }
@@ -40,7 +40,7 @@ class AdvancedDialog : public WizardFixture {
     return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
   }
 
-  std::unique_ptr<CAdvancedDlg> dialog;
+  std::unique_ptr<AdvancedDialog> dialog;
 };
 
 TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
@@ -76,7 +76,7 @@ TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
 }
 
 TEST_F(AdvancedDialog, WithoutALinkItSaysSoBesideTheButtons) {
-  dialog = std::make_unique<CAdvancedDlg>(*context, nullptr);
+  dialog = std::make_unique<AdvancedDialog>(*context, nullptr);
   dialog->show();
   Pump(20);
   QLabel* line = dialog->LinkLine();

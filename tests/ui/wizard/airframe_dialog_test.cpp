@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "controls/channel_bar.h"
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/airframe_dialog.h"
 #include "dialogs/airframe_template.h"
 #include "link/frame_codec.h"
 #include "support/widget_grab.h"
@@ -18,7 +18,7 @@ class AirframeDialog : public WizardFixture {
  protected:
   void OpenDialog() {
     if (!context->unit().port.IsOpen()) OpenPort();
-    dialog = std::make_unique<CAirframeDlg>(*context, nullptr);
+    dialog = std::make_unique<AirframeDialog>(*context, nullptr);
     dialog->show();
     Pump(20);
   }
@@ -28,7 +28,7 @@ class AirframeDialog : public WizardFixture {
     return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
   }
 
-  std::unique_ptr<CAirframeDlg> dialog;
+  std::unique_ptr<AirframeDialog> dialog;
 };
 
 TEST_F(AirframeDialog, AHelicopterHasNoLayoutCheckedAndALayoutIsSentAtOnce) {

@@ -3,10 +3,10 @@
 // another kind, would leave a null pointer behind. None may.
 #include <gtest/gtest.h>
 
-#include "dialogs/advanced_dlg.h"
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/advanced_dialog.h"
+#include "dialogs/airframe_dialog.h"
 #include "support/main_window_fixture.h"
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 #include "wizard/wizard_page.h"
 #include "wizard_fixture.h"
 
@@ -23,9 +23,9 @@ TEST_F(BoundControls, EveryWindowFindsEveryControlItBinds) {
     EXPECT_EQ(wizard->Page(n)->Form().BindErrors(), std::vector<int>{})
         << wizard->Page(n)->ClassName();
   }
-  CAdvancedDlg advanced(*context, nullptr);
+  AdvancedDialog advanced(*context, nullptr);
   EXPECT_EQ(advanced.Form().BindErrors(), std::vector<int>{});
-  CAirframeDlg airframe(*context, nullptr);
+  AirframeDialog airframe(*context, nullptr);
   EXPECT_EQ(airframe.Form().BindErrors(), std::vector<int>{});
 }
 

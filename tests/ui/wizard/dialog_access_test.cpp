@@ -13,12 +13,12 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/screen_fit.h"
 #include "controls/png_button.h"
-#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_dialog.h"
 #include "dialogs/advanced_template.h"
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/airframe_dialog.h"
 #include "dialogs/airframe_template.h"
 #include "support/indicator_check.h"
 #include "support/unit_frames.h"
@@ -90,15 +90,15 @@ TEST_F(DialogAccess, EveryTabStopHasANameAndTheWizardsButtonsComeLast) {
   }
   wizard.reset();
 
-  CAdvancedDlg advanced(*context, nullptr);
+  AdvancedDialog advanced(*context, nullptr);
   advanced.show();
   ExpectNamed(&advanced, "advanced");
   advanced.close();
-  CAirframeDlg airframe(*context, nullptr);
+  AirframeDialog airframe(*context, nullptr);
   airframe.show();
   ExpectNamed(&airframe, "airframe");
   airframe.close();
-  CAboutDlg about(nullptr);
+  AboutDialog about(nullptr);
   about.show();
   ExpectNamed(&about, "about");
 }
@@ -111,7 +111,7 @@ TEST_F(DialogAccess, EveryTabStopHasANameAndTheWizardsButtonsComeLast) {
 TEST_F(DialogAccess, NamesFollowTextsValuesAndSelections) {
   context->unit().image[GovernorMode] = 2;
   {
-    CAdvancedDlg dialog(*context, nullptr);
+    AdvancedDialog dialog(*context, nullptr);
     auto* on = dialog.Form().ItemAs<QRadioButton>(kIdGovernorOn);
     EXPECT_EQ(NameOf(on), "定速开启");
     dialog.Form().ItemAs<QRadioButton>(kIdGovernorOff)->click();
@@ -165,8 +165,8 @@ TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
     data[at + 1] = static_cast<std::uint8_t>(raw & 0xFF);
   }
   pty.Write(UnitFrame(10, kCmdStatus, frames.back().bytes[3], data, true));
-  auto* monitor = dynamic_cast<CStep3*>(wizard->Page(3));
-  ASSERT_TRUE(WaitUntil([&] { return monitor->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard->Page(3));
+  ASSERT_TRUE(WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
   QLabel* aileron = monitor->Form().ItemAs<QLabel>(1053);
   EXPECT_EQ(NameOf(aileron), "副翼值 50");
 }
@@ -176,9 +176,9 @@ TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
 // high-density tests).
 TEST_F(DialogAccess, RadioButtonsShowTheirIndicators) {
   context->unit().image[GovernorMode] = 1;
-  CAdvancedDlg advanced(*context, nullptr);
+  AdvancedDialog advanced(*context, nullptr);
   advanced.show();
-  CAirframeDlg airframe(*context, nullptr);
+  AirframeDialog airframe(*context, nullptr);
   airframe.show();
   Pump(20);
   for (QDialog* dialog : std::initializer_list<QDialog*>{&advanced, &airframe}) {
@@ -221,10 +221,10 @@ TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
     EXPECT_EQ(wizard->CurrentPage(), 2);
     EXPECT_TRUE(wizard->Page(2)->isVisible());
     wizard.reset();
-    CAdvancedDlg advanced(*context, nullptr);
+    AdvancedDialog advanced(*context, nullptr);
     check(&advanced, FullSize(AdvancedTemplate()), "advanced");
     advanced.close();
-    CAirframeDlg airframe(*context, nullptr);
+    AirframeDialog airframe(*context, nullptr);
     check(&airframe, FullSize(AirframeTemplate()), "airframe");
     airframe.close();
   }
@@ -235,24 +235,24 @@ TEST_F(DialogAccess, DialogsFitASmallScreenAndScroll) {
 // message box. (The file dialog fills its lists while it is shown and keeps
 // its history in the user's settings, so two pictures of it differ anyway.)
 std::vector<std::pair<std::string, QImage>> GrabWindows(AppContext& context,
-                                                        std::unique_ptr<CSetupWizardDlg>& wizard) {
+                                                        std::unique_ptr<SetupWizard>& wizard) {
   std::vector<std::pair<std::string, QImage>> pictures;
   auto take = [&](QWidget& w, const std::string& name) {
     w.show();
     Pump(30);
     pictures.emplace_back(name, w.grab().toImage());
   };
-  wizard = std::make_unique<CSetupWizardDlg>(context, nullptr);
+  wizard = std::make_unique<SetupWizard>(context, nullptr);
   for (int n : {1, 2, 3, 6, 8, 11}) {
     wizard->ShowPage(n);
     take(*wizard, "wizard page " + std::to_string(n));
   }
   wizard.reset();
-  CAdvancedDlg advanced(context, nullptr);
+  AdvancedDialog advanced(context, nullptr);
   take(advanced, "advanced");
-  CAirframeDlg airframe(context, nullptr);
+  AirframeDialog airframe(context, nullptr);
   take(airframe, "airframe");
-  CAboutDlg about(nullptr);
+  AboutDialog about(nullptr);
   take(about, "about");
   QMessageBox box(QMessageBox::Warning, "VELM4.0", "请键入一个整数。", QMessageBox::Ok);
   take(box, "message box");

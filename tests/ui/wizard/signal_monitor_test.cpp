@@ -27,7 +27,7 @@ class SignalMonitor : public WizardFixture {
     Next();  // the monitor asks the unit for its live channels
     ASSERT_EQ(wizard->CurrentPage(), 3);
   }
-  CStep3* Page() const { return dynamic_cast<CStep3*>(wizard->Page(3)); }
+  SignalMonitorPage* Page() const { return dynamic_cast<SignalMonitorPage*>(wizard->Page(3)); }
   void Hold(std::array<int, 6> raw) {
     std::int16_t words[6];
     for (int i = 0; i < 6; ++i) words[i] = static_cast<std::int16_t>(raw[i]);
@@ -66,17 +66,17 @@ TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
           3800 + c.offset});
     const QString text = QString::number(c.value);
     ASSERT_TRUE(WaitUntil([&] {
-      for (int ch = 0; ch < CStep3::kChannels; ++ch) {
-        if (Page()->ValueText(static_cast<CStep3::Channel>(ch)) != text) return false;
+      for (int ch = 0; ch < SignalMonitorPage::kChannels; ++ch) {
+        if (Page()->ValueText(static_cast<SignalMonitorPage::Channel>(ch)) != text) return false;
       }
       return true;
     }, 3000));
     // Aileron, elevator, rudder and tail gain go to their bars negated.
     const int expected = c.value >= 125 ? previousBar : c.value;
-    EXPECT_EQ(Page()->Bar(CStep3::kCollective)->Value(), expected);
-    EXPECT_EQ(Page()->Bar(CStep3::kThrottle)->Value(), expected);
-    for (CStep3::Channel ch :
-         {CStep3::kAileron, CStep3::kElevator, CStep3::kRudder, CStep3::kTailGain}) {
+    EXPECT_EQ(Page()->Bar(SignalMonitorPage::kCollective)->Value(), expected);
+    EXPECT_EQ(Page()->Bar(SignalMonitorPage::kThrottle)->Value(), expected);
+    for (SignalMonitorPage::Channel ch :
+         {SignalMonitorPage::kAileron, SignalMonitorPage::kElevator, SignalMonitorPage::kRudder, SignalMonitorPage::kTailGain}) {
       EXPECT_EQ(Page()->Bar(ch)->Value(), c.value >= 125 ? -previousBar : -c.value) << ch;
     }
     if (c.value < 125) previousBar = c.value;
@@ -87,17 +87,17 @@ TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
 TEST_F(SignalMonitor, PositiveValuesFillTowardsTheirLabels) {
   Start();
   Hold({3800 + 525, 3800 + 525, 3800, 3800 + 525, 3800, 3800});
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
   // Aileron 50 fills to the right of its centre, elevator 50 downward
   // (towards "拉杆"), collective 50 upward.
-  const QSize h = Page()->Bar(CStep3::kAileron)->size();
-  const QSize v = Page()->Bar(CStep3::kElevator)->size();
-  EXPECT_GT(Page()->Bar(CStep3::kAileron)->FillRect(-50, h).left(), h.width() / 2 - 1);
-  EXPECT_GE(Page()->Bar(CStep3::kElevator)->FillRect(-50, v).top(), v.height() / 2);
-  EXPECT_LT(Page()->Bar(CStep3::kCollective)->FillRect(50, v).bottom(), v.height() / 2 + 1);
-  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
-  EXPECT_EQ(Page()->Bar(CStep3::kElevator)->Value(), -50);
-  EXPECT_EQ(Page()->Bar(CStep3::kCollective)->Value(), 50);
+  const QSize h = Page()->Bar(SignalMonitorPage::kAileron)->size();
+  const QSize v = Page()->Bar(SignalMonitorPage::kElevator)->size();
+  EXPECT_GT(Page()->Bar(SignalMonitorPage::kAileron)->FillRect(-50, h).left(), h.width() / 2 - 1);
+  EXPECT_GE(Page()->Bar(SignalMonitorPage::kElevator)->FillRect(-50, v).top(), v.height() / 2);
+  EXPECT_LT(Page()->Bar(SignalMonitorPage::kCollective)->FillRect(50, v).bottom(), v.height() / 2 + 1);
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kElevator)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kCollective)->Value(), 50);
 }
 
 TEST_F(SignalMonitor, GainLabelsFollowTheAuxFunction) {
@@ -135,16 +135,16 @@ TEST_F(SignalMonitor, TheFailsafeButtonAsksTheUnitEachTime) {
 TEST_F(SignalMonitor, NothingMovesWhileAReplyIsPending) {
   Start();
   Hold({3800 + 525, 3800, 3800, 3800, 3800, 3800});
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
   // A frame the unit never answered: its counter is not echoed.
   context->unit().link.TxCounter = static_cast<std::uint8_t>(context->unit().link.TxCounter + 100);
   context->unit().link.ReplyPending = true;
   Hold({3800 - 525, 3800, 3800, 3800, 3800, 3800});
   Pump(600);  // six status frames arrive
-  EXPECT_EQ(Page()->ValueText(CStep3::kAileron), "50");
-  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
+  EXPECT_EQ(Page()->ValueText(SignalMonitorPage::kAileron), "50");
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), -50);
   context->unit().link.ReplyPending = false;
-  EXPECT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "-50"; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "-50"; }, 3000));
 }
 
 TEST_F(SignalMonitor, EveryStatusFrameOfAPacedLineIsShownInOrder) {
@@ -154,7 +154,7 @@ TEST_F(SignalMonitor, EveryStatusFrameOfAPacedLineIsShownInOrder) {
   OpenPort(runner.Path());
   OpenWizard();
   std::vector<std::int16_t> shown;
-  Page()->SetShownObserver([&](const CStep3::Reading& r) { shown.push_back(r.raw[0]); });
+  Page()->SetShownObserver([&](const SignalMonitorPage::Reading& r) { shown.push_back(r.raw[0]); });
   Next();
   Next();
   Pump(2500);
@@ -193,10 +193,10 @@ TEST_F(SignalMonitor, OnlyStatusFramesWithEveryChannelMoveTheBars) {
     return UnitFrame(10, kCmdStatus, counter, data, true);
   };
   pty.Write(status(525, 37));
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "50"; }, 3000));
-  const QString throttle = Page()->ValueText(CStep3::kThrottle);
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
+  const QString throttle = Page()->ValueText(SignalMonitorPage::kThrottle);
   std::vector<int> seen;
-  Page()->SetShownObserver([&](const CStep3::Reading& r) { seen.push_back(r.values[0]); });
+  Page()->SetShownObserver([&](const SignalMonitorPage::Reading& r) { seen.push_back(r.values[0]); });
   // An acknowledgement, and a status frame too short for the channels
   // (it holds the condition but not the throttle).
   Bytes between = UnitFrame(10, kCmdAck, counter, {}, true);
@@ -205,12 +205,12 @@ TEST_F(SignalMonitor, OnlyStatusFramesWithEveryChannelMoveTheBars) {
   pty.Write(between);
   Pump(300);
   EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(Page()->ValueText(CStep3::kAileron), "50");
-  EXPECT_EQ(Page()->ValueText(CStep3::kThrottle), throttle);
-  EXPECT_EQ(Page()->Bar(CStep3::kAileron)->Value(), -50);
-  EXPECT_EQ(Page()->Bar(CStep3::kThrottle)->Value(), 0);
+  EXPECT_EQ(Page()->ValueText(SignalMonitorPage::kAileron), "50");
+  EXPECT_EQ(Page()->ValueText(SignalMonitorPage::kThrottle), throttle);
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), -50);
+  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kThrottle)->Value(), 0);
   pty.Write(status(-525, 37));
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(CStep3::kAileron) == "-50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "-50"; }, 3000));
   EXPECT_EQ(seen, std::vector<int>{-50});
   Page()->SetShownObserver({});
 }
@@ -223,7 +223,7 @@ TEST(SignalMonitorValues, RawWordsReadAsTwoTwentyFirsts) {
   const Case cases[] = {{3800, 0},   {4850, 100}, {2750, -100}, {3810, 0},  {3811, 1},
                         {3789, -1},  {3790, 0},   {5113, 125},  {3800 + 1344, 127},
                         {9000, 127}, {0, -128}};
-  for (const Case& c : cases) EXPECT_EQ(CStep3::ValueOfRaw(c.raw), c.value) << c.raw;
+  for (const Case& c : cases) EXPECT_EQ(SignalMonitorPage::ValueOfRaw(c.raw), c.value) << c.raw;
 }
 
 }  // namespace

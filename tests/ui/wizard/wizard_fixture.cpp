@@ -21,7 +21,7 @@ void WizardFixture::TearDown() {
 }
 
 void WizardFixture::OpenPort(const std::string& path) {
-  CCommPort& port = context->unit().port;
+  CommPort& port = context->unit().port;
   port.SetDevice(1, path.empty() ? pty.path() : path);
   ASSERT_TRUE(port.Open());
   ASSERT_TRUE(port.SetLine(kUnitLine));
@@ -30,7 +30,7 @@ void WizardFixture::OpenPort(const std::string& path) {
 }
 
 void WizardFixture::OpenWizard() {
-  wizard = std::make_unique<CSetupWizardDlg>(*context, nullptr);
+  wizard = std::make_unique<SetupWizard>(*context, nullptr);
   wizard->show();
   Pump(20);
 }

@@ -12,7 +12,7 @@
 #include "support/main_window_fixture.h"
 #include "support/pty_pair.h"
 #include "support/recording_message_service.h"
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 
 namespace velm::test {
 
@@ -41,7 +41,7 @@ class WizardFixture : public ::testing::Test {
   PtyPair pty;
   RecordingMessageService* messages = nullptr;
   std::unique_ptr<AppContext> context;
-  std::unique_ptr<CSetupWizardDlg> wizard;
+  std::unique_ptr<SetupWizard> wizard;
 };
 
 }  // namespace velm::test

@@ -13,7 +13,7 @@
 #include "support/widget_grab.h"
 #include "wizard/receiver_page.h"
 #include "wizard/wizard_page.h"
-#include "wizard/wizard_tab_ctrl.h"
+#include "wizard/wizard_tabs.h"
 #include "wizard/wizard_templates.h"
 #include "wizard_fixture.h"
 
@@ -37,7 +37,7 @@ TEST_F(WizardHost, OpensOnTheFirstOfThirteenPagesInTheirOrder) {
   OpenWizard();
   EXPECT_EQ(wizard->windowTitle(), "调机界面");
   ASSERT_EQ(wizard->PageCount(), 13);
-  CWizardTabCtrl* tabs = wizard->Tabs();
+  WizardTabs* tabs = wizard->Tabs();
   ASSERT_EQ(tabs->GetItemCount(), 13);
   for (int n = 1; n <= 13; ++n) {
     const WizardPageSpec& spec = WizardPages()[static_cast<std::size_t>(n - 1)];
@@ -50,9 +50,9 @@ TEST_F(WizardHost, OpensOnTheFirstOfThirteenPagesInTheirOrder) {
     EXPECT_GT(page.top(), tabs->geometry().top() + tabs->ItemRect(0).bottom()) << n;
   }
   EXPECT_EQ(tabs->ItemText(10), "尾桨设置");
-  EXPECT_STREQ(wizard->Page(11)->ClassName(), "CStep13");
+  EXPECT_STREQ(wizard->Page(11)->ClassName(), "TailPage");
   EXPECT_EQ(tabs->ItemText(11), "修正方向");
-  EXPECT_STREQ(wizard->Page(12)->ClassName(), "CStep12");
+  EXPECT_STREQ(wizard->Page(12)->ClassName(), "CorrectionPage");
 
   EXPECT_EQ(ShownPage(), 1);
   EXPECT_EQ(wizard->CurrentPage(), 1);
@@ -200,7 +200,7 @@ TEST_F(WizardHost, EveryPageAsItLooks) {
     SaveGrab(wizard->grab(), QStringLiteral("wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')));
     if (n == 2) {
       // The receiver page with the help of the other two kinds.
-      auto* receiver = dynamic_cast<CStep2*>(wizard->Page(2));
+      auto* receiver = dynamic_cast<ReceiverPage*>(wizard->Page(2));
       for (int row : {1, 6}) {
         receiver->List()->setCurrentIndex(row);
         emit receiver->List()->activated(row);

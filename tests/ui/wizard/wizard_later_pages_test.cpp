@@ -65,9 +65,9 @@ TEST_F(LaterPages, SwashButtonsStoreTheirTypesWithTwoIdsOutOfOrder) {
     int type;
   };
   for (const Case& c : {Case{1079, 4}, Case{1078, 5}, Case{1075, 1}, Case{1076, 2}}) {
-    P<CStep7>(6)->Button(c.id)->click();
+    P<SwashTypePage>(6)->Button(c.id)->click();
     EXPECT_EQ(context->unit().record.SwashPlateType, c.type) << c.id;
-    EXPECT_EQ(P<CStep7>(6)->SelectedButton(), c.id);
+    EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), c.id);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Byte(frames[0], SwashPlateType), c.type);
@@ -77,20 +77,20 @@ TEST_F(LaterPages, SwashButtonsStoreTheirTypesWithTwoIdsOutOfOrder) {
 TEST_F(LaterPages, AnAirframeLayoutShowsNoSwashButtonAndTheMixedPlate) {
   context->unit().record.SwashPlateType = 7;
   OpenWizard();
-  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
   Pump(250);  // the timer leaves them so
-  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
   GoTo(7);
-  P<CStep8>(7)->grab();
-  EXPECT_EQ(P<CStep8>(7)->SwashPicture(), 198u);
-  EXPECT_EQ(P<CStep8>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：机械混合模式");
+  P<ServoDirectionPage>(7)->grab();
+  EXPECT_EQ(P<ServoDirectionPage>(7)->SwashPicture(), 198u);
+  EXPECT_EQ(P<ServoDirectionPage>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：机械混合模式");
 }
 
 TEST_F(LaterPages, AnAirframeChosenInTheDialogClearsTheSwashButtons) {
   context->unit().record.SwashPlateType = 2;
   Open();
   GoTo(6);
-  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 1076);
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 1076);
   bool notified = false;
   QTimer::singleShot(50, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -100,12 +100,12 @@ TEST_F(LaterPages, AnAirframeChosenInTheDialogClearsTheSwashButtons) {
     dialog->findChild<QRadioButton*>(QStringLiteral("ctl1074"))->click();  // X quad
     dialog->close();
   });
-  P<CStep7>(6)->Button(1170)->click();  // modal until the timer closes it
+  P<SwashTypePage>(6)->Button(1170)->click();  // modal until the timer closes it
   EXPECT_TRUE(notified);
   EXPECT_EQ(context->unit().record.SwashPlateType, 7);
-  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
   Pump(250);
-  EXPECT_EQ(P<CStep7>(6)->SelectedButton(), 0);  // and the timer leaves them so
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);  // and the timer leaves them so
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);  // the layout, then the end of the check
   EXPECT_EQ(Byte(frames[0], SwashPlateType), 7);
@@ -115,18 +115,18 @@ TEST_F(LaterPages, AnAirframeChosenInTheDialogClearsTheSwashButtons) {
 TEST_F(LaterPages, TheServoDirectionPageFollowsTheSwashTypeChosenBefore) {
   Open();
   GoTo(6);
-  P<CStep7>(6)->Button(1077)->click();  // 135CCPM
+  P<SwashTypePage>(6)->Button(1077)->click();  // 135CCPM
   Next();
-  P<CStep8>(7)->grab();
-  EXPECT_EQ(P<CStep8>(7)->SwashPicture(), 201u);
-  EXPECT_EQ(P<CStep8>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：135CCPM模式");
+  P<ServoDirectionPage>(7)->grab();
+  EXPECT_EQ(P<ServoDirectionPage>(7)->SwashPicture(), 201u);
+  EXPECT_EQ(P<ServoDirectionPage>(7)->Form().ItemAs<QLabel>(1035)->text(), "斜盘类型：135CCPM模式");
 }
 
 TEST_F(LaterPages, ServoDirectionsToggleAndAnyOtherValueReadsReversed) {
   context->unit().record.ServoDirCH1 = 0;
   context->unit().record.ServoDirCH2 = -1;
   Open();
-  CStep8* page = P<CStep8>(7);
+  ServoDirectionPage* page = P<ServoDirectionPage>(7);
   EXPECT_EQ(page->Button(0)->text(), "CH1(反向)");
   EXPECT_EQ(page->Button(1)->text(), "CH2(反向)");
   EXPECT_EQ(page->Button(2)->text(), "CH3(正向)");
@@ -172,13 +172,13 @@ TEST(ServoTrimMixing, SwashButtonsMixLikeThePlate) {
       {1097, 7, zero, normal, {0, 0, 5}},       // no swash plate: as mechanical
   };
   for (const Case& c : cases) {
-    const auto move = CStep9::SwashMove(c.button);
+    const auto move = ServoTrimPage::SwashMove(c.button);
     ASSERT_TRUE(move.has_value()) << c.button;
     EXPECT_EQ(ServoTrimModel::Mix(move->first, move->second, c.type, c.servos, c.dirs, {0, 0, 0}),
               c.trims)
         << c.button << " on type " << c.type;
   }
-  EXPECT_FALSE(CStep9::SwashMove(1089).has_value());  // a channel button
+  EXPECT_FALSE(ServoTrimPage::SwashMove(1089).has_value());  // a channel button
 }
 
 TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
@@ -186,7 +186,7 @@ TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
   context->unit().record.ServoDirCH3 = 0;
   context->unit().record.ServoAdjustCH2 = 124;
   Open();
-  CStep9* page = P<CStep9>(8);
+  ServoTrimPage* page = P<ServoTrimPage>(8);
   struct Step {
     int button;
     int channel;
@@ -223,7 +223,7 @@ TEST_F(LaterPages, ADoubleClickOnATrimArrowStepsTwice) {
   QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseDClick(up, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, at);
-  EXPECT_EQ(P<CStep9>(8)->Trim(1), 2);
+  EXPECT_EQ(P<ServoTrimPage>(8)->Trim(1), 2);
   EXPECT_EQ(Frames().size(), 2u);
 }
 
@@ -231,7 +231,7 @@ TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
   context->unit().record.AileronLimit = 20;
   Open();
   GoTo(9);
-  CStep10* page = P<CStep10>(9);
+  SwashLimitPage* page = P<SwashLimitPage>(9);
   QSlider* aileron = page->Slider(0);
   EXPECT_EQ(TrackBarPosition(aileron), 125);  // 20 at the bottom
   // A drag to the top: the box follows, the unit hears of it on release.
@@ -316,11 +316,11 @@ TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
   context->unit().record.ElevatorLimit = 50;
   Open();
   GoTo(9);
-  QSlider* elevator = P<CStep10>(9)->Slider(1);
+  QSlider* elevator = P<SwashLimitPage>(9)->Slider(1);
   elevator->setFocus();
   QTest::keyClick(elevator, Qt::Key_Up);
   QTest::keyClick(elevator, Qt::Key_Up);
-  EXPECT_EQ(P<CStep10>(9)->Edit(1)->text(), "52");
+  EXPECT_EQ(P<SwashLimitPage>(9)->Edit(1)->text(), "52");
   Pump(TrackBarRelease::kSettleMs + 100);
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
@@ -330,7 +330,7 @@ TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
 TEST_F(LaterPages, TheCollectiveCoefficientTakesItsSign) {
   Open();
   GoTo(10);
-  CStep11* page = P<CStep11>(10);
+  CollectivePage* page = P<CollectivePage>(10);
   TypeAndEnter(page->Edit(0), "-60");
   EXPECT_EQ(TrackBarPosition(page->Slider(0)), 60);  // below the middle
   EXPECT_EQ(context->unit().record.TotalCoefficient, -60);
@@ -347,7 +347,7 @@ TEST_F(LaterPages, TheTailDirectionTogglesAndItsLimitIsClamped) {
   context->unit().record.ServoDirCH4 = -1;
   Open();
   GoTo(11);
-  CStep13* page = P<CStep13>(11);
+  TailPage* page = P<TailPage>(11);
   EXPECT_EQ(Button(11, 1116)->text(), "尾桨舵机(反向)");
   Button(11, 1116)->click();
   EXPECT_EQ(Button(11, 1116)->text(), "尾桨舵机(正向)");
@@ -369,7 +369,7 @@ TEST_F(LaterPages, CorrectionDirectionsToggle) {
   context->unit().record.PitchDir = 0;
   Open();
   GoTo(12);
-  CStep12* page = P<CStep12>(12);
+  CorrectionPage* page = P<CorrectionPage>(12);
   EXPECT_EQ(page->Button(0)->text(), "反向");  // 1115, elevator
   page->Button(0)->click();
   EXPECT_EQ(page->Button(0)->text(), "正向");

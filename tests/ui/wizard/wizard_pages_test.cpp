@@ -20,9 +20,9 @@ namespace {
 
 class WizardPages : public WizardFixture {
  protected:
-  CStep2* Receiver() const { return dynamic_cast<CStep2*>(wizard->Page(2)); }
-  CStep4* Mounting() const { return dynamic_cast<CStep4*>(wizard->Page(4)); }
-  CStep6* ServoPage() const { return dynamic_cast<CStep6*>(wizard->Page(5)); }
+  ReceiverPage* Receiver() const { return dynamic_cast<ReceiverPage*>(wizard->Page(2)); }
+  MountingPage* Mounting() const { return dynamic_cast<MountingPage*>(wizard->Page(4)); }
+  ServoTypePage* ServoPage() const { return dynamic_cast<ServoTypePage*>(wizard->Page(5)); }
   QString Help(int line) const {
     return Receiver()->Form().ItemAs<QLabel>(ReceiverHelpIds()[static_cast<std::size_t>(line)])
         ->text();
@@ -51,8 +51,8 @@ TEST_F(WizardPages, ReceiverCodesFiveAndSixTradePlacesWithTheirRows) {
               QString::fromUtf8(ReceiverRows()[static_cast<std::size_t>(c.row)]));
     wizard.reset();
   }
-  EXPECT_EQ(CStep2::CodeOfRow(5), 6);
-  EXPECT_EQ(CStep2::CodeOfRow(6), 5);
+  EXPECT_EQ(ReceiverPage::CodeOfRow(5), 6);
+  EXPECT_EQ(ReceiverPage::CodeOfRow(6), 5);
 }
 
 TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {

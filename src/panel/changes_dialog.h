@@ -25,13 +25,14 @@ void ShowChanges(QTableWidget* table, const std::vector<SettingChange>& changes,
 // A table for ShowChanges, named for the screen reader.
 QTableWidget* MakeChangesTable(QWidget* parent);
 
-class ChangesDlg : public QDialog {
-  Q_DECLARE_TR_FUNCTIONS(ChangesDlg)
+class ChangesDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ChangesDialog)
 
  public:
   // `intro` says what is about to happen; `newColumn` heads the new values
-  // ("文件中的值"); `send` names the button that sends ("上传").
-  ChangesDlg(SkinEngine& skin, QWidget* parent, const QString& intro,
+  // ("文件中的值"); `send` names the button that sends ("上传"). Without
+  // `send` the dialog only reports, with one button that closes it.
+  ChangesDialog(SkinEngine& skin, QWidget* parent, const QString& intro,
              const std::vector<SettingChange>& changes, const QString& newColumn,
              const QString& send);
 

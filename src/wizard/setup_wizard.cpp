@@ -1,4 +1,4 @@
-#include "wizard/setup_wizard_dlg.h"
+#include "wizard/setup_wizard.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "controls/framework/app_context.h"
-#include "controls/framework/link_listener.h"
 #include "controls/framework/screen_fit.h"
 #include "wizard/collective_page.h"
 #include "wizard/correction_page.h"
@@ -22,7 +21,7 @@
 #include "wizard/swash_type_page.h"
 #include "wizard/tail_page.h"
 #include "wizard/transmitter_page.h"
-#include "wizard/wizard_tab_ctrl.h"
+#include "wizard/wizard_tabs.h"
 #include "wizard/wizard_templates.h"
 
 namespace velm {
@@ -38,20 +37,20 @@ constexpr QRect kLinkLineAt(120, 281, 295, 12);
 
 }  // namespace
 
-CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
+SetupWizard::SetupWizard(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
-  form_.MakeWith(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new CWizardTabCtrl(host); });
+  form_.MakeWith(kIdWizardTabs, [](QWidget* host) -> QWidget* { return new WizardTabs(host); });
   form_.Build(this, WizardTemplate());
-  tabs_ = form_.Bind<CWizardTabCtrl>(kIdWizardTabs);
+  tabs_ = form_.Bind<WizardTabs>(kIdWizardTabs);
   cancel_ = form_.Bind<QPushButton>(kIdWizardCancel);
   previous_ = form_.Bind<QPushButton>(kIdWizardPrevious);
   next_ = form_.Bind<QPushButton>(kIdWizardNext);
   finish_ = form_.Bind<QPushButton>(kIdWizardFinish);
-  connect(previous_, &QPushButton::clicked, this, &CSetupWizardDlg::OnPrevious);
-  connect(next_, &QPushButton::clicked, this, &CSetupWizardDlg::OnNext);
-  connect(finish_, &QPushButton::clicked, this, &CSetupWizardDlg::OnFinish);
+  connect(previous_, &QPushButton::clicked, this, &SetupWizard::OnPrevious);
+  connect(next_, &QPushButton::clicked, this, &SetupWizard::OnNext);
+  connect(finish_, &QPushButton::clicked, this, &SetupWizard::OnFinish);
   finish_->setFocusPolicy(Qt::ClickFocus);
-  connect(cancel_, &QPushButton::clicked, this, &CSetupWizardDlg::reject);
+  connect(cancel_, &QPushButton::clicked, this, &SetupWizard::reject);
   OnInitDialog();
   // Tab goes through the page in front first, then along the buttons at the
   // bottom from left to right.
@@ -68,20 +67,20 @@ CSetupWizardDlg::CSetupWizardDlg(AppContext& context, QWidget* parent)
   FitDialogToScreen(this, AvailableArea(this));
 }
 
-CSetupWizardDlg::~CSetupWizardDlg() = default;
+SetupWizard::~SetupWizard() = default;
 
-CWizardTabCtrl* CSetupWizardDlg::Tabs() const {
+WizardTabs* SetupWizard::Tabs() const {
   return tabs_;
 }
 
-WizardPage* CSetupWizardDlg::Page(int n) const {
+WizardPage* SetupWizard::Page(int n) const {
   return n >= 1 && n <= static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(n - 1)]
                                                          : nullptr;
 }
 
-void CSetupWizardDlg::OnInitDialog() {
+void SetupWizard::OnInitDialog() {
   context_.skin().SkinWindow(this, kSkinDialog);
-  CWizardTabCtrl* tabs = Tabs();
+  WizardTabs* tabs = Tabs();
   context_.skin().SkinWindow(tabs, kSkinTabs);
   // The tabs go in first, so that the height of their row is known; the
   // first one inserted is the selected one.
@@ -93,24 +92,24 @@ void CSetupWizardDlg::OnInitDialog() {
 
   // Every page exists from here on, and the timers of those that have one
   // run while they are hidden.
-  AddPage(new CStep1(context_, this));
-  AddPage(new CStep2(context_, this));
-  AddPage(new CStep3(context_, this));
-  AddPage(new CStep4(context_, this));
-  AddPage(new CStep6(context_, this));
-  AddPage(new CStep7(context_, this));
-  AddPage(new CStep8(context_, this));
-  AddPage(new CStep9(context_, this));
-  AddPage(new CStep10(context_, this));
-  AddPage(new CStep11(context_, this));
-  AddPage(new CStep13(context_, this));
-  AddPage(new CStep12(context_, this));
-  AddPage(new CStep14(context_, this));
+  AddPage(new TransmitterPage(context_, this));
+  AddPage(new ReceiverPage(context_, this));
+  AddPage(new SignalMonitorPage(context_, this));
+  AddPage(new MountingPage(context_, this));
+  AddPage(new ServoTypePage(context_, this));
+  AddPage(new SwashTypePage(context_, this));
+  AddPage(new ServoDirectionPage(context_, this));
+  AddPage(new ServoTrimPage(context_, this));
+  AddPage(new SwashLimitPage(context_, this));
+  AddPage(new CollectivePage(context_, this));
+  AddPage(new TailPage(context_, this));
+  AddPage(new CorrectionPage(context_, this));
+  AddPage(new PirouettePage(context_, this));
 
   // Between the buttons at the bottom: the wizard works without the unit,
   // but the pilot sees that nothing reaches it.
   linkLine_ = new QLabel(
-      QCoreApplication::translate("CSetupWizardDlg", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+      QCoreApplication::translate("SetupWizard", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
   linkLine_->setObjectName("linkLine");
   linkLine_->setAccessibleName(linkLine_->text());
   linkLine_->setAlignment(Qt::AlignCenter);
@@ -119,27 +118,30 @@ void CSetupWizardDlg::OnInitDialog() {
                          DluToPixelsY(kLinkLineAt.y(), kTemplateFont),
                          DluToPixelsX(kLinkLineAt.width(), kTemplateFont),
                          DluToPixelsY(kLinkLineAt.height(), kTemplateFont));
-  ShowLinkAlive(LinkAlive(context_.unit()));
+  ShowLinkAlive(context_.unit().LinkAlive());
+  subscription_ = context_.unit().Subscribe(*this);
   ShowPage(1);
 }
 
-void CSetupWizardDlg::ShowLinkAlive(bool alive) {
+void SetupWizard::OnLinkState(LinkState state) {
+  if (state == LinkState::kLost || state == LinkState::kClosed) ShowLinkAlive(false);
+  if (state == LinkState::kConnected) ShowLinkAlive(true);
+}
+
+void SetupWizard::ShowLinkAlive(bool alive) {
   linkLine_->setVisible(!alive);
   for (WizardPage* page : pages_) page->ShowLinkAlive(alive);
 }
 
-void CSetupWizardDlg::AddPage(WizardPage* page) {
+void SetupWizard::AddPage(WizardPage* page) {
   page->hide();
   page->Create();
-  // The loss of the device reaches the page in front; the whole wizard
-  // shows it.
-  page->SetLinkLostHandler([this] { ShowLinkAlive(false); });
   page->setGeometry(pageArea_);
   pages_.push_back(page);
   ++pageCount_;
 }
 
-void CSetupWizardDlg::ShowPage(int n) {
+void SetupWizard::ShowPage(int n) {
   Unit& unit = context_.unit();
   for (int k = 1; k <= pageCount_; ++k) {
     WizardPage* page = Page(k);
@@ -148,7 +150,7 @@ void CSetupWizardDlg::ShowPage(int n) {
       continue;
     }
     page->show();
-    context_.router().SetNotifyWindow(page);
+    page->RefreshNow();
     // The unit streams its live channels exactly while the signal monitor
     // is in front: entering it asks for them, entering a neighbour stops them.
     if (n == kPageMonitor) {
@@ -168,25 +170,25 @@ void CSetupWizardDlg::ShowPage(int n) {
   }
 }
 
-void CSetupWizardDlg::UpdateNavButtons(NavPosition position) {
+void SetupWizard::UpdateNavButtons(NavPosition position) {
   for (QPushButton* b : {cancel_, previous_, next_, finish_}) b->setEnabled(true);
   if (position == NavPosition::kFirst) previous_->setEnabled(false);
   if (position == NavPosition::kLast) next_->setEnabled(false);
 }
 
-void CSetupWizardDlg::OnPrevious() {
+void SetupWizard::OnPrevious() {
   --current_;
   ShowPage(current_);
   Tabs()->SetCurSel(current_ - 1);
 }
 
-void CSetupWizardDlg::OnNext() {
+void SetupWizard::OnNext() {
   ++current_;
   ShowPage(current_);
   Tabs()->SetCurSel(current_ - 1);
 }
 
-void CSetupWizardDlg::EndCheckAndQuiet() {
+void SetupWizard::EndCheckAndQuiet() {
   // Whether or not the pirouette page started a direction check, it ends
   // here; then the unit is asked for nothing further.
   Unit& unit = context_.unit();
@@ -194,14 +196,14 @@ void CSetupWizardDlg::EndCheckAndQuiet() {
   unit.Quiet();
 }
 
-void CSetupWizardDlg::OnFinish() {
+void SetupWizard::OnFinish() {
   context_.messages().Message(
-      this, QCoreApplication::translate("CSetupWizardDlg", "调机向导完成！"));
+      this, QCoreApplication::translate("SetupWizard", "调机向导完成！"));
   EndCheckAndQuiet();
   done(QDialog::Accepted);
 }
 
-void CSetupWizardDlg::reject() {
+void SetupWizard::reject() {
   if (!isVisible() && result() != 0) return;  // already closed by Finish
   EndCheckAndQuiet();
   QDialog::reject();

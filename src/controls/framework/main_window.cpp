@@ -1,4 +1,4 @@
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_view.h"
 #include "controls/framework/screen_fit.h"
@@ -21,14 +21,14 @@ namespace velm {
 namespace {
 
 QString Tr(const char* text) {
-  return QCoreApplication::translate("CMainFrame", text);
+  return QCoreApplication::translate("MainWindow", text);
 }
 
 constexpr QSize kFrameSize(1000, 700);
 
 }  // namespace
 
-CMainFrame::CMainFrame(AppContext& context) : context_(context) {
+MainWindow::MainWindow(AppContext& context) : context_(context) {
   // Fixed size: no resizing border, no maximise box, always just the title.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -45,8 +45,8 @@ CMainFrame::CMainFrame(AppContext& context) : context_(context) {
   SetStatusText(Tr(kTextNotConnected));
 }
 
-void CMainFrame::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "文件(&F)")));
+void MainWindow::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("MainWindow", "文件(&F)")));
   auto add = [this](QMenu* menu, const char* text, int id, const QKeySequence& keys = {}) {
     QAction* a = menu->addAction(Tr(text));
     a->setData(id);
@@ -55,23 +55,23 @@ void CMainFrame::CreateMenus() {
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return a;
   };
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "打开配置文件"), kCmdOpenSettings,
+  add(file, QT_TRANSLATE_NOOP("MainWindow", "打开配置文件"), kCmdOpenSettings,
       QKeySequence(Qt::CTRL | Qt::Key_O));
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "保存配置文件"), kCmdSaveSettings,
+  add(file, QT_TRANSLATE_NOOP("MainWindow", "保存配置文件"), kCmdSaveSettings,
       QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "上传配置文件"), kCmdUploadSettings);
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "恢复备份…"), kCmdRestoreBackup);
+  add(file, QT_TRANSLATE_NOOP("MainWindow", "上传配置文件"), kCmdUploadSettings);
+  add(file, QT_TRANSLATE_NOOP("MainWindow", "恢复备份…"), kCmdRestoreBackup);
   file->addSeparator();
-  add(file, QT_TRANSLATE_NOOP("CMainFrame", "退出(&X)"), kCmdExit);
-  QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("CMainFrame", "帮助(&H)")));
-  add(help, QT_TRANSLATE_NOOP("CMainFrame", "关于VELM4.0"), kCmdAbout);
+  add(file, QT_TRANSLATE_NOOP("MainWindow", "退出(&X)"), kCmdExit);
+  QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("MainWindow", "帮助(&H)")));
+  add(help, QT_TRANSLATE_NOOP("MainWindow", "关于VELM4.0"), kCmdAbout);
 }
 
-void CMainFrame::EnableCommand(int id, bool enabled) {
+void MainWindow::EnableCommand(int id, bool enabled) {
   if (auto* a = findChild<QAction*>(QStringLiteral("cmd%1").arg(id))) a->setEnabled(enabled);
 }
 
-void CMainFrame::CreateStatusBar() {
+void MainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(false);
   statusLine_ = new QLabel(bar);
@@ -83,7 +83,7 @@ void CMainFrame::CreateStatusBar() {
   bar->addPermanentWidget(progressPane_);
 }
 
-void CMainFrame::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The title bar and borders are known once the window is on the screen.
   if (!shownOnce_) {
@@ -94,7 +94,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
   if (!progress_) QTimer::singleShot(0, this, [this] { CreateProgressBar(); });
 }
 
-void CMainFrame::CreateProgressBar() {
+void MainWindow::CreateProgressBar() {
   if (progress_) return;
   QRect r = progressPane_->geometry();
   r.setLeft(r.left() - 300);
@@ -107,7 +107,7 @@ void CMainFrame::CreateProgressBar() {
   progress_->show();
 }
 
-void CMainFrame::SetView(MainView* view) {
+void MainWindow::SetView(MainView* view) {
   // A view of before goes with its scroll area once the new one is set.
   scroll_ = nullptr;
   view_ = view;
@@ -117,7 +117,7 @@ void CMainFrame::SetView(MainView* view) {
   }
 }
 
-void CMainFrame::FitToScreen(const QRect& available) {
+void MainWindow::FitToScreen(const QRect& available) {
   const QSize decoration = frameGeometry().size() - geometry().size();
   decoration_ = decoration;
   // Room for the scroll bars where the form scrolls, as far as the screen
@@ -155,17 +155,17 @@ void CMainFrame::FitToScreen(const QRect& available) {
   KeepInside(this, size + decoration, available);
 }
 
-void CMainFrame::SetStatusText(const QString& text) {
+void MainWindow::SetStatusText(const QString& text) {
   statusText_ = text;
   if (!throttle_->isActive()) ShowPending();
 }
 
-void CMainFrame::SetProgressPosition(int position) {
+void MainWindow::SetProgressPosition(int position) {
   progressPosition_ = position;
   if (!throttle_->isActive()) ShowPending();
 }
 
-void CMainFrame::ShowPending() {
+void MainWindow::ShowPending() {
   // Shows what is pending now and holds later changes back for a while.
   const bool changed =
       statusLine_->text() != statusText_ || (progress_ && progress_->value() != progressPosition_);
@@ -174,11 +174,11 @@ void CMainFrame::ShowPending() {
   if (changed) throttle_->start();
 }
 
-void CMainFrame::OnCommand(int id) {
+void MainWindow::OnCommand(int id) {
   if (view_ && view_->OnCommand(id)) return;
   switch (id) {
     case kCmdAbout: {
-      CAboutDlg about(this);
+      AboutDialog about(this);
       about.exec();
       break;
     }
@@ -190,7 +190,7 @@ void CMainFrame::OnCommand(int id) {
   }
 }
 
-bool CMainFrame::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   // Menu items carry no prompts: the status line shows only what the tool
   // writes there.
   if (event->type() == QEvent::StatusTip) return true;
@@ -202,7 +202,7 @@ bool CMainFrame::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (view_) view_->OnClose();
   event->accept();
   context_.skin().Stop();

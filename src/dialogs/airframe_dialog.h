@@ -2,8 +2,9 @@
 // of a plus or X quadcopter, an aeroplane or a delta wing, and sets for it
 // the four servo directions, the three correction directions and a trim for
 // each of the four outputs. Every click is sent at once; closing, whichever
-// way, ends a pirouette-direction check the unit may be running. It never
-// takes the link's notifications.
+// way, ends a pirouette-direction check the unit may be running. What it
+// shows follows the store, so a setting the unit did not take shows as the
+// unit kept it.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include "controls/framework/dialog_form.h"
 #include "controls/theme_helper.h"
+#include "link/unit.h"
 #include "models/airframe_model.h"
 
 class QPainter;
@@ -22,23 +24,25 @@ class QRadioButton;
 namespace velm {
 
 class AppContext;
-class CChannelBar;
+class ChannelBar;
 
-class CAirframeDlg : public QDialog {
+class AirframeDialog : public QDialog, public LinkSubscriber {
  public:
-  CAirframeDlg(AppContext& context, QWidget* parent);
+  AirframeDialog(AppContext& context, QWidget* parent);
 
   const DialogForm& Form() const { return form_; }
   int LayoutIndex() const;  // -1: none chosen
   int Trim(int channel) const { return model_.Trim(channel); }
-  CChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
+  ChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
 
   // "退出" (and Enter), and Cancel (Escape, the close box): both end the
   // check first.
   void accept() override;
   void reject() override;
 
-  static constexpr int kTrimLimit = AirframeModel::kTrimLimit;
+
+  // LinkSubscriber: the layout, directions and trims as the store holds them.
+  void OnSettings(const SettingsChange& change) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,17 +52,20 @@ class CAirframeDlg : public QDialog {
   void PaintPictures(QPainter& painter) const;
   void OnInitDialog();
   void ShowDirection(std::size_t i);
+  // Everything from the store.
+  void ShowAll();
 
   AppContext& context_;
   AirframeModel model_;
   DialogForm form_;
-  CThemeHelper theme_;
+  ThemeHelper theme_;
   std::array<QRadioButton*, 4> layouts_{};
   std::array<QPushButton*, 7> directions_{};  // in the model's order
-  std::array<CChannelBar*, AirframeModel::kOutputs> bars_{};
+  std::array<ChannelBar*, AirframeModel::kOutputs> bars_{};
   std::array<QImage, 4> pictures_;
   bool scrolled_ = false;
   bool closing_ = false;
+  Unit::Subscription subscription_;
 };
 
 }  // namespace velm

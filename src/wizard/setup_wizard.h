@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/framework/dialog_form.h"
+#include "link/unit.h"
 
 class QLabel;
 class QPushButton;
@@ -19,18 +20,18 @@ class QPushButton;
 namespace velm {
 
 class AppContext;
-class CWizardTabCtrl;
+class WizardTabs;
 class WizardPage;
 
-class CSetupWizardDlg : public QDialog {
+class SetupWizard : public QDialog, public LinkSubscriber {
  public:
-  CSetupWizardDlg(AppContext& context, QWidget* parent);
-  ~CSetupWizardDlg() override;
+  SetupWizard(AppContext& context, QWidget* parent);
+  ~SetupWizard() override;
 
   // The page's window is created, hidden, placed and numbered.
   void AddPage(WizardPage* page);
-  // Shows page n, hands it the link's notifications, sets the link mode for
-  // pages 2, 3 and 4, and updates the buttons.
+  // Shows page n, sets the link mode for pages 2, 3 and 4, and updates the
+  // buttons.
   void ShowPage(int n);
   // Where the page shown stands: the first has no Previous, the last no
   // Next.
@@ -41,7 +42,7 @@ class CSetupWizardDlg : public QDialog {
   int CurrentPage() const { return current_; }
   WizardPage* Page(int n) const;  // 1-based; null outside
   WizardPage* CurrentPageWindow() const { return Page(current_); }
-  CWizardTabCtrl* Tabs() const;
+  WizardTabs* Tabs() const;
   const DialogForm& Form() const { return form_; }
   QRect PageArea() const { return pageArea_; }
 
@@ -49,6 +50,8 @@ class CSetupWizardDlg : public QDialog {
   QLabel* LinkLine() const { return linkLine_; }
   // Shows on every page whether the link is there.
   void ShowLinkAlive(bool alive);
+  // LinkSubscriber: the loss of the device shows under the pages.
+  void OnLinkState(LinkState state) override;
 
   // Enter (the hidden default button) does nothing.
   void accept() override {}
@@ -68,13 +71,14 @@ class CSetupWizardDlg : public QDialog {
   QRect pageArea_;
   int pageCount_ = 0;
   int current_ = 0;
-  CWizardTabCtrl* tabs_ = nullptr;
+  WizardTabs* tabs_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* finish_ = nullptr;
   QLabel* linkLine_ = nullptr;
   std::vector<WizardPage*> pages_;  // in the order they were added; children of the dialog
+  Unit::Subscription subscription_;
 };
 
 }  // namespace velm

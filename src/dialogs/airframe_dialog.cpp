@@ -1,4 +1,4 @@
-#include "dialogs/airframe_dlg.h"
+#include "dialogs/airframe_dialog.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -58,26 +58,27 @@ constexpr DirectionButton kDirections[7] = {
 
 }  // namespace
 
-CAirframeDlg::CAirframeDlg(AppContext& context, QWidget* parent)
+AirframeDialog::AirframeDialog(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), model_(context.unit()) {
-  for (int id : kBars) form_.MakeWith(id, [](QWidget* host) { return new CChannelBar(host); });
-  for (int id : kUp) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
-  for (int id : kDown) form_.MakeWith(id, [](QWidget* host) { return new CColorButton(host); });
+  for (int id : kBars) form_.MakeWith(id, [](QWidget* host) { return new ChannelBar(host); });
+  for (int id : kUp) form_.MakeWith(id, [](QWidget* host) { return new ColorButton(host); });
+  for (int id : kDown) form_.MakeWith(id, [](QWidget* host) { return new ColorButton(host); });
   form_.Build(this, AirframeTemplate());
   for (std::size_t i = 0; i < 4; ++i) pictures_[i] = LoadPngResource(kLayouts[i].picture);
   OnInitDialog();
+  subscription_ = context.unit().Subscribe(*this);
   scrolled_ = FitDialogToScreen(this, AvailableArea(this),
                                 [this](QPainter& painter) { PaintPictures(painter); }) != nullptr;
 }
 
-int CAirframeDlg::LayoutIndex() const {
+int AirframeDialog::LayoutIndex() const {
   const std::optional<AirframeLayout> layout = model_.Layout();
   return layout ? static_cast<int>(*layout) : -1;
 }
 
-void CAirframeDlg::OnInitDialog() {
+void AirframeDialog::OnInitDialog() {
   connect(form_.Bind<QPushButton>(kIdAirframeExit), &QPushButton::clicked, this,
-          &CAirframeDlg::accept);
+          &AirframeDialog::accept);
   // The radio group shows the layout; none is checked for a helicopter.
   for (std::size_t i = 0; i < layouts_.size(); ++i) {
     layouts_[i] = form_.Bind<QRadioButton>(kLayouts[i].radioId);
@@ -95,7 +96,7 @@ void CAirframeDlg::OnInitDialog() {
     });
   }
   for (std::size_t i = 0; i < bars_.size(); ++i) {
-    bars_[i] = form_.Bind<CChannelBar>(kBars[i]);
+    bars_[i] = form_.Bind<ChannelBar>(kBars[i]);
     bars_[i]->SetRange(-125, 125);
     bars_[i]->SetPos(model_.Trim(static_cast<int>(i) + 1));
   }
@@ -103,7 +104,7 @@ void CAirframeDlg::OnInitDialog() {
     const QString tip = QStringLiteral("CH%1").arg(c);
     for (const auto& [id, icon, up] : {std::tuple{kUp[c - 1], 206, +1},
                                        std::tuple{kDown[c - 1], 205, -1}}) {
-      auto* b = form_.Bind<CColorButton>(id);
+      auto* b = form_.Bind<ColorButton>(id);
       b->AttachTheme(&theme_);
       b->SetButtonIcon(icon);
       b->ShiftStateColor(0, 30, true);
@@ -116,33 +117,52 @@ void CAirframeDlg::OnInitDialog() {
   }
 }
 
-void CAirframeDlg::ShowDirection(std::size_t i) {
+void AirframeDialog::OnSettings(const SettingsChange&) {
+  ShowAll();
+}
+
+void AirframeDialog::ShowAll() {
+  for (std::size_t i = 0; i < layouts_.size(); ++i) {
+    const bool chosen = static_cast<int>(i) == LayoutIndex();
+    if (layouts_[i]->isChecked() != chosen) {
+      // None is checked for a helicopter: the group lets go of exclusivity
+      // for the moment it takes to clear them.
+      layouts_[i]->setAutoExclusive(false);
+      layouts_[i]->setChecked(chosen);
+      layouts_[i]->setAutoExclusive(true);
+    }
+  }
+  for (std::size_t i = 0; i < directions_.size(); ++i) ShowDirection(i);
+  for (int c = 1; c <= AirframeModel::kOutputs; ++c) Bar(c)->SetPos(model_.Trim(c));
+}
+
+void AirframeDialog::ShowDirection(std::size_t i) {
   const DirectionButton& d = kDirections[i];
   directions_[i]->setText(TemplateText(model_.Directions().Normal(i) ? d.normal : d.reversed));
 }
 
-void CAirframeDlg::accept() {
+void AirframeDialog::accept() {
   if (closing_) return;
   closing_ = true;
   model_.EndCheck();
   QDialog::accept();
 }
 
-void CAirframeDlg::reject() {
+void AirframeDialog::reject() {
   if (closing_) return;
   closing_ = true;
   model_.EndCheck();
   QDialog::reject();
 }
 
-void CAirframeDlg::paintEvent(QPaintEvent* event) {
+void AirframeDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (scrolled_) return;  // the scrolled page draws them beneath the controls
   QPainter painter(this);
   PaintPictures(painter);
 }
 
-void CAirframeDlg::PaintPictures(QPainter& painter) const {
+void AirframeDialog::PaintPictures(QPainter& painter) const {
   for (std::size_t i = 0; i < 4; ++i) {
     if (!pictures_[i].isNull()) painter.drawImage(kLayouts[i].at, pictures_[i]);
   }

@@ -10,9 +10,9 @@ namespace velm {
 // The static that shows the version and the build date.
 inline constexpr int kIdAboutVersion = 1002;
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
   const DialogForm& Form() const { return form_; }
 
  private:

@@ -1,23 +1,23 @@
-#include "app/dorvan_app.h"
+#include "app/application.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
 
 #include "controls/framework/app_context.h"
-#include "controls/framework/main_frame.h"
+#include "controls/framework/main_window.h"
 #include "controls/framework/screen_fit.h"
-#include "panel/dorvan_view.h"
+#include "panel/main_form.h"
 #include "sim/sim_runner.h"
 
 namespace velm {
 
-CDorvanApp::CDorvanApp(AppContext& context, const AppOptions& options)
+Application::Application(AppContext& context, const AppOptions& options)
     : context_(context), options_(options) {}
 
-CDorvanApp::~CDorvanApp() { ExitInstance(); }
+Application::~Application() { ExitInstance(); }
 
-bool CDorvanApp::InitInstance() {
+bool Application::InitInstance() {
   if (options_.demo) {
     // A simulated unit on a pseudo-terminal, listed after the real ports.
     demo_ = std::make_unique<sim::SimRunner>();
@@ -32,8 +32,8 @@ bool CDorvanApp::InitInstance() {
   // The skin comes before the main window.
   context_.skin().Start("IDR_MYTYPE1", "MYTYPE");
 
-  frame_ = std::make_unique<CMainFrame>(context_);
-  view_ = new CDorvanView(context_, frame_.get());
+  frame_ = std::make_unique<MainWindow>(context_);
+  view_ = new MainForm(context_, frame_.get());
   frame_->SetView(view_);
   view_->OnInitialUpdate();
   PlaceMainWindow();
@@ -41,7 +41,7 @@ bool CDorvanApp::InitInstance() {
   return true;
 }
 
-void CDorvanApp::PlaceMainWindow() {
+void Application::PlaceMainWindow() {
   // Where the pilot left it, as long as that is still on a screen (a
   // second monitor may be gone since).
   const std::optional<QPoint> pos = context_.settings().WindowPos();
@@ -51,7 +51,7 @@ void CDorvanApp::PlaceMainWindow() {
   frame_->move(PlaceOnScreens(*pos, frame_->size(), screens));
 }
 
-void CDorvanApp::ExitInstance() {
+void Application::ExitInstance() {
   if (frame_) {
     // Closing hides the window; where it stood is still known.
     context_.settings().SetWindowPos(frame_->pos());
@@ -59,7 +59,7 @@ void CDorvanApp::ExitInstance() {
     frame_.reset();
     view_ = nullptr;
   }
-  context_.unit().port.Close(500);
+  context_.unit().Close();
   if (demo_) demo_->Stop();
   demo_.reset();
 }

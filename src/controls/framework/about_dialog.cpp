@@ -1,4 +1,4 @@
-#include "controls/framework/about_dlg.h"
+#include "controls/framework/about_dialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -28,13 +28,13 @@ const DialogTemplate kAboutTemplate = {100,
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   form_.Build(this, kAboutTemplate);
   if (auto* ok = form_.ItemAs<QPushButton>(1))
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   if (auto* version = form_.ItemAs<QLabel>(kIdAboutVersion)) {
-    version->setText(QCoreApplication::translate("CAboutDlg", "版本 %1，%2 构建")
+    version->setText(QCoreApplication::translate("AboutDialog", "版本 %1，%2 构建")
                          .arg(QLatin1String(kVelmVersion), QLatin1String(kVelmBuildDate)));
     version->setAccessibleName(version->text());
   }

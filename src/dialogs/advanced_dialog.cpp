@@ -1,4 +1,4 @@
-#include "dialogs/advanced_dlg.h"
+#include "dialogs/advanced_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,9 +26,8 @@ constexpr QRect kLinkLineAt(8, 276, 336, 12);
 
 }  // namespace
 
-CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
+AdvancedDialog::AdvancedDialog(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), model_(context.unit()) {
-  ListenToLink(*this, context.unit(), *this);
   form_.Build(this, AdvancedTemplate());
   BindControls();
   help_ = LoadPngResource(262);
@@ -37,9 +36,9 @@ CAdvancedDlg::CAdvancedDlg(AppContext& context, QWidget* parent)
                                 [this](QPainter& painter) { PaintHelpSigns(painter); }) != nullptr;
 }
 
-CAdvancedDlg::~CAdvancedDlg() = default;
+AdvancedDialog::~AdvancedDialog() = default;
 
-void CAdvancedDlg::BindControls() {
+void AdvancedDialog::BindControls() {
   for (const AdvancedEdit& e : AdvancedEdits()) {
     controls_.edits.push_back(form_.Bind<QLineEdit>(e.editId));
   }
@@ -53,29 +52,29 @@ void CAdvancedDlg::BindControls() {
   controls_.cancel = form_.Bind<QPushButton>(kIdAdvancedCancel);
 }
 
-int CAdvancedDlg::Field(int editId) const {
+int AdvancedDialog::Field(int editId) const {
   const AdvancedEdit* e = FindAdvancedEdit(editId);
   return e ? model_.Value(e->byte) : 0;
 }
 
-void CAdvancedDlg::OnInitDialog() {
+void AdvancedDialog::OnInitDialog() {
   QComboBox* aux = controls_.aux;
-  aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换尾桨感度"));
-  aux->addItem(QCoreApplication::translate("CAdvancedDlg", "切换条件"));
+  aux->addItem(QCoreApplication::translate("AdvancedDialog", "切换尾桨感度"));
+  aux->addItem(QCoreApplication::translate("AdvancedDialog", "切换条件"));
   QComboBox* condition = controls_.condition;
-  condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件1"));
-  condition->addItem(QCoreApplication::translate("CAdvancedDlg", "条件2"));
+  condition->addItem(QCoreApplication::translate("AdvancedDialog", "条件1"));
+  condition->addItem(QCoreApplication::translate("AdvancedDialog", "条件2"));
   ShowFields();
   ShowGovernor();
 
   context_.skin().SkinWindow(this, kSkinDialog);
-  context_.router().SetNotifyWindow(this);
-  condition->setEnabled(context_.unit().record.AuxFunction == 0);
+  condition->setEnabled(context_.unit().Settings().Value(AuxFunction) == 0);
+  subscription_ = context_.unit().Subscribe(*this);
 
   // Left of "确定" and "取消": what the pilot confirms here goes nowhere
   // while the link is gone.
   linkLine_ = new QLabel(
-      QCoreApplication::translate("CAdvancedDlg", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+      QCoreApplication::translate("AdvancedDialog", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
   linkLine_->setObjectName("linkLine");
   linkLine_->setAccessibleName(linkLine_->text());
   linkLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -84,10 +83,10 @@ void CAdvancedDlg::OnInitDialog() {
   linkLine_->setGeometry(DluToPixelsX(kLinkLineAt.x(), font), DluToPixelsY(kLinkLineAt.y(), font),
                          DluToPixelsX(kLinkLineAt.width(), font),
                          DluToPixelsY(kLinkLineAt.height(), font));
-  linkLine_->setVisible(!LinkAlive(context_.unit()));
+  linkLine_->setVisible(!context_.unit().LinkAlive());
 
   tipIcon_ = QPixmap::fromImage(LoadPngResource(255, "ICON"));
-  tips_ = new CInfoTip();
+  tips_ = new InfoTip();
   tips_->Create(this);
   for (const auto& [id, text] : AdvancedTips()) {
     if (QWidget* control = form_.Item(id)) {
@@ -112,15 +111,15 @@ void CAdvancedDlg::OnInitDialog() {
   });
   connect(controls_.governorOff, &QRadioButton::clicked, this, [this] {
     model_.SetGovernorMode(0);
-    controls_.governorOn->setText(QCoreApplication::translate("CAdvancedDlg", "转速标定开启"));
+    controls_.governorOn->setText(QCoreApplication::translate("AdvancedDialog", "转速标定开启"));
   });
   connect(controls_.governorOn, &QRadioButton::clicked, this,
           [this] { model_.SetGovernorMode(1); });
-  connect(controls_.ok, &QPushButton::clicked, this, &CAdvancedDlg::accept);
-  connect(controls_.cancel, &QPushButton::clicked, this, &CAdvancedDlg::reject);
+  connect(controls_.ok, &QPushButton::clicked, this, &AdvancedDialog::accept);
+  connect(controls_.cancel, &QPushButton::clicked, this, &AdvancedDialog::reject);
 }
 
-void CAdvancedDlg::ShowFields(bool reload) {
+void AdvancedDialog::ShowFields(bool reload) {
   const auto edits = AdvancedEdits();
   for (std::size_t i = 0; i < edits.size(); ++i) {
     if (reload && BeingTyped(controls_.edits[i])) continue;  // his until he confirms it
@@ -135,20 +134,20 @@ void CAdvancedDlg::ShowFields(bool reload) {
       conditionIndex >= 0 && conditionIndex < condition->count() ? conditionIndex : -1);
 }
 
-void CAdvancedDlg::ShowGovernor() {
+void AdvancedDialog::ShowGovernor() {
   // Any other mode changes neither button.
   const int mode = model_.GovernorMode();
   if (mode == 0) {
     controls_.governorOff->setChecked(true);
   } else if (mode == 1 || mode == 2) {
     controls_.governorOn->setText(mode == 1
-                                      ? QCoreApplication::translate("CAdvancedDlg", "转速标定开启")
-                                      : QCoreApplication::translate("CAdvancedDlg", "定速开启"));
+                                      ? QCoreApplication::translate("AdvancedDialog", "转速标定开启")
+                                      : QCoreApplication::translate("AdvancedDialog", "定速开启"));
     controls_.governorOn->setChecked(true);
   }
 }
 
-bool CAdvancedDlg::ReadAll() {
+bool AdvancedDialog::ReadAll() {
   MessageService& messages = context_.messages();
   for (int id : AdvancedReadOrder()) {
     if (id == kIdConditionList) {
@@ -164,7 +163,7 @@ bool CAdvancedDlg::ReadAll() {
     auto* edit = controls_.edits[static_cast<std::size_t>(e - AdvancedEdits().data())];
     int value = model_.Value(e->byte);
     const ExchangeResult r = f->ranged
-                                 ? ReadIntInRange(edit, value, f->minimum, f->maximum, messages)
+                                 ? ReadIntInRange(edit, value, f->Minimum(), f->Maximum(), messages)
                                  : ReadIntInRange(edit, value, INT_MIN, INT_MAX, messages);
     if (r != ExchangeResult::kOk) return false;
     model_.SetValue(e->byte, value);
@@ -172,7 +171,7 @@ bool CAdvancedDlg::ReadAll() {
   return true;
 }
 
-void CAdvancedDlg::accept() {
+void AdvancedDialog::accept() {
   // A box that fails keeps the dialog open: nothing is written or sent.
   // While its message waits for the pilot, no reload replaces his text.
   if (accepting_) return;
@@ -184,34 +183,32 @@ void CAdvancedDlg::accept() {
   QDialog::accept();
 }
 
-void CAdvancedDlg::ReloadFromRecord() {
+void AdvancedDialog::ReloadFromStore() {
   model_.Reload();
   // What the unit reported replaces the boxes, but the one the pilot is
   // typing in.
   ShowFields(/*reload=*/true);
-  ShowGovernor();
+  controls_.condition->setEnabled(model_.AuxIndex() == 0);
 }
 
-void CAdvancedDlg::OnUnitFrame(const ReceivedFrame&) {
+void AdvancedDialog::OnSettings(const SettingsChange& change) {
   if (accepting_) return;  // the boxes are being read; the unit's values wait
-  if (model_.OnAnswer()) {
-    ShowFields(/*reload=*/true);
-    ShowGovernor();
-  }
+  if (change.cause == SettingsChange::Cause::kReported || change.settled) ReloadFromStore();
 }
 
-void CAdvancedDlg::OnLinkLost(unsigned) {
-  linkLine_->show();
+void AdvancedDialog::OnLinkState(LinkState state) {
+  if (state == LinkState::kLost || state == LinkState::kClosed) linkLine_->show();
+  if (state == LinkState::kConnected) linkLine_->hide();
 }
 
-void CAdvancedDlg::paintEvent(QPaintEvent* event) {
+void AdvancedDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (scrolled_) return;  // the scrolled page draws them beneath the controls
   QPainter painter(this);
   PaintHelpSigns(painter);
 }
 
-void CAdvancedDlg::PaintHelpSigns(QPainter& painter) const {
+void AdvancedDialog::PaintHelpSigns(QPainter& painter) const {
   if (help_.isNull()) return;
   for (const QPoint& at : kHelpAt) painter.drawImage(at, help_);
 }

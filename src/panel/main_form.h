@@ -12,37 +12,38 @@
 #include <vector>
 
 #include "controls/framework/dialog_form.h"
-#include "controls/framework/link_listener.h"
 #include "controls/framework/main_view.h"
 #include "panel/firmware_controls.h"
 #include "panel/link_controls.h"
 #include "panel/main_form_template.h"
 #include "panel/panel_controls.h"
 #include "panel/settings_file_commands.h"
+#include "panel/transfer_runner.h"
 
 class QLabel;
 
 namespace velm {
 
 class AppContext;
-class CInfoTip;
-class CMainFrame;
+class InfoTip;
+class MainWindow;
+class PaintThrottle;
 
-class CDorvanView : public QWidget, public MainView, public LinkListener {
+class MainForm : public QWidget, public MainView, public LinkSubscriber {
  public:
-  CDorvanView(AppContext& context, CMainFrame* frame);
-  ~CDorvanView() override;
+  MainForm(AppContext& context, MainWindow* frame);
+  ~MainForm() override;
 
   // MainView
   QWidget* Widget() override { return this; }
   bool OnCommand(int id) override;
   void OnClose() override;
 
-  // The view's initial update: skin, sliders, preset pictures, notify
-  // window, tips and the port list.
+  // The view's initial update: skin, sliders, preset pictures, tips and
+  // the port list.
   void OnInitialUpdate();
 
-  // Shows the seven values from the image (after a settings frame).
+  // Shows the seven values from the store.
   void RefreshPanel() { panel_.Refresh(); }
 
   // How long a slider moved by keys or the wheel waits for the next step
@@ -53,11 +54,12 @@ class CDorvanView : public QWidget, public MainView, public LinkListener {
   const DialogForm& Form() const { return form_; }
   const MainFormControls& Controls() const { return controls_; }
   PanelModel& Panel() { return panel_.Model(); }
-  LinkConnection& Link() { return link_.Connection(); }
+  PanelControls& PanelParts() { return panel_; }
+  TransferRunner& Transfers() { return runner_; }
   QSlider* Slider(std::size_t i) const { return controls_.sliders[i]; }
   QLineEdit* Edit(std::size_t i) const { return controls_.edits[i]; }
-  CPngButton* PresetButton(std::size_t i) const { return controls_.presets[i]; }
-  CInfoTip* Tips() const { return tips_; }
+  PngButton* PresetButton(std::size_t i) const { return controls_.presets[i]; }
+  InfoTip* Tips() const { return tips_; }
   // The still label over the three lamps that names the link's state.
   QLabel* Lamps() const { return lamps_; }
   bool LampsGreen() const { return link_.Connected(); }
@@ -70,11 +72,9 @@ class CDorvanView : public QWidget, public MainView, public LinkListener {
   FirmwareUpgrade& Upgrade() { return firmware_.Upgrade(); }
   const QString& FirmwarePath() const { return firmware_.FirmwarePath(); }
 
-  // LinkListener: the main window holds the link whenever no dialog does.
-  void OnUnitFrame(const ReceivedFrame& received) override;
-  void OnLinkLost(unsigned portNumber) override;
-  bool ReadsBytes() const override { return firmware_.Running(); }
-  void OnLinkBytes(std::span<const std::uint8_t> bytes) override { firmware_.OnAnswer(bytes); }
+  // LinkSubscriber: the store's changes are shown (about thirty times a
+  // second at most), and what the unit did not take is said.
+  void OnSettings(const SettingsChange& change) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,24 +85,32 @@ class CDorvanView : public QWidget, public MainView, public LinkListener {
   void RunWizard();
   void RunAdvanced();
   void InstallTips();
-  // Repaints the lamps and names them by the link's state.
+  // While an upgrade has the line nothing that changes a setting, opens a
+  // file or takes the port is offered.
   void ShowUpgradeRunning(bool running);
+  // Repaints the lamps and names them by the link's state.
   void ShowLinkState();
+  // The status line: values not yet on the unit, or settings it refused.
+  void ShowSettingsState(const SettingsChange* change);
   // Accessible names of the form's controls and the Tab order through them;
   // the lamps' name follows the link's state.
   void SetAccessibleNames();
   void NameLamps();
 
   AppContext& context_;
-  CMainFrame* frame_;
+  MainWindow* frame_;
   DialogForm form_;
   MainFormControls controls_;
+  TransferRunner runner_;
   PanelControls panel_;
   LinkControls link_;
   FirmwareControls firmware_;
   SettingsFileCommands files_;
-  CInfoTip* tips_ = nullptr;
+  InfoTip* tips_ = nullptr;
   QLabel* lamps_ = nullptr;
+  PaintThrottle* refresh_ = nullptr;
+  bool saidNotOnUnit_ = false;  // the status line says values are not on the unit
+  Unit::Subscription subscription_;
 
   QImage unitPicture_;
   QImage redLamp_;

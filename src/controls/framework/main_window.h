@@ -25,13 +25,13 @@ enum MenuCommand {
   kCmdExit = 57665,
 };
 
-// Status line texts, translated in the "CMainFrame" context.
-inline constexpr const char* kTextNotConnected = QT_TRANSLATE_NOOP("CMainFrame", "VELM尚未连接！");
-inline constexpr const char* kTextConnected = QT_TRANSLATE_NOOP("CMainFrame", "VELM陀螺仪已连接！");
+// Status line texts, translated in the "MainWindow" context.
+inline constexpr const char* kTextNotConnected = QT_TRANSLATE_NOOP("MainWindow", "VELM尚未连接！");
+inline constexpr const char* kTextConnected = QT_TRANSLATE_NOOP("MainWindow", "VELM陀螺仪已连接！");
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
-  explicit CMainFrame(AppContext& context);
+  explicit MainWindow(AppContext& context);
 
   void SetView(MainView* view);
   MainView* View() const { return view_; }

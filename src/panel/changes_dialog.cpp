@@ -1,4 +1,4 @@
-#include "panel/changes_dlg.h"
+#include "panel/changes_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -33,7 +33,7 @@ QString Number(int value) {
 QTableWidget* MakeChangesTable(QWidget* parent) {
   auto* table = new QTableWidget(0, 3, parent);
   table->setObjectName(QStringLiteral("changesTable"));
-  table->setAccessibleName(ChangesDlg::tr("要更改的设置"));
+  table->setAccessibleName(ChangesDialog::tr("要更改的设置"));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->hide();
@@ -46,7 +46,7 @@ QTableWidget* MakeChangesTable(QWidget* parent) {
 void ShowChanges(QTableWidget* table, const std::vector<SettingChange>& changes,
                  const QString& newColumn) {
   table->setHorizontalHeaderLabels(
-      {ChangesDlg::tr("设置"), ChangesDlg::tr("VELM中的值"), newColumn});
+      {ChangesDialog::tr("设置"), ChangesDialog::tr("VELM中的值"), newColumn});
   table->setRowCount(static_cast<int>(changes.size()));
   int row = 0;
   for (const SettingChange& c : changes) {
@@ -57,7 +57,7 @@ void ShowChanges(QTableWidget* table, const std::vector<SettingChange>& changes,
   }
 }
 
-ChangesDlg::ChangesDlg(SkinEngine& skin, QWidget* parent, const QString& intro,
+ChangesDialog::ChangesDialog(SkinEngine& skin, QWidget* parent, const QString& intro,
                        const std::vector<SettingChange>& changes, const QString& newColumn,
                        const QString& send)
     : QDialog(parent) {
@@ -74,12 +74,20 @@ ChangesDlg::ChangesDlg(SkinEngine& skin, QWidget* parent, const QString& intro,
   ShowChanges(table_, changes, newColumn);
   layout->addWidget(table_);
   auto* buttons = new QDialogButtonBox(this);
-  send_ = buttons->addButton(send, QDialogButtonBox::AcceptRole);
-  cancel_ = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
-  // Sending is what the pilot has to choose; Enter alone does not send.
-  send_->setAutoDefault(false);
-  cancel_->setDefault(true);
-  cancel_->setFocus();
+  if (send.isEmpty()) {
+    // A report: one button, and nothing to send.
+    send_ = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+    cancel_ = nullptr;
+    send_->setDefault(true);
+    send_->setFocus();
+  } else {
+    send_ = buttons->addButton(send, QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+    // Sending is what the pilot has to choose; Enter alone does not send.
+    send_->setAutoDefault(false);
+    cancel_->setDefault(true);
+    cancel_->setFocus();
+  }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -11,9 +11,9 @@ class QTabBar;
 
 namespace velm {
 
-class CWizardTabCtrl : public QWidget {
+class WizardTabs : public QWidget {
  public:
-  explicit CWizardTabCtrl(QWidget* parent = nullptr);
+  explicit WizardTabs(QWidget* parent = nullptr);
 
   void InsertItem(int index, const QString& text);
   // Selects tab `index`; an index below 0 is not sent.

@@ -8,8 +8,8 @@
 namespace velm {
 
 class AppContext;
-class CMainFrame;
-class CDorvanView;
+class MainWindow;
+class MainForm;
 namespace sim {
 class SimRunner;
 }
@@ -18,16 +18,16 @@ struct AppOptions {
   bool demo = false;  // run a simulated unit and list it as a port
 };
 
-class CDorvanApp {
+class Application {
  public:
-  CDorvanApp(AppContext& context, const AppOptions& options);
-  ~CDorvanApp();
+  Application(AppContext& context, const AppOptions& options);
+  ~Application();
 
   bool InitInstance();
   void ExitInstance();
 
-  CMainFrame* MainFrame() const { return frame_.get(); }
-  CDorvanView* View() const { return view_; }
+  MainWindow* MainFrame() const { return frame_.get(); }
+  MainForm* View() const { return view_; }
 
  private:
   void PlaceMainWindow();
@@ -35,8 +35,8 @@ class CDorvanApp {
   AppContext& context_;
   AppOptions options_;
   std::unique_ptr<sim::SimRunner> demo_;
-  std::unique_ptr<CMainFrame> frame_;
-  CDorvanView* view_ = nullptr;
+  std::unique_ptr<MainWindow> frame_;
+  MainForm* view_ = nullptr;
 };
 
 }  // namespace velm

@@ -1,4 +1,4 @@
-#include "panel/restore_backup_dlg.h"
+#include "panel/restore_backup_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,8 +11,8 @@
 
 #include "controls/framework/message_service.h"
 #include "controls/framework/skin_engine.h"
-#include "link/link_connection.h"
-#include "panel/changes_dlg.h"
+#include "link/unit.h"
+#include "panel/changes_dialog.h"
 #include "panel/error_texts.h"
 
 namespace velm {
@@ -28,40 +28,27 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-SettingsFileResult ReadBackupContents(const std::string& path, const SettingsRecord& record,
-                                      const SettingsImage& image, BackupContents& contents) {
-  BackupContents read{record, image, {}};
-  const SettingsFileResult r = ReadBackup(path, read.record, read.image, read.values);
-  if (!r.ok()) return r;
-  read.image = ImageToSend(read.record, read.image);
-  // The condition is the unit's present one, chosen in control frames.
-  read.image[Condition] = image[Condition];
-  contents = read;
-  return r;
-}
-
 QString BackupActionText(BackupAction action) {
   switch (action) {
     case BackupAction::kResetAll:
-      return RestoreBackupDlg::tr("全部重置");
+      return RestoreBackupDialog::tr("全部重置");
     case BackupAction::kPreset:
-      return RestoreBackupDlg::tr("预设参数");
+      return RestoreBackupDialog::tr("预设参数");
     case BackupAction::kUpload:
-      return RestoreBackupDlg::tr("上传配置文件");
+      return RestoreBackupDialog::tr("上传配置文件");
     case BackupAction::kFirmware:
-      return RestoreBackupDlg::tr("固件升级");
+      return RestoreBackupDialog::tr("固件升级");
     case BackupAction::kRestore:
-      return RestoreBackupDlg::tr("恢复备份");
+      return RestoreBackupDialog::tr("恢复备份");
     case BackupAction::kManual:
-      return RestoreBackupDlg::tr("备份");
+      return RestoreBackupDialog::tr("备份");
   }
   return {};
 }
 
-RestoreBackupDlg::RestoreBackupDlg(SkinEngine& skin, QWidget* parent, const BackupStore& store,
-                                   const std::optional<SettingsImage>& held,
-                                   const SettingsRecord& record, const SettingsImage& image)
-    : QDialog(parent), held_(held), record_(record), image_(image), entries_(store.List()) {
+RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
+                                         const BackupStore& store, const SettingsStore& settings)
+    : QDialog(parent), settings_(settings), entries_(store.List()) {
   setObjectName(QStringLiteral("restoreBackupDialog"));
   setWindowTitle(tr("恢复备份"));
   skin.SkinWindow(this, kSkinDialog);
@@ -111,7 +98,7 @@ RestoreBackupDlg::RestoreBackupDlg(SkinEngine& skin, QWidget* parent, const Back
   resize(560, 560);
 }
 
-void RestoreBackupDlg::FillList() {
+void RestoreBackupDialog::FillList() {
   list_->setRowCount(static_cast<int>(entries_.size()));
   int row = 0;
   for (const BackupEntry& e : entries_) {
@@ -119,20 +106,20 @@ void RestoreBackupDlg::FillList() {
     list_->setItem(row, 1, Cell(e.action ? BackupActionText(*e.action) : QString()));
     list_->setItem(row, 2,
                    Cell(e.firmwareVersion ? QString::fromStdString(
-                                                LinkConnection::FormatVersion(*e.firmwareVersion))
+                                                Unit::FormatVersion(*e.firmwareVersion))
                                           : QString()));
     ++row;
   }
 }
 
-const std::string& RestoreBackupDlg::ChosenPath() const {
+const std::string& RestoreBackupDialog::ChosenPath() const {
   static const std::string kNone;
   const int row = list_->currentRow();
   if (row < 0 || row >= static_cast<int>(entries_.size())) return kNone;
   return entries_[static_cast<std::size_t>(row)].path;
 }
 
-void RestoreBackupDlg::OnChosen() {
+void RestoreBackupDialog::OnChosen() {
   chosen_.reset();
   chosenChanges_.clear();
   ShowChanges(changes_, {}, tr("备份中的值"));
@@ -142,16 +129,17 @@ void RestoreBackupDlg::OnChosen() {
   } else if (path.empty()) {
     note_->setText(tr("请选择一个备份。"));
   } else {
-    BackupContents contents;
-    const SettingsFileResult r = ReadBackupContents(path, record_, image_, contents);
+    SettingsImage target;
+    const SettingsFileResult r =
+        ReadSettingsTarget(path, settings_.Reported(), /*whole=*/true, target);
     if (!r.ok()) {
       note_->setText(SettingsReadText(r, QFile::decodeName(path.c_str())));
     } else {
-      chosen_ = contents;
-      if (!held_) {
+      chosen_ = target;
+      if (!settings_.HasReport()) {
         note_->setText(tr("还没有VELM的设置，无法比较：请先连接VELM。"));
       } else {
-        chosenChanges_ = CompareImages(*held_, contents.image);
+        chosenChanges_ = CompareImages(settings_.Reported(), target);
         note_->setText(chosenChanges_.empty()
                            ? tr("这个备份与VELM当前的设置相同。")
                            : tr("恢复这个备份将更改VELM中的以下%1项设置：")

@@ -1,4 +1,4 @@
-#include "wizard/wizard_tab_ctrl.h"
+#include "wizard/wizard_tabs.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>
@@ -34,42 +34,42 @@ class TabRow : public QTabBar {
 
 }  // namespace
 
-CWizardTabCtrl::CWizardTabCtrl(QWidget* parent) : QWidget(parent), bar_(new TabRow(this)) {
+WizardTabs::WizardTabs(QWidget* parent) : QWidget(parent), bar_(new TabRow(this)) {
   bar_->move(2, 0);
 }
 
-void CWizardTabCtrl::InsertItem(int index, const QString& text) {
+void WizardTabs::InsertItem(int index, const QString& text) {
   bar_->insertTab(index, text);
   bar_->resize(bar_->sizeHint().width(), bar_->sizeHint().height());
   update();
 }
 
-void CWizardTabCtrl::SetCurSel(int index) {
+void WizardTabs::SetCurSel(int index) {
   if (index < 0) return;
   bar_->setCurrentIndex(index);
 }
 
-int CWizardTabCtrl::GetCurSel() const { return bar_->currentIndex(); }
+int WizardTabs::GetCurSel() const { return bar_->currentIndex(); }
 
-int CWizardTabCtrl::GetItemCount() const { return bar_->count(); }
+int WizardTabs::GetItemCount() const { return bar_->count(); }
 
-QString CWizardTabCtrl::ItemText(int index) const { return bar_->tabText(index); }
+QString WizardTabs::ItemText(int index) const { return bar_->tabText(index); }
 
-QRect CWizardTabCtrl::ItemRect(int index) const {
+QRect WizardTabs::ItemRect(int index) const {
   return bar_->tabRect(index).translated(bar_->pos());
 }
 
-QRect CWizardTabCtrl::DisplayRect() const {
+QRect WizardTabs::DisplayRect() const {
   const int top = bar_->sizeHint().height();
   return QRect(0, top, width(), height() - top);
 }
 
-void CWizardTabCtrl::resizeEvent(QResizeEvent* event) {
+void WizardTabs::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   bar_->resize(bar_->sizeHint().width(), bar_->sizeHint().height());
 }
 
-void CWizardTabCtrl::paintEvent(QPaintEvent*) {
+void WizardTabs::paintEvent(QPaintEvent*) {
   // The frame of the display area, as a tab widget draws its pane.
   QStylePainter painter(this);
   QStyleOptionTabWidgetFrame frame;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "link/settings_store.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/settings_diff.h"
 
@@ -19,26 +20,14 @@ namespace velm {
 
 class SkinEngine;
 
-// What reading a backup gave: the settings to send and the panel's values.
-struct BackupContents {
-  SettingsRecord record;
-  SettingsImage image;  // as it would be sent
-  std::array<int, kPanelKeyCount> values{};
-};
-
-// Reads a backup over the settings the tool holds now.
-SettingsFileResult ReadBackupContents(const std::string& path, const SettingsRecord& record,
-                                      const SettingsImage& image, BackupContents& contents);
-
-class RestoreBackupDlg : public QDialog {
-  Q_DECLARE_TR_FUNCTIONS(RestoreBackupDlg)
+class RestoreBackupDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(RestoreBackupDialog)
 
  public:
-  // `held` is what the unit holds, none when the tool has not had its
-  // settings; `record` and `image` what the tool holds.
-  RestoreBackupDlg(SkinEngine& skin, QWidget* parent, const BackupStore& store,
-                   const std::optional<SettingsImage>& held, const SettingsRecord& record,
-                   const SettingsImage& image);
+  // `settings` is what the tool knows the unit holds; a backup is compared
+  // with what the unit reported, and read over it.
+  RestoreBackupDialog(SkinEngine& skin, QWidget* parent, const BackupStore& store,
+                      const SettingsStore& settings);
 
   QTableWidget* List() const { return list_; }
   QTableWidget* Changes() const { return changes_; }
@@ -46,8 +35,9 @@ class RestoreBackupDlg : public QDialog {
   QPushButton* RestoreButton() const { return restore_; }
   const std::vector<BackupEntry>& Entries() const { return entries_; }
 
-  // The chosen backup, read; none when none is chosen or it cannot be read.
-  const std::optional<BackupContents>& Chosen() const { return chosen_; }
+  // The settings the chosen backup would send; none when none is chosen or
+  // it cannot be read.
+  const std::optional<SettingsImage>& Chosen() const { return chosen_; }
   // What restoring the chosen backup changes (empty without a comparison).
   const std::vector<SettingChange>& ChosenChanges() const { return chosenChanges_; }
   const std::string& ChosenPath() const;
@@ -56,15 +46,13 @@ class RestoreBackupDlg : public QDialog {
   void FillList();
   void OnChosen();
 
-  const std::optional<SettingsImage>& held_;
-  const SettingsRecord& record_;
-  const SettingsImage& image_;
+  const SettingsStore& settings_;
   std::vector<BackupEntry> entries_;
   QTableWidget* list_;
   QLabel* note_;
   QTableWidget* changes_;
   QPushButton* restore_;
-  std::optional<BackupContents> chosen_;
+  std::optional<SettingsImage> chosen_;
   std::vector<SettingChange> chosenChanges_;
 };
 

@@ -2,8 +2,8 @@
 // braking, dead bands, tail compensation, the aggressiveness coefficient,
 // the AUX function and condition, the head-speed governor and the
 // collective-compensation zero. Most values take effect on "确定"; the two
-// lists and the zero reset act at once. While it is open it takes the
-// link's notifications and follows what the unit reports.
+// lists and the zero reset act at once. While it is open it follows what the
+// unit reports.
 #pragma once
 
 #include <QDialog>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/framework/dialog_form.h"
-#include "controls/framework/link_listener.h"
+#include "link/unit.h"
 #include "models/advanced_model.h"
 
 class QComboBox;
@@ -25,12 +25,12 @@ class QRadioButton;
 namespace velm {
 
 class AppContext;
-class CInfoTip;
+class InfoTip;
 
-class CAdvancedDlg : public QDialog, public LinkListener {
+class AdvancedDialog : public QDialog, public LinkSubscriber {
  public:
-  CAdvancedDlg(AppContext& context, QWidget* parent);
-  ~CAdvancedDlg() override;
+  AdvancedDialog(AppContext& context, QWidget* parent);
+  ~AdvancedDialog() override;
 
   const DialogForm& Form() const { return form_; }
   // The value the dialog holds for edit box `editId`.
@@ -38,20 +38,20 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   int GovernorMode() const { return model_.GovernorMode(); }
   int AuxIndex() const { return model_.AuxIndex(); }
   int ConditionIndex() const { return model_.ConditionIndex(); }
-  CInfoTip* Tips() const { return tips_; }
+  InfoTip* Tips() const { return tips_; }
 
   // OK: every box read and checked in its order; the first failure shows
   // its message and keeps the dialog open with nothing written or sent.
   void accept() override;
 
-  // The record from the image (but AuxFunction and the receiver type), the
-  // record-backed fields from the record, and every field into its box.
-  void ReloadFromRecord();
+  // Every field from the store into its box, but the box the pilot is
+  // typing in.
+  void ReloadFromStore();
 
-  // LinkListener: a frame answering the last request reloads the dialog
-  // and quiets the unit; the loss of the device is shown on the dialog.
-  void OnUnitFrame(const ReceivedFrame& received) override;
-  void OnLinkLost(unsigned portNumber) override;
+  // LinkSubscriber: what the unit reports shows in the boxes; the loss of
+  // the device is shown on the dialog.
+  void OnSettings(const SettingsChange& change) override;
+  void OnLinkState(LinkState state) override;
   // The line that says the link to the unit is gone.
   QLabel* LinkLine() const { return linkLine_; }
 
@@ -89,9 +89,10 @@ class CAdvancedDlg : public QDialog, public LinkListener {
   QLabel* linkLine_ = nullptr;
   bool scrolled_ = false;
   bool accepting_ = false;  // "确定" is reading the boxes (a message may be open)
-  CInfoTip* tips_ = nullptr;
+  InfoTip* tips_ = nullptr;
   QPixmap tipIcon_;
   QImage help_;
+  Unit::Subscription subscription_;
 };
 
 }  // namespace velm
