@@ -1,5 +1,6 @@
-// The setup wizard: how soon the signal monitor shows a status frame that
-// the simulated unit (held to 9600-baud wire time) has just written, and how
+// The setup wizard: how soon the signal monitor has painted the bars of a
+// status frame that the simulated unit (held to 9600-baud wire time) has
+// just written, and how
 // long button 1001 takes to bring the wizard up with all its pages, with
 // the resident memory while it is open.
 //
@@ -145,9 +146,16 @@ int main(int argc, char** argv) {
     auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());
     if (!wizard) return;
     auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard->Page(3));
+    // A frame counts as shown once the bars it moved have been painted.
     std::vector<std::pair<Clock::time_point, std::int16_t>> shown;
-    monitor->SetShownObserver(
-        [&](const SignalMonitorPage::Reading& reading) { shown.emplace_back(Clock::now(), reading.raw[0]); });
+    std::size_t unpainted = 0;
+    monitor->SetShownObserver([&](const SignalMonitorPage::Reading& reading) {
+      shown.emplace_back(Clock::time_point::max(), reading.raw[0]);
+    });
+    monitor->SetPaintedObserver([&] {
+      const auto now = Clock::now();
+      for (; unpainted < shown.size(); ++unpainted) shown[unpainted].first = now;
+    });
     auto* next = wizard->Form().ItemAs<QPushButton>(kIdWizardNext);
     const auto asked = Clock::now();
     next->click();
@@ -162,8 +170,9 @@ int main(int argc, char** argv) {
       if (stamp.complete < asked || stamp.complete > cutoff) continue;
       ++written;
       std::size_t k = at;
-      while (k < shown.size() &&
-             (shown[k].second != stamp.firstWord || shown[k].first < stamp.complete)) {
+      while (k < shown.size() && (shown[k].second != stamp.firstWord ||
+                                  shown[k].first < stamp.complete ||
+                                  shown[k].first == Clock::time_point::max())) {
         ++k;
       }
       if (k == shown.size()) continue;  // never shown
@@ -173,13 +182,14 @@ int main(int argc, char** argv) {
     }
     shownFrames = static_cast<int>(shown.size());
     monitor->SetShownObserver({});
+    monitor->SetPaintedObserver({});
     wizard->reject();
   });
   open->click();
   std::printf(
       "signal monitor, paced 9600 baud, %d s: %zu status frames written, %zu shown in "
       "order (%.1f %%), %d shown in all\n"
-      "  from its trailer on the line to bars and texts: median %.2f ms, p99 %.2f ms, "
+      "  from its trailer on the line to the bars painted: median %.2f ms, p99 %.2f ms, "
       "worst %.2f ms\n",
       seconds, written, matched,
       written ? 100.0 * static_cast<double>(matched) / static_cast<double>(written) : 0.0,

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>BackupGuard</name>
-    <message>
-        <source>VELM当前设置的备份无法保存到%1（%2）。
-
-不备份也继续吗？选择“否”则不发送任何数据。</source>
-        <translation>The backup of the VELM&apos;s present settings could not be saved to %1 (%2).
-
-Go on without a backup? Choose “No” and nothing is sent.</translation>
-    </message>
-</context>
-<context>
     <name>AboutDialog</name>
     <message>
         <source>版本 %1，%2 构建</source>
@@ -51,229 +40,14 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
-    <name>MainForm</name>
+    <name>BackupGuard</name>
     <message>
-        <source>Bin File|*.bin|</source>
-        <translation>Firmware file|*.bin|</translation>
-    </message>
-    <message>
-        <source>固件没有升级。</source>
-        <translation> The firmware was not upgraded.</translation>
-    </message>
-    <message>
-        <source>固件更新中：已传输数据包:%1/总数据包数:%2</source>
-        <translation>Upgrading firmware: packets sent: %1 / total packets: %2</translation>
-    </message>
-    <message>
-        <source>配置文件 (*.ini)|*.ini||</source>
-        <translation>Settings file (*.ini)|*.ini||</translation>
-    </message>
-    <message>
-        <source>保存配置文件</source>
-        <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>选择配置文件</source>
-        <translation>Choose a settings file</translation>
-    </message>
-    <message>
-        <source>文件名太短，请重新选择</source>
-        <translation>The file name is too short. Please choose another.</translation>
-    </message>
-    <message>
-        <source>VELM尚未连接，配置文件没有上传：没有发送任何数据。请先连接VELM。</source>
-        <translation>VELM is not connected, so the settings file was not uploaded: nothing was sent. Please connect VELM first.</translation>
-    </message>
-    <message>
-        <source>配置文件上传完成！</source>
-        <translation>Settings file uploaded!</translation>
-    </message>
-    <message>
-        <source>配置文件上传失败：数据没有写入端口。请重新连接后再试。</source>
-        <translation>Settings file upload failed: the data was not written to the port. Please reconnect and try again.</translation>
-    </message>
-    <message>
-        <source>滚转 敏捷性</source>
-        <translation>Roll agility</translation>
-    </message>
-    <message>
-        <source>滚转 感度</source>
-        <translation>Roll gain</translation>
-    </message>
-    <message>
-        <source>俯仰 敏捷性</source>
-        <translation>Pitch agility</translation>
-    </message>
-    <message>
-        <source>俯仰 感度</source>
-        <translation>Pitch gain</translation>
-    </message>
-    <message>
-        <source>尾旋翼 左自旋速度</source>
-        <translation>Tail rotor left spin</translation>
-    </message>
-    <message>
-        <source>尾旋翼 右自旋速度</source>
-        <translation>Tail rotor right spin</translation>
-    </message>
-    <message>
-        <source>尾旋翼 感度</source>
-        <translation>Tail rotor gain</translation>
-    </message>
-    <message>
-        <source>初学者模式</source>
-        <translation>Beginner mode</translation>
-    </message>
-    <message>
-        <source>F-3C模式</source>
-        <translation>F-3C mode</translation>
-    </message>
-    <message>
-        <source>温柔3D模式</source>
-        <translation>Gentle 3D mode</translation>
-    </message>
-    <message>
-        <source>激烈3D模式</source>
-        <translation>Hard 3D mode</translation>
-    </message>
-    <message>
-        <source>3D极限模式</source>
-        <translation>Extreme 3D mode</translation>
-    </message>
-    <message>
-        <source>重置 主旋翼</source>
-        <translation>Reset main rotor</translation>
-    </message>
-    <message>
-        <source>重置 尾旋翼</source>
-        <translation>Reset tail rotor</translation>
-    </message>
-    <message>
-        <source>端口</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>固件升级 打开</source>
-        <translation>Firmware upgrade: open</translation>
-    </message>
-    <message>
-        <source>固件升级 开始升级</source>
-        <translation>Firmware upgrade: start</translation>
-    </message>
-    <message>
-        <source>演示单元</source>
-        <translation>Demo unit</translation>
-    </message>
-    <message>
-        <source>VELM陀螺仪已连接！</source>
-        <translation>VELM gyro connected!</translation>
-    </message>
-    <message>
-        <source>VELM尚未连接！</source>
-        <translation>VELM is not connected!</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>固件文件 %1</source>
-        <translation>Firmware file %1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>打开配置文件</source>
-        <translation>Open settings file</translation>
-    </message>
-    <message>
-        <source>保存配置文件</source>
-        <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>上传配置文件</source>
-        <translation>Upload settings file</translation>
-    </message>
-    <message>
-        <source>退出(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>关于VELM4.0</source>
-        <translation>About VELM4.0</translation>
-    </message>
-    <message>
-        <source>VELM尚未连接！</source>
-        <translation>VELM is not connected!</translation>
-    </message>
-    <message>
-        <source>VELM陀螺仪已连接！</source>
-        <translation>VELM gyro connected!</translation>
-    </message>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>恢复备份…</source>
-        <translation>Restore backup…</translation>
-    </message>
-    <message>
-        <source>链路日志无法写入（%1），已停止记录。</source>
-        <translation>The link log cannot be written (%1); logging has stopped.</translation>
-    </message>
-</context>
-<context>
-    <name>SetupWizard</name>
-    <message>
-        <source>调机向导完成！</source>
-        <translation>Setup wizard complete!</translation>
-    </message>
-    <message>
-        <source>VELM尚未连接！更改不会发送到陀螺仪。</source>
-        <translation>VELM is not connected! Changes do not reach the gyro.</translation>
-    </message>
-</context>
-<context>
-    <name>TailPage</name>
-    <message>
-        <source>尾桨舵机(正向)</source>
-        <translation>Tail servo (normal)</translation>
-    </message>
-    <message>
-        <source>尾桨舵机(反向)</source>
-        <translation>Tail servo (reversed)</translation>
-    </message>
-</context>
-<context>
-    <name>PirouettePage</name>
-    <message>
-        <source>优化方向(正向)</source>
-        <translation>Direction (normal)</translation>
-    </message>
-    <message>
-        <source>优化方向(反向)</source>
-        <translation>Direction (reversed)</translation>
-    </message>
-    <message>
-        <source>退出检查</source>
-        <translation>End check</translation>
-    </message>
-    <message>
-        <source>检查优化方向</source>
-        <translation>Check direction</translation>
-    </message>
-</context>
-<context>
-    <name>SignalMonitorPage</name>
-    <message>
-        <source>未连接</source>
-        <translation>Not connected</translation>
+        <source>VELM当前设置的备份无法保存到%1（%2）。
+
+不备份也继续吗？选择“否”则不发送任何数据。</source>
+        <translation>The backup of the VELM&apos;s present settings could not be saved to %1 (%2).
+
+Go on without a backup? Choose “No” and nothing is sent.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +67,10 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1713,215 @@ lower it</translation>
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Bin File|*.bin|</source>
+        <translation>Firmware file|*.bin|</translation>
+    </message>
+    <message>
+        <source>固件没有升级。</source>
+        <translation> The firmware was not upgraded.</translation>
+    </message>
+    <message>
+        <source>固件更新中：已传输数据包:%1/总数据包数:%2</source>
+        <translation>Upgrading firmware: packets sent: %1 / total packets: %2</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.ini)|*.ini||</source>
+        <translation>Settings file (*.ini)|*.ini||</translation>
+    </message>
+    <message>
+        <source>保存配置文件</source>
+        <translation>Save settings file</translation>
+    </message>
+    <message>
+        <source>选择配置文件</source>
+        <translation>Choose a settings file</translation>
+    </message>
+    <message>
+        <source>文件名太短，请重新选择</source>
+        <translation>The file name is too short. Please choose another.</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接，配置文件没有上传：没有发送任何数据。请先连接VELM。</source>
+        <translation>VELM is not connected, so the settings file was not uploaded: nothing was sent. Please connect VELM first.</translation>
+    </message>
+    <message>
+        <source>配置文件上传完成！</source>
+        <translation>Settings file uploaded!</translation>
+    </message>
+    <message>
+        <source>滚转 敏捷性</source>
+        <translation>Roll agility</translation>
+    </message>
+    <message>
+        <source>滚转 感度</source>
+        <translation>Roll gain</translation>
+    </message>
+    <message>
+        <source>俯仰 敏捷性</source>
+        <translation>Pitch agility</translation>
+    </message>
+    <message>
+        <source>俯仰 感度</source>
+        <translation>Pitch gain</translation>
+    </message>
+    <message>
+        <source>尾旋翼 左自旋速度</source>
+        <translation>Tail rotor left spin</translation>
+    </message>
+    <message>
+        <source>尾旋翼 右自旋速度</source>
+        <translation>Tail rotor right spin</translation>
+    </message>
+    <message>
+        <source>尾旋翼 感度</source>
+        <translation>Tail rotor gain</translation>
+    </message>
+    <message>
+        <source>初学者模式</source>
+        <translation>Beginner mode</translation>
+    </message>
+    <message>
+        <source>F-3C模式</source>
+        <translation>F-3C mode</translation>
+    </message>
+    <message>
+        <source>温柔3D模式</source>
+        <translation>Gentle 3D mode</translation>
+    </message>
+    <message>
+        <source>激烈3D模式</source>
+        <translation>Hard 3D mode</translation>
+    </message>
+    <message>
+        <source>3D极限模式</source>
+        <translation>Extreme 3D mode</translation>
+    </message>
+    <message>
+        <source>重置 主旋翼</source>
+        <translation>Reset main rotor</translation>
+    </message>
+    <message>
+        <source>重置 尾旋翼</source>
+        <translation>Reset tail rotor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>固件升级 打开</source>
+        <translation>Firmware upgrade: open</translation>
+    </message>
+    <message>
+        <source>固件升级 开始升级</source>
+        <translation>Firmware upgrade: start</translation>
+    </message>
+    <message>
+        <source>演示单元</source>
+        <translation>Demo unit</translation>
+    </message>
+    <message>
+        <source>VELM陀螺仪已连接！</source>
+        <translation>VELM gyro connected!</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接！</source>
+        <translation>VELM is not connected!</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>固件文件 %1</source>
+        <translation>Firmware file %1</translation>
+    </message>
+    <message>
+        <source>%1 %2（发送了%3）</source>
+        <translation>%1 %2 (sent %3)</translation>
+    </message>
+    <message>
+        <source>VELM没有接受：%1</source>
+        <translation>The VELM did not take: %1</translation>
+    </message>
+    <message>
+        <source>标出的值还不在VELM中：按“上传配置文件”或更改一项设置发送它们。</source>
+        <translation>The marked values are not on the VELM yet: press “Upload settings file” or change a setting to send them.</translation>
+    </message>
+    <message>
+        <source>%1（尚未上传到VELM）</source>
+        <translation>%1 (not yet on the VELM)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>打开配置文件</source>
+        <translation>Open settings file</translation>
+    </message>
+    <message>
+        <source>保存配置文件</source>
+        <translation>Save settings file</translation>
+    </message>
+    <message>
+        <source>上传配置文件</source>
+        <translation>Upload settings file</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>关于VELM4.0</source>
+        <translation>About VELM4.0</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接！</source>
+        <translation>VELM is not connected!</translation>
+    </message>
+    <message>
+        <source>VELM陀螺仪已连接！</source>
+        <translation>VELM gyro connected!</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>恢复备份…</source>
+        <translation>Restore backup…</translation>
+    </message>
+    <message>
+        <source>链路日志无法写入（%1），已停止记录。</source>
+        <translation>The link log cannot be written (%1); logging has stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>PirouettePage</name>
+    <message>
+        <source>优化方向(正向)</source>
+        <translation>Direction (normal)</translation>
+    </message>
+    <message>
+        <source>优化方向(反向)</source>
+        <translation>Direction (reversed)</translation>
+    </message>
+    <message>
+        <source>退出检查</source>
+        <translation>End check</translation>
+    </message>
+    <message>
+        <source>检查优化方向</source>
+        <translation>Check direction</translation>
+    </message>
+</context>
+<context>
     <name>RestoreBackupDialog</name>
     <message>
         <source>全部重置</source>
@@ -2040,10 +2027,6 @@ lower it</translation>
         <translation>The backup has been restored!</translation>
     </message>
     <message>
-        <source>备份恢复失败：数据没有写入端口。请重新连接后再试。</source>
-        <translation>Restoring the backup failed: the data was not written to the port. Connect again and retry.</translation>
-    </message>
-    <message>
         <source>固件升级前的备份无法读取：%1</source>
         <translation>The backup made before the firmware upgrade cannot be read: %1</translation>
     </message>
@@ -2062,6 +2045,62 @@ lower it</translation>
     <message>
         <source>升级前的设置已恢复！</source>
         <translation>The settings from before the upgrade have been restored!</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizard</name>
+    <message>
+        <source>调机向导完成！</source>
+        <translation>Setup wizard complete!</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接！更改不会发送到陀螺仪。</source>
+        <translation>VELM is not connected! Changes do not reach the gyro.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalMonitorPage</name>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+</context>
+<context>
+    <name>TailPage</name>
+    <message>
+        <source>尾桨舵机(正向)</source>
+        <translation>Tail servo (normal)</translation>
+    </message>
+    <message>
+        <source>尾桨舵机(反向)</source>
+        <translation>Tail servo (reversed)</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRunner</name>
+    <message>
+        <source>VELM尚未连接，预设参数没有发送：没有发送任何数据。请先连接VELM。</source>
+        <translation>VELM is not connected, so the preset was not sent: nothing was sent. Please connect VELM first.</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接，没有恢复出厂设置：没有发送任何数据。请先连接VELM。</source>
+        <translation>VELM is not connected, so the factory settings were not restored: nothing was sent. Please connect VELM first.</translation>
+    </message>
+    <message>
+        <source>VELM没有接受以下%1项设置，它保留了自己的值。VELM中的设置就是表中“VELM中的值”。</source>
+        <translation>The VELM did not take the following %1 setting(s) and kept its own values. The settings on the VELM are those under “In the VELM”.</translation>
+    </message>
+    <message>
+        <source>发送的值</source>
+        <translation>Value sent</translation>
+    </message>
+    <message>
+        <source>VELM没有回报它的设置：无法确认设置已写入。请检查连接，然后重新连接查看VELM中的设置。</source>
+        <translation>The VELM did not report its settings, so it is not known whether they were written. Check the connection, then connect again to see the settings on the VELM.</translation>
+    </message>
+    <message>
+        <source>与VELM的连接在确认之前断开了：无法确认设置已写入。请重新连接查看VELM中的设置。</source>
+        <translation>The connection to the VELM was lost before it confirmed the settings, so it is not known whether they were written. Connect again to see the settings on the VELM.</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,8 @@ void Usage(FILE* to) {
       "                       3800 is the centre, +-1050 full stick); without it the\n"
       "                       sticks sweep slowly\n"
       "  --firmware-out PATH  write each received firmware image to PATH\n"
+      "  --flood HZ           status frames HZ times a second whatever the tool asks\n"
+      "                       (0: as fast as the line takes them), for measuring\n"
       "Faults:\n"
       "  --bad-check N        every Nth frame sent has a wrong check byte\n"
       "  --split              write every answer in two parts, 5 ms apart\n"
@@ -120,6 +122,10 @@ int main(int argc, char** argv) {
       if (i + 1 < argc && argv[i + 1][0] != '-') config.paceBaud = number("a baud rate");
     } else if (a == "--version") {
       config.unit.firmwareVersion = static_cast<std::uint16_t>(number("a number"));
+    } else if (a == "--flood") {
+      const int hz = number("frames a second");
+      config.unit.streamAlways = true;
+      config.unit.statusPeriodMs = hz > 0 ? 1000.0 / hz : 0;
     } else if (a == "--loader") {
       config.unit.startInLoader = true;
     } else if (a == "--announce") {

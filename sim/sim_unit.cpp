@@ -33,6 +33,7 @@ SimUnit::SimUnit(const SimConfig& config) : config_(config) {
   image_[ExtraParam1] = 0;
   image_[RPMCompensate3] = 0;
   if (config_.startInLoader) loader_ = Loader::kWaitFirst;
+  if (config_.streamAlways) nextStatusMs_ = 0;
 }
 
 void SimUnit::Receive(const std::uint8_t* bytes, std::size_t n, double nowMs,
@@ -112,7 +113,7 @@ void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
 
   if (linkMode_ == kModeStatus) {
     nextStatusMs_ = nowMs + config_.statusPeriodMs;
-  } else {
+  } else if (!config_.streamAlways) {
     nextStatusMs_ = -1;
   }
   if (config_.faults.silent) return;

@@ -41,6 +41,10 @@ struct SimConfig {
   // repeats included. 0 answers at once and a quick row of triggers once.
   double loaderAnswerDelayMs = 0;
   double statusPeriodMs = 100;
+  // Status frames every statusPeriodMs (0: as fast as the line takes them)
+  // whatever the tool asks: a unit that floods the line, for measuring
+  // what the tool spends on a stream it did not ask for.
+  bool streamAlways = false;
   // New firmware that starts from the factory settings, as many do.
   bool factorySettingsAfterUpgrade = false;
   // Fixed raw words for the six channels of the status frames (aileron,

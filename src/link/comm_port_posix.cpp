@@ -31,8 +31,12 @@ namespace {
 // are refused rather than piled up.
 constexpr std::size_t kMaxPendingWrite = 1 << 20;
 // After a read the reader rests this long, so that bytes arriving at 9600
-// baud (one a millisecond) are taken a few at a time.
+// baud (one a millisecond) are taken a few at a time; and a millisecond
+// more for every kBytesPerMs it read, so that a line that floods (a
+// pseudo-terminal has no baud rate) cannot take more than about a hundred
+// times what 9600 baud carries.
 constexpr int kReadPauseMs = 2;
+constexpr std::uint64_t kBytesPerMs = 100;
 
 void SleepMs(int ms) {
   timespec ts{ms / 1000, (ms % 1000) * 1000000L};
@@ -514,7 +518,9 @@ int CommPort::ReaderBody(Line& s) {
       }
       // Bytes come at the line's pace: let a few gather before the next
       // read instead of waking for every one.
-      if (bytesRead_ != before) SleepMs(kReadPauseMs);
+      if (bytesRead_ != before) {
+        SleepMs(kReadPauseMs + static_cast<int>((bytesRead_ - before) / kBytesPerMs));
+      }
     }
   }
   return 0;

@@ -127,7 +127,8 @@ void SettingsStore::ReportCondition(std::int8_t condition, bool answersLatest) {
     if (state_[Condition] == AskState::kNone) change.bytes.set(Condition);
   }
   if (answersLatest) Settle(Condition, change);
-  if (change.bytes.any() || change.settled) Tell(change);
+  // A stream of status frames that change nothing is told nothing.
+  if (change.bytes.any()) Tell(change);
 }
 
 void SettingsStore::Reset() {

@@ -55,6 +55,7 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
   const MainFormControls& Controls() const { return controls_; }
   PanelModel& Panel() { return panel_.Model(); }
   PanelControls& PanelParts() { return panel_; }
+  LinkControls& LinkParts() { return link_; }
   TransferRunner& Transfers() { return runner_; }
   QSlider* Slider(std::size_t i) const { return controls_.sliders[i]; }
   QLineEdit* Edit(std::size_t i) const { return controls_.edits[i]; }

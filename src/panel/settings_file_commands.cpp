@@ -25,13 +25,17 @@ TransferRunner::Words UploadWords() {
           QCoreApplication::translate("MainForm",
                                       "VELM尚未连接，配置文件没有上传：没有发送任何数据。"
                                       "请先连接VELM。"),
-          SettingsFileCommands::tr("配置文件中的设置与VELM中的相同，没有发送任何数据。")};
+          QCoreApplication::translate("SettingsFileCommands",
+                                      "配置文件中的设置与VELM中的相同，没有发送任何数据。")};
 }
 
 TransferRunner::Words RestoreWords(const QString& done) {
   return {done,
-          SettingsFileCommands::tr("VELM尚未连接，备份没有恢复：没有发送任何数据。请先连接VELM。"),
-          SettingsFileCommands::tr("备份与VELM中的设置相同，没有发送任何数据。")};
+          QCoreApplication::translate(
+              "SettingsFileCommands",
+              "VELM尚未连接，备份没有恢复：没有发送任何数据。请先连接VELM。"),
+          QCoreApplication::translate("SettingsFileCommands",
+                                      "备份与VELM中的设置相同，没有发送任何数据。")};
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void SignalMonitorPage::OnInitDialog() {
     ShowReading(latest_);
     if (shown_) shown_(latest_);
   });
-  bars_[kThrottle]->installEventFilter(this);
+  for (ChannelBarBase* bar : bars_) bar->installEventFilter(this);
 }
 
 void SignalMonitorPage::SetConditionLabels() {
@@ -177,9 +177,13 @@ void SignalMonitorPage::UpdateControls() {
 }
 
 bool SignalMonitorPage::eventFilter(QObject* watched, QEvent* event) {
-  // The last bar of a frame has been painted: what the pilot sees is there.
-  if (painted_ && event->type() == QEvent::Paint && watched == bars_[kThrottle]) {
+  // A bar is being painted: once the event loop comes back, every widget
+  // the frame changed has been painted with it.
+  if (painted_ && event->type() == QEvent::Paint && !paintNoted_ &&
+      std::find(bars_.begin(), bars_.end(), watched) != bars_.end()) {
+    paintNoted_ = true;
     QTimer::singleShot(0, this, [this] {
+      paintNoted_ = false;
       if (painted_) painted_();
     });
   }

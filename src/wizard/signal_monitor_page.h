@@ -78,6 +78,7 @@ class SignalMonitorPage : public WizardPage {
   QLabel* notConnected_ = nullptr;
   std::function<void(const Reading&)> shown_;
   std::function<void()> painted_;
+  bool paintNoted_ = false;
   Reading latest_;
   class PaintThrottle* liveThrottle_ = nullptr;
 };
