@@ -29,9 +29,9 @@ constexpr LayoutSpec kLayouts[4] = {
     {kIdDeltaWing, 257, {670, 20}},
 };
 
-constexpr int kBars[4] = {1191, 1192, 1193, 1194};
-constexpr int kUp[4] = {1185, 1186, 1187, 1190};
-constexpr int kDown[4] = {1009, 1189, 1188, 1023};
+constexpr int kBars[4] = {kIdTrimBar1, kIdTrimBar2, kIdTrimBar3, kIdTrimBar4};
+constexpr int kUp[4] = {kIdTrimUp1, kIdTrimUp2, kIdTrimUp3, kIdTrimUp4};
+constexpr int kDown[4] = {kIdTrimDown1, kIdTrimDown2, kIdTrimDown3, kIdTrimDown4};
 
 // Each direction's button and captions, in the model's order.
 struct DirectionButton {
@@ -40,19 +40,19 @@ struct DirectionButton {
   const char* reversed;
 };
 constexpr DirectionButton kDirections[7] = {
-    {1174, QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(正)"),
+    {kIdServo1Direction, QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "舵机1(反)")},
-    {1175, QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(正)"),
+    {kIdServo2Direction, QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "舵机2(反)")},
-    {1020, QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(正)"),
+    {kIdServo3Direction, QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "舵机3(反)")},
-    {1021, QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(正)"),
+    {kIdServo4Direction, QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "舵机4(反)")},
-    {1113, QT_TRANSLATE_NOOP("DialogTemplate", "滚转(正)"),
+    {kIdRollDirection, QT_TRANSLATE_NOOP("DialogTemplate", "滚转(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "滚转(反)")},
-    {1115, QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(正)"),
+    {kIdPitchDirection, QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "俯仰(反)")},
-    {1114, QT_TRANSLATE_NOOP("DialogTemplate", "偏航(正)"),
+    {kIdYawDirection, QT_TRANSLATE_NOOP("DialogTemplate", "偏航(正)"),
      QT_TRANSLATE_NOOP("DialogTemplate", "偏航(反)")},
 };
 

@@ -8,7 +8,7 @@
 namespace velm {
 
 CollectivePage::CollectivePage(AppContext& context, QWidget* parent)
-    : SliderPage(context, 215, parent, CollectiveModel(context.unit()), {{1025, 1110, 0}}) {
+    : SliderPage(context, 215, parent, CollectiveModel(context.unit()), {{kIdCollectiveSlider, kIdCollectiveEdit, 0}}) {
   AddPicture(218, {60, 80});  // initial position
   AddPicture(217, {60, 80});  // measuring
 }

@@ -11,11 +11,11 @@ namespace velm {
 ServoDirectionPage::ServoDirectionPage(AppContext& context, QWidget* parent)
     : DirectionPage(context, 197, parent, ServoDirectionModel(context.unit()),
                     {
-                        {1080, QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
+                        {kIdServoDirCh1, QT_TRANSLATE_NOOP("DialogTemplate", "CH1(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH1(反向)")},
-                        {1081, QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"),
+                        {kIdServoDirCh2, QT_TRANSLATE_NOOP("DialogTemplate", "CH2(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH2(反向)")},
-                        {1082, QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"),
+                        {kIdServoDirCh3, QT_TRANSLATE_NOOP("DialogTemplate", "CH3(正向)"),
                          QT_TRANSLATE_NOOP("DialogTemplate", "CH3(反向)")},
                     }) {
   for (unsigned id : {198u, 200u, 201u, 202u, 199u}) AddPicture(id, {370, 170});

@@ -12,7 +12,7 @@
 namespace velm {
 namespace {
 
-constexpr int kBars[3] = {1085, 1084, 1086};  // CH1, CH2, CH3
+constexpr int kBars[3] = {kIdTrimBarCh1, kIdTrimBarCh2, kIdTrimBarCh3};
 
 struct ArrowButton {
   int id;
@@ -20,11 +20,11 @@ struct ArrowButton {
   const char* tip;  // the channel buttons only
 };
 constexpr ArrowButton kArrows[] = {
-    {1089, 206, "CH1"},   {1092, 205, "CH1"},   {1087, 206, "CH2"},   {1088, 205, "CH2"},
-    {1091, 206, "CH3"},   {1090, 205, "CH3"},   {1097, 212, nullptr}, {1098, 206, nullptr},
-    {1099, 205, nullptr}, {1100, 207, nullptr}, {1102, 212, nullptr}, {1093, 206, nullptr},
-    {1103, 205, nullptr}, {1104, 207, nullptr}, {1101, 209, nullptr}, {1095, 208, nullptr},
-    {1094, 210, nullptr}, {1096, 211, nullptr},
+    {kIdTrimUpCh1, 206, "CH1"},   {kIdTrimDownCh1, 205, "CH1"},   {kIdTrimUpCh2, 206, "CH2"},   {kIdTrimDownCh2, 205, "CH2"},
+    {kIdTrimUpCh3, 206, "CH3"},   {kIdTrimDownCh3, 205, "CH3"},   {kIdCollectivePlus5, 212, nullptr}, {kIdCollectivePlus1, 206, nullptr},
+    {kIdCollectiveMinus1, 205, nullptr}, {kIdCollectiveMinus5, 207, nullptr}, {kIdElevatorMinus5, 212, nullptr}, {kIdElevatorMinus1, 206, nullptr},
+    {kIdElevatorPlus1, 205, nullptr}, {kIdElevatorPlus5, 207, nullptr}, {kIdAileronMinus5, 209, nullptr}, {kIdAileronMinus1, 208, nullptr},
+    {kIdAileronPlus1, 210, nullptr}, {kIdAileronPlus5, 211, nullptr},
 };
 
 // Channel buttons: channel and direction of the step (+1 up, -1 down).
@@ -34,7 +34,7 @@ struct ChannelButton {
   int up;
 };
 constexpr ChannelButton kChannelButtons[] = {
-    {1089, 1, +1}, {1092, 1, -1}, {1087, 2, +1}, {1088, 2, -1}, {1091, 3, +1}, {1090, 3, -1},
+    {kIdTrimUpCh1, 1, +1}, {kIdTrimDownCh1, 1, -1}, {kIdTrimUpCh2, 2, +1}, {kIdTrimDownCh2, 2, -1}, {kIdTrimUpCh3, 3, +1}, {kIdTrimDownCh3, 3, -1},
 };
 
 // Swash buttons: the axis they move and by how much.
@@ -44,10 +44,10 @@ struct SwashButton {
   int step;
 };
 constexpr SwashButton kSwashButtons[] = {
-    {1097, Axis::kCollective, +5}, {1098, Axis::kCollective, +1}, {1099, Axis::kCollective, -1},
-    {1100, Axis::kCollective, -5}, {1102, Axis::kElevator, -5},   {1093, Axis::kElevator, -1},
-    {1103, Axis::kElevator, +1},   {1104, Axis::kElevator, +5},   {1101, Axis::kAileron, -5},
-    {1095, Axis::kAileron, -1},    {1094, Axis::kAileron, +1},    {1096, Axis::kAileron, +5},
+    {kIdCollectivePlus5, Axis::kCollective, +5}, {kIdCollectivePlus1, Axis::kCollective, +1}, {kIdCollectiveMinus1, Axis::kCollective, -1},
+    {kIdCollectiveMinus5, Axis::kCollective, -5}, {kIdElevatorMinus5, Axis::kElevator, -5},   {kIdElevatorMinus1, Axis::kElevator, -1},
+    {kIdElevatorPlus1, Axis::kElevator, +1},   {kIdElevatorPlus5, Axis::kElevator, +5},   {kIdAileronMinus5, Axis::kAileron, -5},
+    {kIdAileronMinus1, Axis::kAileron, -1},    {kIdAileronPlus1, Axis::kAileron, +1},    {kIdAileronPlus5, Axis::kAileron, +5},
 };
 
 }  // namespace

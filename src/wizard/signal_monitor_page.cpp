@@ -16,11 +16,6 @@
 namespace velm {
 namespace {
 
-// The tail gain channel's caption and the labels at its ends, which name the
-// conditions instead when the AUX channel switches those.
-constexpr int kIdGainCaption = 1063;
-constexpr int kIdGainLeft = 1060;
-constexpr int kIdGainRight = 1058;
 constexpr int kSkinFailsafe = 208;
 constexpr int kBarLimit = 125;
 
@@ -40,8 +35,9 @@ struct ChannelSpec {
 // In the order of the status frame: aileron, elevator, rudder, collective,
 // tail gain (AUX), throttle.
 constexpr ChannelSpec kChannelSpecs[SignalMonitorPage::kChannels] = {
-    {1040, 1053, -1}, {1039, 1163, -1}, {1041, 1056, -1},
-    {1043, 1050, +1}, {1042, 1059, -1}, {1183, 1184, +1},
+    {kIdAileronBar, kIdAileronValue, -1},       {kIdElevatorBar, kIdElevatorValue, -1},
+    {kIdRudderBar, kIdRudderValue, -1},         {kIdCollectiveBar, kIdCollectiveValue, +1},
+    {kIdTailGainBar, kIdTailGainValue, -1},     {kIdThrottleBar, kIdThrottleValue, +1},
 };
 
 // The texts are written in this order.
@@ -61,7 +57,8 @@ int SignalMonitorPage::ValueOfRaw(int raw) { return StickValueOfRaw(raw); }
 
 void SignalMonitorPage::OnBind(DialogForm& form) {
   for (const ChannelSpec& c : kChannelSpecs) {
-    const bool vertical = c.barId == 1183 || c.barId == 1043 || c.barId == 1039;
+    const bool vertical =
+        c.barId == kIdThrottleBar || c.barId == kIdCollectiveBar || c.barId == kIdElevatorBar;
     form.MakeWith(c.barId, [vertical](QWidget* host) -> QWidget* {
       if (vertical) return new ChannelBar(host);
       return new ChannelHBar(host);

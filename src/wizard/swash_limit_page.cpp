@@ -1,12 +1,14 @@
 #include "wizard/swash_limit_page.h"
 
 #include "controls/framework/app_context.h"
+#include "wizard/wizard_templates.h"
 
 namespace velm {
 
 SwashLimitPage::SwashLimitPage(AppContext& context, QWidget* parent)
     : SliderPage(context, 213, parent, SwashLimitModel(context.unit()),
-                 {{1025, 1106, 145}, {1105, 1107, 145}}) {
+                 {{kIdAileronLimitSlider, kIdAileronLimitEdit, 145},
+                  {kIdElevatorLimitSlider, kIdElevatorLimitEdit, 145}}) {
   AddPicture(250, {10, 180});
   AddPicture(214, {450, 180});
 }

@@ -1,31 +1,31 @@
 #include "wizard/swash_type_page.h"
 
 #include "controls/framework/app_context.h"
+#include "wizard/wizard_templates.h"
 #include "controls/png_button.h"
 #include "dialogs/airframe_dialog.h"
 
 namespace velm {
 namespace {
 
-constexpr int kIdAirframe = 1170;
 
 }  // namespace
 
-// 140CCPM is 1079 and 90CCPM 1078: their ids are not in value order.
+// The 140 and 90 CCPM buttons are not in value order.
 SwashTypePage::SwashTypePage(AppContext& context, QWidget* parent)
     : ChoicePage(context, 190, parent, SwashTypeModel(context.unit()),
                  {
-                     {1075, 191, 1, nullptr},
-                     {1076, 192, 2, nullptr},
-                     {1077, 193, 3, nullptr},
-                     {1079, 194, 4, nullptr},
-                     {1078, 195, 5, nullptr},
+                     {kIdSwashMechanical, 191, 1, nullptr},
+                     {kIdSwashCcpm120, 192, 2, nullptr},
+                     {kIdSwashCcpm135, 193, 3, nullptr},
+                     {kIdSwashCcpm140, 194, 4, nullptr},
+                     {kIdSwashCcpm90, 195, 5, nullptr},
                  }) {
   AddPicture(196, {410, 220});  // the nose direction
 }
 
 void SwashTypePage::OnInitDialog() {
-  PngButton* airframe = form_.Bind<PngButton>(kIdAirframe);
+  PngButton* airframe = form_.Bind<PngButton>(kIdAirframeButton);
   airframe->SetImage(263, "PNG");
   connect(airframe, &PngButton::clicked, this, [this] { OnAirframe(); });
   ChoicePage::OnInitDialog();

@@ -10,7 +10,9 @@ namespace velm {
 
 TailPage::TailPage(AppContext& context, QWidget* parent)
     : SliderPage(context, 219, parent, TailModel(context.unit()),
-                 {{1025, 1119, 0}, {1118, 1120, 145}, {1117, 1121, 145}}),
+                 {{kIdTailNeutralSlider, kIdTailNeutralEdit, 0},
+                  {kIdTailLimitASlider, kIdTailLimitAEdit, 145},
+                  {kIdTailLimitBSlider, kIdTailLimitBEdit, 145}}),
       direction_(context.unit(), {ServoDirCH4}) {
   AddPicture(224, {30, 80});
   AddPicture(225, {265, 365});

@@ -34,6 +34,104 @@ enum PageControlId {
   kIdPirouetteDirection = 1123,
 };
 
+// Each page's own controls, by page. The same number can name different
+// controls on different pages: each page has a template of its own.
+
+// Signal monitor: each channel's bar and its value, in the status frame's
+// order, and the tail gain channel's caption and end labels.
+enum MonitorId {
+  kIdAileronBar = 1040,
+  kIdAileronValue = 1053,
+  kIdElevatorBar = 1039,
+  kIdElevatorValue = 1163,
+  kIdRudderBar = 1041,
+  kIdRudderValue = 1056,
+  kIdCollectiveBar = 1043,
+  kIdCollectiveValue = 1050,
+  kIdTailGainBar = 1042,
+  kIdTailGainValue = 1059,
+  kIdThrottleBar = 1183,
+  kIdThrottleValue = 1184,
+  kIdGainCaption = 1063,
+  kIdGainLeft = 1060,
+  kIdGainRight = 1058,
+};
+
+// Mounting: the three ways.
+enum MountingId { kIdMountingOne = 1066, kIdMountingTwo = 1067, kIdMountingThree = 1068 };
+
+// Servo type: types 0 to 5 (the fourth's id is out of order).
+enum ServoTypeId {
+  kIdServoType0 = 1130,
+  kIdServoType1 = 1131,
+  kIdServoType2 = 1132,
+  kIdServoType3 = 1009,
+  kIdServoType4 = 1133,
+  kIdServoType5 = 1134,
+};
+
+// Swash type: mechanical and the four CCPM plates (140 and 90 are not in
+// value order).
+enum SwashTypeId {
+  kIdSwashMechanical = 1075,
+  kIdSwashCcpm120 = 1076,
+  kIdSwashCcpm135 = 1077,
+  kIdSwashCcpm140 = 1079,
+  kIdSwashCcpm90 = 1078,
+};
+
+// Servo directions CH1 to CH3.
+enum ServoDirectionId { kIdServoDirCh1 = 1080, kIdServoDirCh2 = 1081, kIdServoDirCh3 = 1082 };
+
+// Servo trim: the three bars, each servo's up and down, and the swash
+// plate's buttons by axis and step.
+enum ServoTrimId {
+  kIdTrimBarCh1 = 1085,
+  kIdTrimBarCh2 = 1084,
+  kIdTrimBarCh3 = 1086,
+  kIdTrimUpCh1 = 1089,
+  kIdTrimDownCh1 = 1092,
+  kIdTrimUpCh2 = 1087,
+  kIdTrimDownCh2 = 1088,
+  kIdTrimUpCh3 = 1091,
+  kIdTrimDownCh3 = 1090,
+  kIdCollectivePlus5 = 1097,
+  kIdCollectivePlus1 = 1098,
+  kIdCollectiveMinus1 = 1099,
+  kIdCollectiveMinus5 = 1100,
+  kIdElevatorMinus5 = 1102,
+  kIdElevatorMinus1 = 1093,
+  kIdElevatorPlus1 = 1103,
+  kIdElevatorPlus5 = 1104,
+  kIdAileronMinus5 = 1101,
+  kIdAileronMinus1 = 1095,
+  kIdAileronPlus1 = 1094,
+  kIdAileronPlus5 = 1096,
+};
+
+// The three pages of track bars: each value's track bar and box.
+enum SliderPageId {
+  kIdAileronLimitSlider = 1025,
+  kIdAileronLimitEdit = 1106,
+  kIdElevatorLimitSlider = 1105,
+  kIdElevatorLimitEdit = 1107,
+  kIdCollectiveSlider = 1025,
+  kIdCollectiveEdit = 1110,
+  kIdTailNeutralSlider = 1025,
+  kIdTailNeutralEdit = 1119,
+  kIdTailLimitASlider = 1118,
+  kIdTailLimitAEdit = 1120,
+  kIdTailLimitBSlider = 1117,
+  kIdTailLimitBEdit = 1121,
+};
+
+// Correction directions: elevator (pitch), aileron (roll), tail (yaw).
+enum CorrectionId {
+  kIdPitchCorrection = 1115,
+  kIdRollCorrection = 1113,
+  kIdYawCorrection = 1114,
+};
+
 // A page's template by its number (172, 173, ...).
 const DialogTemplate& PageTemplate(int id);
 
