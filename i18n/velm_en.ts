@@ -1854,6 +1854,10 @@ lower it</translation>
         <source>%1（尚未上传到VELM）</source>
         <translation>%1 (not yet on the VELM)</translation>
     </message>
+    <message>
+        <source>没有发送的值已放弃：显示的是VELM中的设置。</source>
+        <translation> The values not sent were given up: the windows show the settings on the VELM.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

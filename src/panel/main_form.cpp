@@ -1,6 +1,7 @@
 #include "panel/main_form.h"
 
 #include <QStringList>
+#include <utility>
 
 #include <QLabel>
 #include <QPainter>
@@ -34,7 +35,16 @@ MainForm::MainForm(AppContext& context, MainWindow* frame)
       panel_(context, controls_, runner_, this),
       link_(context, frame, controls_, this,
             {.onStateChanged = [this] { ShowLinkState(); },
-             .onConnected = [this] { files_.OnConnected(); }}),
+             .onConnected =
+                 [this] {
+                   if (std::exchange(droppedUnsent_, false) && frame_) {
+                     frame_->SetStatusText(
+                         QCoreApplication::translate("MainWindow", kTextConnected) +
+                         QCoreApplication::translate(
+                             "MainForm", "没有发送的值已放弃：显示的是VELM中的设置。"));
+                   }
+                   files_.OnConnected();
+                 }}),
       firmware_(context, frame, controls_, link_, this),
       files_(context, frame, runner_, this) {
   // Views of the settings follow a stream of reports at most about thirty
@@ -108,10 +118,18 @@ void MainForm::ShowSettingsState(const SettingsChange* change) {
       saidNotOnUnit_ = true;
     }
   } else if (saidNotOnUnit_) {
-    // Sent: the status line says the link's state again.
     saidNotOnUnit_ = false;
-    frame_->SetStatusText(QCoreApplication::translate(
-        "MainWindow", link_.Connected() ? kTextConnected : kTextNotConnected));
+    if (change && change->cause == SettingsChange::Cause::kDropped) {
+      // Given up unsent (a new connection starts from what its unit holds);
+      // said again with "connected", which follows at once.
+      droppedUnsent_ = true;
+      frame_->SetStatusText(QCoreApplication::translate(
+          "MainForm", "没有发送的值已放弃：显示的是VELM中的设置。"));
+    } else {
+      // Sent: the status line says the link's state again.
+      frame_->SetStatusText(QCoreApplication::translate(
+          "MainWindow", link_.Connected() ? kTextConnected : kTextNotConnected));
+    }
   }
 }
 

@@ -111,6 +111,7 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
   QLabel* lamps_ = nullptr;
   PaintThrottle* refresh_ = nullptr;
   bool saidNotOnUnit_ = false;  // the status line says values are not on the unit
+  bool droppedUnsent_ = false;  // a new connection gave up values not sent
   Unit::Subscription subscription_;
 
   QImage unitPicture_;
