@@ -129,10 +129,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   velm::bench::CpuLoad load;
   int seconds = 3;
+  bool monitorOnly = false;
   std::vector<int> rates = {10, 200, 1000, 0};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf("usage: bench_flood [--load] [--seconds S] [--rates 10,200,1000,0]\n"
+      std::printf("usage: bench_flood [--load] [--seconds S] [--rates 10,200,1000,0] "
+                  "[--monitor-only]\n"
                   "The CPU share of the tool's process while a simulated unit floods the\n"
                   "line with status frames, per window; a rate of 0 is unlimited.\n");
       return 0;
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
       load.Start(2);
     } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
       seconds = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--monitor-only") == 0) {
+      monitorOnly = true;
     } else if (std::strcmp(argv[i], "--rates") == 0 && i + 1 < argc) {
       rates = ParseRates(argv[++i]);
     }
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
     context.unit().Close();
     Pump(200);
   }
+  if (monitorOnly) return 0;
 
   std::printf("\nstatus frames written whatever the tool asks (unpaced), %% of a core:\n");
   std::printf("%-22s", "window");

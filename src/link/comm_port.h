@@ -97,7 +97,7 @@ class CommPort {
   // The owner is about to take what waits: the next arrival wakes it again.
   void Rearm() { wakePending_.store(false); }
   static constexpr int kQuietGapMs = 3;
-  static constexpr int kMaxHoldMs = 20;
+  static constexpr int kMaxHoldMs = 50;
 
   // Every byte written or read goes to `tap` (none: nullptr). Once this
   // returns, the earlier tap is no longer called.

@@ -31,11 +31,12 @@ namespace {
 // are refused rather than piled up.
 constexpr std::size_t kMaxPendingWrite = 1 << 20;
 // After a read the reader rests this long, so that bytes arriving at 9600
-// baud (one a millisecond) are taken a few at a time; and a millisecond
+// baud (one a millisecond) are taken ten or so at a time rather than one a
+// wake-up (the end of a frame is seen at most this much later); and a millisecond
 // more for every kBytesPerMs it read, so that a line that floods (a
 // pseudo-terminal has no baud rate) cannot take more than about a hundred
 // times what 9600 baud carries.
-constexpr int kReadPauseMs = 2;
+constexpr int kReadPauseMs = 10;
 constexpr std::uint64_t kBytesPerMs = 100;
 
 void SleepMs(int ms) {
