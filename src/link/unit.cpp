@@ -145,18 +145,26 @@ std::string Unit::FormatVersion(std::uint16_t hundredths) {
 // ---- Taking what the unit sends
 
 void Unit::Pump() {
-  if (pumping_) return;
-  pumping_ = true;
-  // Rearmed first: a burst that arrives while this one is read wakes the
-  // owner again rather than being left behind.
-  port_.Rearm();
-  std::uint8_t buffer[kReadChunk];
-  for (;;) {
-    const std::size_t k = port_.IsOpen() ? port_.ReadBuffered(buffer, sizeof buffer) : 0;
-    if (k == 0) break;
-    Feed({buffer, k});
-    if (!(port_.Options() & CommPort::kReceiveQueue)) break;
+  if (pumping_) {
+    // A subscriber runs an event loop of its own (a message box): the outer
+    // call takes these bytes once it is back.
+    repump_ = true;
+    return;
   }
+  pumping_ = true;
+  std::uint8_t buffer[kReadChunk];
+  do {
+    repump_ = false;
+    // Rearmed first: a burst that arrives while this one is read wakes the
+    // owner again rather than being left behind.
+    port_.Rearm();
+    for (;;) {
+      const std::size_t k = port_.IsOpen() ? port_.ReadBuffered(buffer, sizeof buffer) : 0;
+      if (k == 0) break;
+      Feed({buffer, k});
+      if (!(port_.Options() & CommPort::kReceiveQueue)) break;
+    }
+  } while (repump_);
   pumping_ = false;
   if (port_.IsOpen() && port_.DeviceLost()) OnDeviceLost();
 }

@@ -168,6 +168,7 @@ class Unit {
   std::optional<std::uint16_t> firmwareVersion_;
   bool loaderBusy_ = false;
   bool pumping_ = false;
+  bool repump_ = false;  // a Pump() came in while one was under way
   // The first settings frame of a connection replaces whatever was asked
   // for before it.
   bool firstReport_ = true;
