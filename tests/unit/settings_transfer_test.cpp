@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/unit_frames.h"
 #include "unit/sim_link.h"
 
 namespace velm {
@@ -205,6 +206,41 @@ TEST_F(SettingsTransferTest, TheLinkLostBeforeTheAnswerIsLost) {
   EXPECT_EQ(unit.State(), LinkState::kLost);
   EXPECT_EQ(unit.Settings().Value(RollGainP), kSimRollGainP);
   EXPECT_TRUE(NothingAsked());
+}
+
+// A unit played by hand that answers the query with a status frame first:
+// the condition it carries decides nothing; the settings that follow do.
+TEST(SettingsTransferByHand, AStatusFrameAnsweringTheQueryDecidesNothing) {
+  test::PtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  Unit unit;
+  test::UnitDriver driver(unit);
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
+  // The connect sequence: settings, then status.
+  SettingsImage held = StartImage();
+  held[RollGainP] = 60;
+  held[Condition] = 1;
+  std::uint8_t counter = unit.Link().TxCounter;
+  pty.Write(test::SettingsFrame(counter, held));
+  ASSERT_TRUE(driver.PumpUntil([&] { return unit.State() == LinkState::kWaitingForStatus; }));
+  pty.Write(test::StatusFrame(unit.Link().TxCounter, 400, 1));
+  ASSERT_TRUE(driver.PumpUntil([&] { return unit.Connected(); }));
+  unit.ChooseCondition(2);
+
+  SettingsImage target = held;
+  target[RollGainP] = 77;
+  SettingsTransfer transfer(unit);
+  ASSERT_EQ(transfer.Start(target, BackupAction::kRestore, {}, 0), TransferVerdict::kRunning);
+  // The answer to the query: a status frame with the new condition.
+  pty.Write(test::StatusFrame(unit.Link().TxCounter, 400, 2));
+  driver.PumpFor(200);
+  EXPECT_TRUE(transfer.Running());
+  // Then the settings, which took every value: taken.
+  held[RollGainP] = 77;
+  held[Condition] = 2;
+  pty.Write(test::SettingsFrame(unit.Link().TxCounter, held));
+  ASSERT_TRUE(driver.PumpUntil([&] { return !transfer.Running(); }));
+  EXPECT_EQ(transfer.Verdict(), TransferVerdict::kTaken);
 }
 
 }  // namespace
