@@ -50,6 +50,13 @@ class FirstByte : public velm::TrafficTap {
   Clock::time_point at{};
 };
 
+// Runs the event loop until `done` holds, for ten seconds at most.
+template <typename Done>
+bool PumpUntil(Done done) {
+  for (int i = 0; i < 2000 && !done(); ++i) Pump(5);
+  return done();
+}
+
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -82,7 +89,7 @@ int main(int argc, char** argv) {
   AppContext context(std::move(recorder));
   context.skin().Start("IDR_MYTYPE1", "MYTYPE");
   FirstByte tap;
-  context.unit().port.SetTrafficTap(&tap);
+  context.unit().SetTrafficTap(&tap);
   MainWindow frame(context);
   auto* view = new MainForm(context, &frame);
   view->SetPortSource([&] { return std::vector<std::string>{unit.Path()}; });
@@ -104,6 +111,18 @@ int main(int argc, char** argv) {
   for (int press = 0; press < 2 * presses; ++press) {
     const bool backups = press % 2 == 0;
     const int action = (press / 2) % 2;  // 0: reset all, 1: upload
+    // Every press changes the unit, as only a change is sent: one setting
+    // away from what the unit holds.
+    SettingsStore& settings = context.unit().Settings();
+    const auto away = static_cast<std::int8_t>(10 + press % 50);
+    if (action == 0) {
+      settings.Ask(RollGainP, away);
+      context.unit().SendSettings();
+      if (!PumpUntil([&] { return !settings.AnySent(); })) {
+        std::fprintf(stderr, "the unit did not answer\n");
+        return 1;
+      }
+    }
     context.setBackups(backups ? BackupStore(folder) : BackupStore());
     tap.Arm();
     Clock::time_point from{};
@@ -113,7 +132,7 @@ int main(int argc, char** argv) {
     } else {
       // A file that differs from the unit in one setting, as every upload
       // here must.
-      context.unit().record.RollGainP = static_cast<std::int8_t>(press % 100);
+      settings.Ask(RollGainP, away);
       messages->dialogAnswers.push_back([&answered](QDialog&) {
         answered = Clock::now();
         return static_cast<int>(QDialog::Accepted);
@@ -126,7 +145,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     times[action][backups ? 1 : 0].push_back(Ms(tap.at - from));
-    Pump(20);  // the unit answers
+    // The unit answers, and the read-back ends the transfer.
+    if (!PumpUntil([&] { return !view->Transfers().Running(); })) {
+      std::fprintf(stderr, "press %d was not read back\n", press);
+      return 1;
+    }
   }
   const char* names[2] = {"全部重置 (reset all)", "上传配置文件 (upload)"};
   for (int a = 0; a < 2; ++a) {
@@ -139,7 +162,7 @@ int main(int argc, char** argv) {
                 bench::Percentile(times[a][1], 0.99), on - off);
   }
   std::printf("backups kept at the end: %zu\n", BackupStore(folder).List().size());
-  context.unit().port.SetTrafficTap(nullptr);
+  context.unit().SetTrafficTap(nullptr);
   frame.close();
   return 0;
 }

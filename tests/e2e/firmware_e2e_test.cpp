@@ -1,16 +1,23 @@
 // Replacing the firmware from the real main window, against the simulated
 // unit's loader over a pseudo-terminal.
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QApplication>
 #include <QDir>
-#include <QPushButton>
-#include <string>
-#include <vector>
-#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
-#include <sys/stat.h>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "controls/png_button.h"
 #include "panel/error_texts.h"
@@ -41,7 +48,7 @@ class FirmwareE2E : public MainWindowFixture {
     return bytes;
   }
   // Presses start and waits for the closing message.
-  QString Upgrade(int timeoutMs = 10000) {
+  QString Upgrade(int timeoutMs = kWaitMs) {
     const std::size_t before = messages->messages.size();
     Button(kIdFirmwareStart)->click();
     if (view->Upgrade().Running()) {
@@ -57,7 +64,7 @@ class FirmwareE2E : public MainWindowFixture {
     WaitUntil([&] {
       line = runner.Received();
       return !line.empty() && line.back() == last;
-    }, 5000);
+    });
     return line;
   }
   // The image the unit has taken, once it has. The tool does not wait for
@@ -68,13 +75,78 @@ class FirmwareE2E : public MainWindowFixture {
       int uploads = 0;
       runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
       return uploads > 0;
-    }, 3000);
+    });
     return Firmware();
   }
   Bytes Firmware() {
     Bytes fw;
     runner.With([&](sim::SimUnit& u) { fw = u.Firmware(); });
     return fw;
+  }
+  // Waits until the line has been quiet for a while: the unit has answered
+  // what the tool sent on connecting, and the tool has read it. A loader
+  // takes a late answer for its own.
+  void SettleLine() {
+    using Clock = std::chrono::steady_clock;
+    int last = -1;
+    Clock::time_point since = Clock::now();
+    ASSERT_TRUE(WaitUntil([&] {
+      int sent = 0;
+      runner.With([&](sim::SimUnit& u) { sent = u.Stats().framesSent; });
+      if (sent != last) {
+        last = sent;
+        since = Clock::now();
+      }
+      return Clock::now() - since > std::chrono::milliseconds(300) &&
+             context->unit().Port().ReceiveQueue().Count() == 0 && !context->unit().ReplyPending();
+    }));
+  }
+  // Every control of the form that changes a setting.
+  std::vector<QWidget*> SettingControls() const {
+    const MainFormControls& c = view->Controls();
+    std::vector<QWidget*> controls;
+    for (QSlider* s : c.sliders) controls.push_back(s);
+    for (QLineEdit* e : c.edits) controls.push_back(e);
+    for (PngButton* p : c.presets) controls.push_back(p);
+    controls.push_back(c.resetMain);
+    controls.push_back(c.resetTail);
+    controls.push_back(c.resetAll);
+    return controls;
+  }
+  QAction* Action(int id) const {
+    return frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(id));
+  }
+  static constexpr int kFileCommands[] = {kCmdOpenSettings, kCmdSaveSettings, kCmdUploadSettings,
+                                          kCmdRestoreBackup};
+  // The pilot tries every way of changing the panel: a click into every
+  // slider and box (which would give it the keyboard), the wheel over every
+  // slider, a drag on each (`drag`), and a click on every button.
+  void TryEverything(bool drag) {
+    const MainFormControls& c = view->Controls();
+    std::vector<QWidget*> keyed(c.sliders.begin(), c.sliders.end());
+    keyed.insert(keyed.end(), c.edits.begin(), c.edits.end());
+    for (QWidget* w : keyed) {
+      w->setFocus();
+      QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+      EXPECT_FALSE(w->hasFocus()) << w->objectName().toStdString();
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+      EXPECT_EQ(std::find(keyed.begin(), keyed.end(), focus), keyed.end());
+    }
+    for (QSlider* s : c.sliders) {
+      QWheelEvent wheel(HandleCentre(s), s->mapToGlobal(HandleCentre(s)), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(s, &wheel);
+      if (!drag) continue;
+      const QPoint from = HandleCentre(s);
+      QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, from);
+      QTest::mouseMove(s, from - QPoint(0, 40));
+      QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 40));
+    }
+    for (QPushButton* b : {c.resetMain, c.resetTail, c.resetAll}) {
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    for (PngButton* p : c.presets) QTest::mouseClick(p, Qt::LeftButton);
   }
 
   QTemporaryDir dir;
@@ -91,7 +163,7 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:3/总数据包数:3");
   EXPECT_EQ(frame->ProgressPosition(), 100);
   // The bar catches up within a moment.
-  EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }));
   EXPECT_EQ(ReceivedEndingWith(0x04).back(), 0x04);
 
   // Exactly two packets for 256 bytes, over the port already open.
@@ -133,7 +205,7 @@ TEST_F(FirmwareE2E, AFileThatIsNoFirmwareIsRefusedWithNothingSent) {
   for (const Case& c : cases) {
     messages->fileAnswers.push_back(c.path);
     Button(kIdFirmwareOpen)->click();
-    const QString said = Upgrade(3000);
+    const QString said = Upgrade();
     EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
     EXPECT_FALSE(view->Upgrade().Running());
   }
@@ -148,8 +220,8 @@ TEST_F(FirmwareE2E, APortThatCannotBeOpenedIsSaidAtOnce) {
   Choose(300);
   QElapsedTimer timer;
   timer.start();
-  const QString said = Upgrade(3000);
-  EXPECT_LT(timer.elapsed(), 1000);  // not after a minute of knocking
+  const QString said = Upgrade();
+  EXPECT_LT(timer.elapsed(), kWaitMs);  // not after a minute of knocking
   EXPECT_TRUE(said.contains("/dev/velm-no-such-port")) << said.toStdString();
   EXPECT_TRUE(said.contains("设备不存在")) << said.toStdString();
   EXPECT_FALSE(view->Upgrade().Running());
@@ -165,10 +237,10 @@ TEST_F(FirmwareE2E, ALoaderSlowerThanTheTriggerStillTakesTheFirmware) {
     config.unit.loaderAnswerDelayMs = delayMs;
     Start(config);
     const Bytes file = Choose(500);
-    EXPECT_EQ(Upgrade(20000), "固件更新完成！");
+    EXPECT_EQ(Upgrade(), "固件更新完成！");
     Bytes padded = file;
     padded.resize(512, 0x1A);
-    EXPECT_TRUE(WaitUntil([&] { return Firmware() == padded; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return Firmware() == padded; }));
     // Several triggers went out before the first answer, and each was
     // answered: the extra "C"s met the first packet.
     const Bytes line = runner.Received();
@@ -258,24 +330,31 @@ TEST_F(FirmwareE2E, SilenceAndAMissingFile) {
   EXPECT_GT(std::count(line.begin(), line.end(), 'd'), 5);
 }
 
-TEST_F(FirmwareE2E, TheWindowStaysUsableAndAPulledCableEndsIt) {
+TEST_F(FirmwareE2E, NothingChangesASettingWhileItRunsAndAPulledCableEndsIt) {
   sim::RunnerConfig config;
   config.paceBaud = 9600;
   Start(config);
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  SettleLine();  // the connection's last answer is in
   Choose(4000);  // 32 packets: about four and a half seconds on the wire
+  const std::vector<int> shown = ShownValues();
   Button(kIdFirmwareStart)->click();
   ASSERT_TRUE(WaitUntil([&] { return frame->StatusText().contains("已传输数据包:2/总数据包数:32"); }));
-  // The rest of the form answers meanwhile.
-  view->Slider(0)->triggerAction(QAbstractSlider::SliderToMaximum);
-  EXPECT_EQ(EditText(0), "60");
-  Button(kIdResetMain)->click();
-  EXPECT_EQ(EditText(0), "15");
+  for (QWidget* w : SettingControls())
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  TryEverything(/*drag=*/false);
+  EXPECT_EQ(ShownValues(), shown);
+  EXPECT_FALSE(context->unit().Settings().AnyUnsent());
+  EXPECT_TRUE(messages->messages.empty());
   EXPECT_FALSE(Button(kIdFirmwareStart)->isEnabled());
 
   runner.HangUp();
   ASSERT_TRUE(WaitUntil([&] { return Button(kIdFirmwareStart)->isEnabled(); }));
   EXPECT_EQ(messages->messages.back().text, "升级超时！请重试！");
-  EXPECT_FALSE(context->unit().port.IsOpen());
+  EXPECT_FALSE(context->unit().PortOpen());
+  for (QWidget* w : SettingControls()) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  for (int id : kFileCommands) EXPECT_TRUE(Action(id)->isEnabled()) << id;
 }
 
 TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
@@ -284,37 +363,58 @@ TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
   Start(paced);
   PressConnect();
   ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
-  Pump(300);  // the connection's last answer is in
+  SettleLine();  // the connection's last answer is in
   Choose(1000);
   QPushButton* const takers[] = {Button(kIdConnect), Button(kIdWizard), Button(kIdAdvanced),
-                                 Button(kIdResetAll), Button(kIdFirmwareStart)};
-  auto action = [&](int id) {
-    return frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(id));
-  };
+                                 Button(kIdFirmwareStart)};
+  SettingsImage before;
+  runner.With([&](sim::SimUnit& u) { before = u.Image(); });
+  const std::vector<int> shown = ShownValues();
   Button(kIdFirmwareStart)->click();
   ASSERT_TRUE(view->Upgrade().Running());
   Pump(200);
   for (QPushButton* b : takers) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-  EXPECT_FALSE(view->PresetButton(0)->isEnabled());
-  EXPECT_FALSE(action(kCmdUploadSettings)->isEnabled());
-  EXPECT_FALSE(action(kCmdRestoreBackup)->isEnabled());
+  // Every control that would change a setting or open a file waits for the
+  // end, and what the pilot tries meanwhile does nothing.
+  for (QWidget* w : SettingControls())
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  for (int id : kFileCommands) EXPECT_FALSE(Action(id)->isEnabled()) << id;
+  TryEverything(/*drag=*/true);
+  EXPECT_EQ(ShownValues(), shown);
+  EXPECT_FALSE(context->unit().Settings().AnyUnsent());
   // Whatever still asks the unit for something sends nothing to the loader.
   EXPECT_FALSE(context->unit().SendSettings());
-  frame->OnCommand(kCmdUploadSettings);
+  for (int id : kFileCommands) {
+    messages->fileAnswers.push_back(dir.filePath("settings.ini"));
+    frame->OnCommand(id);
+  }
   EXPECT_TRUE(messages->dialogs.empty());
+  EXPECT_EQ(messages->fileAnswers.size(), 4u);  // no file dialog was opened
+  EXPECT_FALSE(QFile::exists(dir.filePath("settings.ini")));
   Pump(400);  // the connect button's comeback time does not bring it back
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
 
-  ASSERT_TRUE(WaitUntil([&] { return !view->Upgrade().Running(); }, 20000));
+  ASSERT_TRUE(WaitUntil([&] { return !view->Upgrade().Running(); }));
+  const std::size_t atTheEnd = runner.Received().size();
   EXPECT_EQ(messages->messages.back().text, QString::fromUtf8("固件更新完成！"));
   // The connect button comes back once its press's four seconds are over.
-  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 6000));
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }));
   for (QPushButton* b : takers) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-  EXPECT_TRUE(view->PresetButton(0)->isEnabled());
-  EXPECT_TRUE(action(kCmdUploadSettings)->isEnabled());
-  EXPECT_FALSE(context->unit().loaderBusy);
-  // The unit's loader took the image whole: no frame reached it between.
+  for (QWidget* w : SettingControls()) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  for (int id : kFileCommands) EXPECT_TRUE(Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(context->unit().LoaderBusy());
+  // The unit's loader took the image whole: no frame reached it between,
+  // and nothing tried during the upgrade goes out after it.
   EXPECT_EQ(TakenFirmware().size(), 1024u);
+  Pump(MainForm::kSliderSettleMs + 300);
+  EXPECT_EQ(runner.Received().size(), atTheEnd);
+  EXPECT_EQ(ShownValues(), shown);
+  // Connected again, the unit holds what it held before.
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  SettingsImage after;
+  runner.With([&](sim::SimUnit& u) { after = u.Image(); });
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

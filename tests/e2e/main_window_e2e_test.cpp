@@ -68,7 +68,7 @@ TEST_F(MainWindowE2E, ConnectsShowsTheUnitAndSeesItGo) {
   runner.HangUp();
   ASSERT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }));
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_FALSE(context->unit().port.IsOpen());
+  EXPECT_FALSE(context->unit().PortOpen());
   EXPECT_TRUE(Button(kIdConnect)->isEnabled());
 }
 
@@ -125,7 +125,7 @@ TEST_F(MainWindowE2E, ANoisySplitLineStillConnects) {
   StartUnit(config);
   Open({runner.Path()});
   PressConnect();
-  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }, 10000));
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
   EXPECT_EQ(EditText(6), "117");
 }
 
@@ -138,7 +138,7 @@ TEST_F(MainWindowE2E, ASilentUnitNeverTurnsTheLampsGreen) {
   Pump(1000);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 15000));
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }));
 }
 
 TEST_F(MainWindowE2E, APortThatCannotBeOpenedSaysWhyInTheStatusLine) {
@@ -165,7 +165,7 @@ TEST_F(MainWindowE2E, APortThatCannotBeOpenedSaysWhyInTheStatusLine) {
         << frame->StatusText().toStdString();
     EXPECT_FALSE(view->LampsGreen());
     EXPECT_FALSE(Button(kIdConnect)->isEnabled());  // back after about four seconds
-    EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
+    EXPECT_EQ(context->unit().Port().BytesWritten(), 0u);
     TearDown();
   }
 }
@@ -183,39 +183,51 @@ TEST_F(MainWindowE2E, APulledCableReachesTheMainWindowWhileADialogIsOpen) {
   bool drained = false;
   bool lineBefore = true;
   bool lineAfter = false;
+  bool followed = false;
   std::uint64_t writtenAfter = 0;
-  std::size_t deliveredWhileDead = 1;
+  std::size_t pumpedWhileDead = 1;
   QTimer::singleShot(50, [&] {
     auto* dialog = dynamic_cast<AdvancedDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     lineBefore = dialog->LinkLine()->isVisible();
-    // A second of status frames goes nowhere but must not pile up.
+    // A second of status frames goes to every window and must not pile up.
     Pump(1000);
-    drained = unit.port.ReceiveQueue().Count() < 2 * kWireFrameSize &&
-              unit.port.DroppedBytes() == 0;
+    drained =
+        unit.Port().ReceiveQueue().Count() < 2 * kWireFrameSize && unit.Port().DroppedBytes() == 0;
+    // The unit's settings reach the dialog and the main window behind it.
+    runner.With([](sim::SimUnit& u) {
+      u.Image()[PitchAgility] = 44;
+      u.Image()[PitchGainP] = 77;
+    });
+    unit.AskForSettings();
+    followed = WaitUntil([&] {
+      return dialog->Form().ItemAs<QLineEdit>(1139)->text() == "77" &&
+             view->Edit(0)->text() == "44";
+    });
     runner.HangUp();
-    redWhileOpen = WaitUntil([&] { return !view->LampsGreen(); }, 5000);
+    redWhileOpen = WaitUntil([&] { return !view->LampsGreen(); });
     // The dialog says so where the pilot is looking; what it still does
     // reaches no port, and nothing keeps running.
     lineAfter = dialog->LinkLine()->isVisible();
-    const std::uint64_t written = unit.port.BytesWritten();
-    const std::size_t delivered = context->router().Delivered();
+    const std::uint64_t written = unit.Port().BytesWritten();
+    const std::size_t pumps = context->pump().Pumps();
     dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
     Pump(500);
-    writtenAfter = unit.port.BytesWritten() - written;
-    deliveredWhileDead = context->router().Delivered() - delivered;
+    writtenAfter = unit.Port().BytesWritten() - written;
+    pumpedWhileDead = context->pump().Pumps() - pumps;
     dialog->close();
   });
   Button(kIdAdvanced)->click();  // the advanced dialog, modal until the timer closes it
   EXPECT_TRUE(drained);
+  EXPECT_TRUE(followed);
   EXPECT_TRUE(redWhileOpen);
   EXPECT_FALSE(lineBefore);
   EXPECT_TRUE(lineAfter);
   EXPECT_EQ(writtenAfter, 0u);
-  EXPECT_EQ(deliveredWhileDead, 0u);
+  EXPECT_EQ(pumpedWhileDead, 0u);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_FALSE(unit.port.IsOpen());
+  EXPECT_FALSE(unit.PortOpen());
   EXPECT_TRUE(Button(kIdConnect)->isEnabled());
 }
 
@@ -245,14 +257,12 @@ TEST_F(MainWindowE2E, TheWizardTakesTheLinkAndGivesItBack) {
     WaitUntil([&] {
       runner.With([&](sim::SimUnit& u) { streamed = u.Stats().framesSent; });
       return monitor->ValueText(SignalMonitorPage::kThrottle) != "0";
-    }, 5000);
+    });
     next();
     next();  // on to the servo type
     EXPECT_EQ(wizard.CurrentPage(), 5);
-    EXPECT_EQ(context->router().NotifyWindow(), wizard.Page(5));
   });
   EXPECT_GT(streamed, 3);
-  EXPECT_EQ(context->router().NotifyWindow(), view);
   // The unit was told to be quiet; the main window reads the link again.
   int mode = -1;
   ASSERT_TRUE(WaitUntil([&] {
@@ -280,7 +290,7 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
     EXPECT_TRUE(monitor->LinkShownAlive());
     EXPECT_TRUE(monitor->Bar(SignalMonitorPage::kThrottle)->isEnabled());
     runner.HangUp();
-    EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }));
     // The monitor greys its bars and says the unit is gone; so does the
     // wizard, under every page.
     EXPECT_FALSE(monitor->LinkShownAlive());
@@ -289,19 +299,20 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
     SaveGrab(wizard.grab(), "wizard_monitor_unplugged");
     // Nothing spins, piles up or goes out while the wizard stays open on a
     // dead line.
-    const std::size_t delivered = context->router().Delivered();
+    const std::size_t pumps = context->pump().Pumps();
+    const std::uint64_t written = context->unit().Port().BytesWritten();
     monitor->Form().ItemAs<QPushButton>(1162)->click();  // the failsafe
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     Pump(500);
-    EXPECT_EQ(context->router().Delivered(), delivered);
+    EXPECT_EQ(context->pump().Pumps(), pumps);
+    EXPECT_EQ(context->unit().Port().BytesWritten(), written);
     EXPECT_TRUE(wizard.LinkLine()->isVisible());
-    queued = context->unit().port.ReceiveQueue().Count();
+    queued = context->unit().Port().ReceiveQueue().Count();
   });
   EXPECT_LT(queued, 2 * kWireFrameSize);
   EXPECT_FALSE(view->LampsGreen());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_FALSE(context->unit().port.IsOpen());
-  EXPECT_EQ(context->router().NotifyWindow(), view);
+  EXPECT_FALSE(context->unit().PortOpen());
 
   // Connected again, the wizard opened anew is alive.
   sim::SimRunner again;
@@ -319,7 +330,7 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     alive = !wizard.LinkLine()->isVisible() && monitor->LinkShownAlive();
-    moving = WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kThrottle) != "0"; }, 5000);
+    moving = WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kThrottle) != "0"; });
   });
   EXPECT_TRUE(alive);
   EXPECT_TRUE(moving);
@@ -375,15 +386,17 @@ TEST_F(MainWindowE2E, EveryPageChangesTheUnitAsItSays) {
     wizard.Form().ItemAs<QPushButton>(kIdWizardFinish)->click();
   });
   EXPECT_EQ(messages->messages.back().text, "调机向导完成！");
-  // What the unit holds is what the pages sent.
-  const SettingsImage& tool = context->unit().image;
+  // What the unit holds is what the pages sent, and what the tool knows it
+  // holds: every value the pages asked for was settled by its answers.
+  SettingsImage tool;
   SettingsImage unit;
   int failsafes = 0;
   auto same = [&] {
+    tool = context->unit().Settings().Values();
     for (std::size_t i = 0; i < kImageSize; ++i) {
       if (i != Condition && unit[i] != tool[i]) return false;
     }
-    return true;
+    return !context->unit().Settings().AnySent();
   };
   EXPECT_TRUE(WaitUntil([&] {
     runner.With([&](sim::SimUnit& u) {

@@ -17,6 +17,7 @@
 #include "link/traffic_tap.h"
 #include "panel/changes_dialog.h"
 #include "panel/restore_backup_dialog.h"
+#include "panel/setting_labels.h"
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
@@ -82,7 +83,7 @@ class SafetyNetE2E : public MainWindowFixture {
       u.Image()[PitchAgility] = 52;
     });
     Open({runner.Path()}, [&](AppContext& ctx) { ctx.setBackups(BackupStore(folder_)); });
-    context->unit().port.SetTrafficTap(tap.get());
+    context->unit().SetTrafficTap(tap.get());
     PressConnect();
     ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
     Settle();
@@ -103,11 +104,11 @@ class SafetyNetE2E : public MainWindowFixture {
         since = Clock::now();
       }
       return Clock::now() - since > std::chrono::milliseconds(300) &&
-             context->unit().port.ReceiveQueue().Count() == 0;
-    }, 5000);
+             context->unit().Port().ReceiveQueue().Count() == 0;
+    });
   }
   void TearDown() override {
-    if (context) context->unit().port.SetTrafficTap(nullptr);
+    if (context) context->unit().SetTrafficTap(nullptr);
     MainWindowFixture::TearDown();
   }
 
@@ -119,12 +120,14 @@ class SafetyNetE2E : public MainWindowFixture {
     image[Condition] = 0;
     return image;
   }
-  // What the tool says the unit holds, the same way.
+  // What the tool says the unit holds (what it last reported), the same way.
   SettingsImage Held() const {
-    SettingsImage image = context->unit().held.value_or(SettingsImage{});
+    SettingsImage image = context->unit().Settings().Reported();
     image[Condition] = 0;
     return image;
   }
+  // The transfer under way has its verdict.
+  bool TransferDone() const { return !view->Transfers().Running(); }
   std::vector<BackupEntry> Backups() const { return BackupStore(folder_).List(); }
   SettingsImage BackupImage(const std::string& path) {
     SettingsRecord record;
@@ -148,6 +151,21 @@ class SafetyNetE2E : public MainWindowFixture {
   bool LastMessageIs(const char* text) {
     return !messages->messages.empty() && messages->messages.back().text == QString::fromUtf8(text);
   }
+  bool AnyMessageIs(const char* text) {
+    for (const auto& m : messages->messages) {
+      if (m.text == QString::fromUtf8(text)) return true;
+    }
+    return false;
+  }
+  // "恢复备份…" with the backup in row `row` of the list chosen (0: the newest).
+  void RestoreBackup(int row) {
+    messages->dialogAnswers.push_back([row](QDialog& d) {
+      auto& dialog = static_cast<RestoreBackupDialog&>(d);
+      dialog.List()->selectRow(row);
+      return dialog.Chosen() ? QDialog::Accepted : QDialog::Rejected;
+    });
+    frame->OnCommand(kCmdRestoreBackup);
+  }
 
   QTemporaryDir dir;
   sim::SimRunner runner;
@@ -167,7 +185,7 @@ TEST_F(SafetyNetE2E, EachActionBacksUpTheUnitOnceBeforeItsFirstByte) {
   const Action actions[] = {
       {"upload", BackupAction::kUpload,
        [&] {
-         context->unit().record.RollGainP = 90;
+         context->unit().Settings().Ask(RollGainP, 90);
          messages->dialogAnswers.push_back(Accept);
          frame->OnCommand(kCmdUploadSettings);
        },
@@ -198,13 +216,14 @@ TEST_F(SafetyNetE2E, EachActionBacksUpTheUnitOnceBeforeItsFirstByte) {
     const SettingsImage before = UnitImage();
     tap->Arm();
     a.run();
-    ASSERT_TRUE(WaitUntil([&] { return tap->Seen(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return tap->Seen(); }));
     EXPECT_EQ(tap->backups, static_cast<int>(count + 1)) << "the backup is there at the first byte";
     if (a.done) {
-      ASSERT_TRUE(WaitUntil([&] { return LastMessageIs(a.done); }, 10000));
+      ASSERT_TRUE(WaitUntil([&] { return LastMessageIs(a.done); }));
     }
-    // The unit has taken what was sent before the next action starts.
-    ASSERT_TRUE(WaitUntil([&] { return UnitImage() == Held(); }, 5000));
+    // The unit has taken what was sent, and said so, before the next action
+    // starts.
+    ASSERT_TRUE(WaitUntil([&] { return TransferDone() && UnitImage() == Held(); }));
     Pump(100);
     const auto list = Backups();
     ASSERT_EQ(list.size(), ++count);
@@ -235,7 +254,7 @@ TEST_F(SafetyNetE2E, ABackupThatCannotBeWrittenAsksAndNoSendsNothing) {
       {"preset", [&] { view->PresetButton(0)->click(); }},
       {"upload",
        [&] {
-         context->unit().record.RollGainP = 91;
+         context->unit().Settings().Ask(RollGainP, 91);
          messages->dialogAnswers.push_back(Accept);
          frame->OnCommand(kCmdUploadSettings);
        }},
@@ -267,16 +286,16 @@ TEST_F(SafetyNetE2E, ABackupThatCannotBeWrittenAsksAndNoSendsNothing) {
   messages->answers.push_back(true);
   tap->Arm();
   Button(kIdResetAll)->click();
-  EXPECT_TRUE(WaitUntil([&] { return tap->Seen(); }, 5000));
-  EXPECT_TRUE(WaitUntil([&] { return UnitImage()[RollGainP] != 66; }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return tap->Seen(); }));
+  EXPECT_TRUE(WaitUntil([&] { return UnitImage()[RollGainP] != 66; }));
 }
 
 TEST_F(SafetyNetE2E, AnUploadShowsWhatChangesAndSendsOnlyWhenTold) {
   Connect();
   Unit& unit = context->unit();
-  unit.record.RollGainP = 90;
-  unit.record.TailGainI = 30;
-  const SettingsImage image = unit.image;
+  unit.Settings().Ask(RollGainP, 90);
+  unit.Settings().Ask(TailGainI, 30);
+  const SettingsImage image = unit.Settings().Values();
   std::vector<std::vector<QString>> rows;
   QString intro;
   messages->dialogAnswers.push_back([&](QDialog& d) {
@@ -296,24 +315,26 @@ TEST_F(SafetyNetE2E, AnUploadShowsWhatChangesAndSendsOnlyWhenTold) {
   };
   EXPECT_EQ(rows, expected);
   EXPECT_TRUE(intro.contains('2'));
-  // Cancelled: nothing sent, nothing backed up, the working image as it was.
+  // Cancelled: nothing sent, nothing backed up, the values shown as they were.
   Pump(200);
   EXPECT_EQ(UnitImage(), setup);
   EXPECT_TRUE(Backups().empty());
-  EXPECT_EQ(unit.image, image);
+  EXPECT_EQ(unit.Settings().Values(), image);
   EXPECT_TRUE(messages->messages.empty());
 
   messages->dialogAnswers.push_back(Accept);
   frame->OnCommand(kCmdUploadSettings);
-  ASSERT_TRUE(WaitUntil([&] { return UnitImage()[RollGainP] == 90; }));
+  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("配置文件上传完成！"); }));
+  EXPECT_EQ(UnitImage()[RollGainP], 90);
   EXPECT_EQ(UnitImage()[TailGainI], 30);
-  EXPECT_TRUE(LastMessageIs("配置文件上传完成！"));
+  EXPECT_EQ(Held(), UnitImage());  // said once the unit reported them back
 
   // The same again: nothing differs, so nothing is sent and no dialog shown.
   const std::size_t received = runner.Received().size();
   frame->OnCommand(kCmdUploadSettings);
   EXPECT_EQ(messages->dialogs.size(), 2u);
-  EXPECT_TRUE(LastMessageIs("配置文件中的设置与VELM中的相同，没有发送任何数据。"));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return LastMessageIs("配置文件中的设置与VELM中的相同，没有发送任何数据。"); }));
   Pump(200);
   EXPECT_EQ(runner.Received().size(), received);
   EXPECT_EQ(Backups().size(), 1u);
@@ -333,9 +354,10 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   ASSERT_EQ(messages->dialogs.size(), 1u);
 
   Button(kIdResetAll)->click();
-  Pump(100);
-  view->PresetButton(1)->click();
-  ASSERT_TRUE(WaitUntil([&] { return Backups().size() == 2 && UnitImage() == Held(); }));
+  ASSERT_TRUE(WaitUntil([&] { return TransferDone(); }));
+  view->PresetButton(4)->click();
+  ASSERT_TRUE(
+      WaitUntil([&] { return TransferDone() && Backups().size() == 2 && UnitImage() == Held(); }));
   const SettingsImage afterPreset = UnitImage();
   std::vector<std::vector<QString>> rows;
   messages->dialogAnswers.push_back([&](QDialog& d) {
@@ -358,9 +380,10 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   EXPECT_NE(std::find(rows.begin(), rows.end(), receiver), rows.end());
   // Everything the unit had before the reset is back, also what no settings
   // file carries (the receiver, the governor).
-  ASSERT_TRUE(WaitUntil([&] { return UnitImage() == setup; }));
-  EXPECT_TRUE(LastMessageIs("备份已恢复！"));
-  EXPECT_EQ(view->Panel().Value(kPitchAgility), 52);
+  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("备份已恢复！"); }));
+  EXPECT_EQ(UnitImage(), setup);
+  EXPECT_EQ(Held(), setup);
+  EXPECT_TRUE(WaitUntil([&] { return view->Panel().Value(kPitchAgility) == 52; }));
   ASSERT_EQ(Backups().size(), 3u);
   EXPECT_EQ(Backups()[0].action, BackupAction::kRestore);
 
@@ -372,7 +395,9 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
     return QDialog::Accepted;
   });
   frame->OnCommand(kCmdRestoreBackup);
-  EXPECT_TRUE(messages->messages.back().text.contains(QString::fromUtf8("没有发送任何数据")));
+  EXPECT_TRUE(WaitUntil([&] {
+    return messages->messages.back().text.contains(QString::fromUtf8("没有发送任何数据"));
+  }));
   EXPECT_EQ(Backups().size(), 3u);
 }
 
@@ -394,7 +419,7 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
       int uploads = 0;
       runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
       return uploads == 1;
-    }, 5000));
+    }));
     EXPECT_NE(UnitImage(), setup);
     EXPECT_TRUE(messages->dialogs.empty()) << "not before the unit is connected again";
 
@@ -409,9 +434,11 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
     const std::vector<QString> rollP = {QString::fromUtf8("滚转感度P"), "80", "66"};
     EXPECT_NE(std::find(rows.begin(), rows.end(), rollP), rows.end());
     if (restore) {
-      // The bytes at the far end are the pilot's again.
-      ASSERT_TRUE(WaitUntil([&] { return UnitImage() == setup; }));
-      EXPECT_TRUE(LastMessageIs("升级前的设置已恢复！"));
+      // The bytes at the far end are the pilot's again, and said so once the
+      // unit reported them back.
+      ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("升级前的设置已恢复！"); }));
+      EXPECT_EQ(UnitImage(), setup);
+      EXPECT_EQ(Held(), setup);
       EXPECT_EQ(Backups()[0].action, BackupAction::kRestore);
     } else {
       Pump(300);
@@ -421,6 +448,95 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
     PressConnect();
     Pump(500);
     EXPECT_EQ(messages->dialogs.size(), 1u);
+    TearDown();
+    runner.Stop();
+  }
+}
+
+// The unit answers a restore in a way that confirms less than was sent: it
+// keeps one setting of its own, or never reports back. Neither is called
+// done; the pilot sees what the unit did not take, and the tool goes by what
+// the unit reported.
+TEST_F(SafetyNetE2E, ARestoreTheUnitDidNotConfirmIsNeverCalledDone) {
+  enum Fault { kKeepsOne, kSilent };
+  for (const Fault fault : {kKeepsOne, kSilent}) {
+    SCOPED_TRACE(fault == kKeepsOne ? "keeps the pitch agility" : "silent");
+    Connect({}, dir.filePath(QStringLiteral("backups%1").arg(fault)).toStdString());
+    // "全部重置" backs up the afternoon's setup and puts the factory
+    // settings in its place.
+    Button(kIdResetAll)->click();
+    ASSERT_TRUE(WaitUntil([&] { return TransferDone() && Backups().size() == 1; }));
+    const SettingsImage factory = UnitImage();
+    ASSERT_EQ(Held(), factory);
+    ASSERT_NE(factory[PitchAgility], setup[PitchAgility]);
+    runner.With([&](sim::SimUnit& u) {
+      if (fault == kKeepsOne) u.Faults().keepByte = PitchAgility;
+      if (fault == kSilent) u.Faults().silent = true;
+    });
+
+    std::vector<std::vector<QString>> notTaken;
+    RestoreBackup(0);
+    messages->dialogAnswers.push_back([&](QDialog& d) {
+      notTaken = Rows(static_cast<ChangesDialog&>(d).Table());
+      return QDialog::Accepted;
+    });
+    // The verdict is told once the event that settled it is over: the list
+    // of what was not taken, or the message that the unit did not answer.
+    ASSERT_TRUE(WaitUntil([&] {
+      return TransferDone() &&
+             (fault == kKeepsOne ? messages->dialogs.size() == 2 : !messages->messages.empty());
+    }));
+    EXPECT_FALSE(AnyMessageIs("备份已恢复！"));
+    // What the tool now knows the unit holds.
+    SettingsImage known = factory;
+    if (fault == kKeepsOne) {
+      ASSERT_EQ(messages->dialogs.size(), 2u);
+      EXPECT_EQ(messages->dialogs[1], QStringLiteral("notTakenDialog"));
+      const std::vector<std::vector<QString>> kept = {{SettingLabel(PitchAgility),
+                                                       QString::number(factory[PitchAgility]),
+                                                       QString::number(setup[PitchAgility])}};
+      EXPECT_EQ(notTaken, kept);
+      known = setup;
+      known[PitchAgility] = factory[PitchAgility];
+      EXPECT_EQ(UnitImage(), known);
+      EXPECT_TRUE(frame->StatusText().startsWith("VELM没有接受"))
+          << frame->StatusText().toStdString();
+    } else {
+      EXPECT_TRUE(messages->messages.back().text.contains("VELM没有回报它的设置"))
+          << messages->messages.back().text.toStdString();
+      EXPECT_EQ(messages->dialogs.size(), 1u);  // the list only
+    }
+    // The store and the panel show what the unit reported, nothing waits
+    // to be sent, and nothing is marked.
+    EXPECT_EQ(Held(), known);
+    EXPECT_FALSE(context->unit().Settings().AnySent());
+    EXPECT_FALSE(context->unit().Settings().AnyUnsent());
+    EXPECT_EQ(context->unit().Settings().Value(PitchAgility), known[PitchAgility]);
+    EXPECT_TRUE(WaitUntil([&] {
+      return EditText(kPitchAgility) == QString::number(known[PitchAgility]) &&
+             !view->PanelParts().Marked(kPitchAgility);
+    }));
+
+    if (fault == kKeepsOne) {
+      // The backup list compares with what the unit holds, and the next
+      // backup (before another reset) holds it, not what was sent.
+      std::vector<std::vector<QString>> rows;
+      messages->dialogAnswers.push_back([&](QDialog& d) {
+        auto& dialog = static_cast<RestoreBackupDialog&>(d);
+        dialog.List()->selectRow(1);  // the first reset's, of the setup
+        rows = Rows(dialog.Changes());
+        return QDialog::Rejected;
+      });
+      frame->OnCommand(kCmdRestoreBackup);
+      const std::vector<std::vector<QString>> differs = {{SettingLabel(PitchAgility),
+                                                          QString::number(factory[PitchAgility]),
+                                                          QString::number(setup[PitchAgility])}};
+      EXPECT_EQ(rows, differs);
+      Button(kIdResetAll)->click();
+      ASSERT_TRUE(WaitUntil([&] { return TransferDone() && Backups().size() == 3; }));
+      EXPECT_EQ(Backups()[0].action, BackupAction::kResetAll);
+      EXPECT_EQ(BackupImage(Backups()[0].path), known);
+    }
     TearDown();
     runner.Stop();
   }

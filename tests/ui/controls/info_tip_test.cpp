@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "qt_printers.h"
+#include "support/pty_pair.h"
 #include "support/widget_grab.h"
 
 namespace velm {
@@ -73,10 +74,10 @@ class InfoTipTest : public ::testing::Test {
   }
 
   bool WaitShown() {
-    return QTest::qWaitFor([this] { return tip_.isVisible(); }, 2000);
+    return QTest::qWaitFor([this] { return tip_.isVisible(); }, test::kWaitMs);
   }
   bool WaitHidden() {
-    return QTest::qWaitFor([this] { return !tip_.isVisible(); }, 2000);
+    return QTest::qWaitFor([this] { return !tip_.isVisible(); }, test::kWaitMs);
   }
 
   // Presses and releases `button` where the cursor is, as the window system
@@ -259,7 +260,7 @@ TEST_F(InfoTipTest, MovingOnShowsTheTipAtTheNewPlaceAfterTheRest) {
   // after the rest.
   const QPoint nudged = MoveOnto(first_, first_->rect().center() + QPoint(3, 3));
   EXPECT_TRUE(tip_.isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tip_.geometry() != place; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tip_.geometry() != place; }, test::kWaitMs));
   EXPECT_EQ(PointerTip(), nudged);
   const QRect firstPlace = tip_.geometry();
 
@@ -268,7 +269,7 @@ TEST_F(InfoTipTest, MovingOnShowsTheTipAtTheNewPlaceAfterTheRest) {
   EXPECT_TRUE(tip_.isVisible());
   QTest::qWait(250);
   EXPECT_EQ(tip_.geometry(), firstPlace);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tip_.geometry() != firstPlace; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tip_.geometry() != firstPlace; }, test::kWaitMs));
   EXPECT_TRUE(tip_.isVisible());
   EXPECT_EQ(tip_.Text(), "Second control\r\nwith a second line");
   EXPECT_EQ(PointerTip(), p);

@@ -1,5 +1,6 @@
 // The thin window-framework layer: templates in dialog units, data exchange,
-// the notification router and the file-dialog filters.
+// the pump that brings the unit's bytes to the window's thread, the paint
+// throttle and the file-dialog filters.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,15 +10,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QThread>
 #include <memory>
 
 #include "controls/framework/about_dialog.h"
-#include "controls/framework/comm_router.h"
 #include "controls/framework/data_exchange.h"
 #include "controls/framework/dialog_form.h"
-#include "link/comm_port.h"
+#include "controls/framework/link_pump.h"
+#include "link/unit.h"
 #include "support/main_window_fixture.h"
+#include "support/pty_pair.h"
 #include "support/recording_message_service.h"
+#include "support/unit_frames.h"
 
 namespace velm {
 namespace {
@@ -141,43 +145,88 @@ TEST(FileFilters, TheFrameworkFormBecomesQts) {
   EXPECT_EQ(QtFilterFrom("A|*.a;*.b|B (*.c)|*.c||"), "A (*.a *.b);;B (*.c)");
 }
 
-// Counts the port messages a window receives.
-class Receiver : public QObject {
+// Hears the unit's events and notes the thread they came on.
+class Listener : public LinkSubscriber {
  public:
-  bool event(QEvent* e) override {
-    if (e->type() == CommMessageEvent::EventType()) {
-      ++received;
-      return true;
-    }
-    return QObject::event(e);
+  void OnSettings(const SettingsChange& change) override {
+    if (change.cause == SettingsChange::Cause::kReported) ++reports;
+    onWindowThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
   }
-  int received = 0;
+  void OnFrame(const ReceivedFrame&) override {
+    ++frames;
+    onWindowThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
+  }
+  int reports = 0;
+  int frames = 0;
+  bool onWindowThread = true;
 };
 
-TEST(CommRouter, DeliversToTheWindowOfTheMomentAndSkipsDeadOnes) {
-  CommPort port;
-  CommRouter router(port);
-  Receiver a, b;
-  router.SetNotifyWindow(&a);
-  EXPECT_EQ(router.NotifyWindow(), &a);
-  router.Post(port.GetNotifyWindow(), WM_COMM_RXCHAR, 1, 0);
-  // Posted while `a` was the window, delivered after `b` took over.
-  router.SetNotifyWindow(&b);
-  test::Pump(20);
-  EXPECT_EQ(a.received, 0);
-  EXPECT_EQ(b.received, 1);
-
-  {
-    auto gone = std::make_unique<Receiver>();
-    router.SetNotifyWindow(gone.get());
-    router.Post(port.GetNotifyWindow(), WM_COMM_RXCHAR, 1, 0);
+TEST(LinkPump, TheUnitsFramesReachEveryoneOnTheWindowsThreadInOrder) {
+  test::PtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  Unit unit;
+  LinkPump pump(unit);
+  ASSERT_TRUE(unit.OpenPort(1, pty.path()).ok());
+  Listener first, second;
+  Unit::Subscription a = unit.Subscribe(first);
+  Unit::Subscription b = unit.Subscribe(second);
+  // Ten settings frames in one burst: the last one counts.
+  test::Bytes burst;
+  SettingsImage image = StartImage();
+  for (int i = 0; i < 10; ++i) {
+    image[PitchAgility] = static_cast<std::int8_t>(20 + i);
+    const test::Bytes frame = test::SettingsFrame(0, image);
+    burst.insert(burst.end(), frame.begin(), frame.end());
   }
-  test::Pump(20);  // the window died before delivery: nothing happens
-  EXPECT_EQ(router.NotifyWindow(), nullptr);
-  EXPECT_EQ(b.received, 1);
+  pty.Write(burst);
+  ASSERT_TRUE(test::WaitUntil([&] { return first.frames == 10 && second.frames == 10; }));
+  EXPECT_TRUE(first.onWindowThread);
+  EXPECT_TRUE(second.onWindowThread);
+  EXPECT_EQ(first.reports, 10);
+  EXPECT_EQ(unit.Settings().ReportedValue(PitchAgility), 29);
+  EXPECT_GE(pump.Pumps(), 1u);
+  EXPECT_LE(pump.Pumps(), 10u);  // a wake per burst at most, never per byte
+  // Nothing arriving: nothing is pumped.
+  const std::size_t pumps = pump.Pumps();
+  test::Pump(300);
+  EXPECT_EQ(pump.Pumps(), pumps);
+  // A subscription that ends hears nothing more.
+  b.Reset();
+  pty.Write(test::SettingsFrame(0, image));
+  ASSERT_TRUE(test::WaitUntil([&] { return first.frames == 11; }));
+  EXPECT_EQ(second.frames, 10);
+}
 
-  router.SetNotifyWindow(nullptr);
-  EXPECT_EQ(port.GetNotifyWindow(), 0u);
+TEST(LinkPump, APumpGoneWithItsWakeQueuedLeavesTheUnitAlone) {
+  Unit unit;
+  auto pump = std::make_unique<LinkPump>(unit);
+  pump->Wake();
+  pump->Wake();
+  pump.reset();
+  test::Pump(50);  // the queued wakes die with it
+  SUCCEED();
+}
+
+TEST(PaintThrottle, RunsAtOnceThenAtMostOncePerIntervalWithTheLatest) {
+  QObject owner;
+  int runs = 0;
+  auto* throttle = new PaintThrottle(&owner, 200, [&] { ++runs; });
+  throttle->Request();
+  EXPECT_EQ(runs, 1);  // the first request runs at once
+  throttle->Request();
+  throttle->Request();
+  EXPECT_EQ(runs, 1);  // the next ones wait for the interval, as one
+  EXPECT_TRUE(test::WaitUntil([&] { return runs == 2; }));
+  test::Pump(300);
+  EXPECT_EQ(runs, 2);  // nothing asked: nothing runs
+  throttle->Request();
+  throttle->Request();
+  const int before = runs;
+  throttle->Flush();  // a pending run happens now
+  EXPECT_LE(runs, before + 1);
+  EXPECT_GE(runs, 3);
+  test::Pump(300);
+  EXPECT_LE(runs, 4);
 }
 
 TEST(AboutBox, ShowsItsTextsAndClosesOnOk) {

@@ -95,10 +95,27 @@ void Gallery(const QDir& dir, const QString& language) {
     store.Save(BackupAction::kUpload, factory, 400, noon);
     store.Save(BackupAction::kPreset, factory, 400, noon + 600);
     store.Save(BackupAction::kFirmware, before, 398, noon + 3600);
-    const std::optional<SettingsImage> held = factory;
-    RestoreBackupDialog restore(context.skin(), nullptr, store, held, record, factory);
+    SettingsStore held;
+    held.Report(factory, /*answersLatest=*/true);
+    RestoreBackupDialog restore(context.skin(), nullptr, store, held);
     Save(restore, dir, language + "_restore_backup");
     folder.removeRecursively();
+  }
+  {
+    // What the unit did not take of an upload, with the values it kept.
+    SettingsImage sent = factory;
+    sent[RollGainP] = 66;
+    sent[PitchAgility] = 52;
+    std::vector<SettingChange> notTaken = CompareImages(sent, factory);
+    for (SettingChange& c : notTaken) std::swap(c.unitValue, c.newValue);
+    ChangesDialog report(
+        context.skin(), nullptr,
+        QCoreApplication::translate(
+            "TransferRunner",
+            "VELM没有接受以下%1项设置，它保留了自己的值。VELM中的设置就是表中“VELM中的值”。")
+            .arg(notTaken.size()),
+        notTaken, QCoreApplication::translate("TransferRunner", "发送的值"), QString());
+    Save(report, dir, language + "_not_taken");
   }
   // The main window last: closing it stops the skin, as the application
   // does when its window closes.
@@ -109,6 +126,23 @@ void Gallery(const QDir& dir, const QString& language) {
     frame.SetView(view);
     view->OnInitialUpdate();
     Save(frame, dir, language + "_main_window");
+    // A settings file opened over what a unit at the panel's start values
+    // reported: the values it changes are marked until they are sent.
+    SettingsStore& settings = context.unit().Settings();
+    SettingsImage unit = settings.Reported();
+    const int panel[kPanelValueCount] = {15, 10, 15, 10, 15, 15, 10};
+    for (std::size_t i = 0; i < kPanelValueCount; ++i) {
+      unit[PanelValues()[i].imageByte] = static_cast<std::int8_t>(panel[i]);
+    }
+    settings.Report(unit, /*answersLatest=*/true);
+    SettingsImage file = unit;
+    file[PitchAgility] = 52;
+    file[RollGain] = 40;
+    file[RollGainP] = 66;
+    settings.AskAll(file);
+    view->RefreshPanel();
+    Save(frame, dir, language + "_main_window_marked");
+    settings.Reset();
     frame.close();
   }
   context.skin().Stop();

@@ -95,7 +95,8 @@ class EnglishWindows : public WizardFixture {
 };
 
 TEST_F(EnglishWindows, WizardPagesShowTheirWholeTexts) {
-  context->unit().record.ServoType = 2;
+  unitImage[ServoType] = 2;
+  Report();
   OpenWizard();
   for (int n = 1; n <= 13; ++n) {
     SaveGrab(wizard->grab(), QStringLiteral("en_wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')));

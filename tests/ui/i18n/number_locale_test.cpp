@@ -7,7 +7,7 @@
 
 #include "controls/framework/data_exchange.h"
 #include "controls/png_button.h"
-#include "link/link_connection.h"
+#include "link/unit.h"
 #include "support/main_window_fixture.h"
 
 namespace velm::test {
@@ -23,9 +23,9 @@ TEST(NumberLocale, FirmwareVersionKeepsItsPointUnderAGermanCLocale) {
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.2f", 4.0);
   const std::string decimal = probe;
-  const std::string v400 = LinkConnection::FormatVersion(400);
-  const std::string v412 = LinkConnection::FormatVersion(412);
-  const std::string v7 = LinkConnection::FormatVersion(7);
+  const std::string v400 = Unit::FormatVersion(400);
+  const std::string v412 = Unit::FormatVersion(412);
+  const std::string v7 = Unit::FormatVersion(7);
   std::setlocale(LC_NUMERIC, before.c_str());
   ASSERT_EQ(decimal, "4,00") << "the locale does not use a decimal comma";
   EXPECT_EQ(v400, "V4.00");
@@ -51,7 +51,8 @@ class DefaultLocaleTest : public MainWindowFixture,
 
 TEST_P(DefaultLocaleTest, EditBoxesShowAndTakePlainIntegers) {
   Open({});
-  view->PresetButton(0)->click();
+  view->Slider(0)->triggerAction(QAbstractSlider::SliderToMaximum);
+  view->Slider(6)->triggerAction(QAbstractSlider::SliderToMaximum);
   static const QRegularExpression kPlain(QStringLiteral("^-?[0-9]+$"));
   for (std::size_t i = 0; i < kPanelValueCount; ++i) {
     EXPECT_TRUE(kPlain.match(EditText(i)).hasMatch()) << i << ": " << EditText(i).toStdString();

@@ -14,12 +14,16 @@
 #include "controls/drop_down_combo.h"
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
+#include "dialogs/advanced_dialog.h"
 #include "link/frame_codec.h"
 #include "panel/error_texts.h"
 #include "support/main_window_fixture.h"
+#include "support/played_unit.h"
 #include "support/pty_pair.h"
 #include "support/unit_frames.h"
 #include "support/widget_grab.h"
+#include "wizard/setup_wizard.h"
+#include "wizard/slider_page.h"
 
 namespace velm::test {
 namespace {
@@ -32,28 +36,20 @@ class PanelTest : public MainWindowFixture {
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
     Open({pty.path()});
+    unit = std::make_unique<PlayedUnit>(pty, context->unit());
     PressConnect();
-    ASSERT_EQ(Frames().size(), 1u);  // the query that asks for the settings
+    ASSERT_TRUE(unit->AnswerConnect());
   }
-  // Every frame the tool has sent since the last call.
-  std::vector<Bytes> Frames(int quietMs = 150) {
-    std::vector<Bytes> frames;
-    Pump(10);
-    for (;;) {
-      Bytes f = pty.Read(kWireFrameSize, quietMs);
-      if (f.size() < kWireFrameSize) break;
-      frames.push_back(f);
-    }
-    return frames;
-  }
+  // Every frame the tool has sent since the last call, answered as the
+  // unit answers them.
+  std::vector<SentFrame> Frames(int quietMs = 150) { return unit->Frames(true, quietMs); }
   // The frames sent once every slider movement has settled.
-  std::vector<Bytes> SettledFrames() {
+  std::vector<SentFrame> SettledFrames() {
     Pump(MainForm::kSliderSettleMs + 100);
     return Frames();
   }
-  static int SettingsByte(const Bytes& frame, ImageByte at) {
-    return frame[80] == kCmdSettings ? static_cast<std::int8_t>(frame[2 + at]) : -1000;
-  }
+  static int SettingsByte(const SentFrame& frame, ImageByte at) { return frame.Setting(at); }
+  const SettingsStore& Store() const { return context->unit().Settings(); }
   void TypeAndEnter(std::size_t i, const QString& text) {
     QLineEdit* edit = view->Edit(i);
     edit->setFocus();
@@ -63,6 +59,7 @@ class PanelTest : public MainWindowFixture {
   }
 
   PtyPair pty;
+  std::unique_ptr<PlayedUnit> unit;
 };
 
 TEST_F(PanelTest, SliderEndsShowTheRange) {
@@ -77,7 +74,9 @@ TEST_F(PanelTest, SliderEndsShowTheRange) {
   view->Slider(kYawGain)->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_EQ(EditText(kYawGain), "125");
   EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 10);
-  EXPECT_EQ(context->unit().image[YawGain], 0);  // not written before the move settles
+  // Not asked for before the move settles.
+  EXPECT_EQ(Store().State(YawGain), AskState::kNone);
+  EXPECT_EQ(Store().Value(YawGain), 10);
 }
 
 TEST_F(PanelTest, ADragSendsOneFrameOnRelease) {
@@ -93,7 +92,9 @@ TEST_F(PanelTest, ADragSendsOneFrameOnRelease) {
   const auto frames = SettledFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(SettingsByte(frames[0], RollGain), dragged);
-  EXPECT_EQ(context->unit().record.RollGain, 0);  // a release writes the image only
+  // The unit's answer settled it: it holds the value now.
+  EXPECT_EQ(Store().State(RollGain), AskState::kNone);
+  EXPECT_EQ(Store().ReportedValue(RollGain), dragged);
 }
 
 TEST_F(PanelTest, KeysAndTheWheelSendOneFrameOnceTheMoveSettles) {
@@ -108,7 +109,7 @@ TEST_F(PanelTest, KeysAndTheWheelSendOneFrameOnceTheMoveSettles) {
   auto frames = SettledFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(SettingsByte(frames[0], RollGain), 27);
-  EXPECT_EQ(context->unit().image[RollGain], 27);
+  EXPECT_EQ(Store().Value(RollGain), 27);
 
   // Two notches of the wheel over another slider, without the focus.
   QSlider* yaw = view->Slider(kYawGain);
@@ -138,9 +139,13 @@ TEST_F(PanelTest, SlidersSetByTheWindowSendNothing) {
   // A preset, a reset and the unit's settings move every slider; none of
   // those moves is taken for the pilot's.
   Button(kIdResetAll)->click();
-  ASSERT_EQ(Frames().size(), 1u);  // the reset's own frame
+  const auto frames = Frames();  // the reset's own frame and its read-back
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].command, kCmdSettings);
+  EXPECT_EQ(frames[1].command, kCmdQuery);
+  EXPECT_EQ(frames[1].mode, kModeSettings);
   EXPECT_TRUE(SettledFrames().empty());
-  EXPECT_EQ(EditText(kYawGain), "100");
+  EXPECT_TRUE(WaitUntil([&] { return EditText(kYawGain) == "100"; }));
 }
 
 TEST_F(PanelTest, TypedValuesAreCheckedClampedStoredAndSent) {
@@ -148,11 +153,10 @@ TEST_F(PanelTest, TypedValuesAreCheckedClampedStoredAndSent) {
   EXPECT_EQ(Messages(), std::vector<QString>{"“请填入一个在15和60之间的整数。”"});
   EXPECT_EQ(EditText(kPitchAgility), "60");
   EXPECT_EQ(TrackBarPosition(view->Slider(kPitchAgility)), 15);  // at the top
-  EXPECT_EQ(context->unit().image[PitchAgility], 60);
-  EXPECT_EQ(context->unit().record.PitchAgility, 60);
+  EXPECT_EQ(Store().Value(PitchAgility), 60);
   auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);  // key-down and key-up both commit
-  for (const Bytes& f : frames) EXPECT_EQ(SettingsByte(f, PitchAgility), 60);
+  for (const SentFrame& f : frames) EXPECT_EQ(SettingsByte(f, PitchAgility), 60);
 
   messages->messages.clear();
   TypeAndEnter(kPitchGain, "abc");
@@ -187,13 +191,14 @@ TEST_F(PanelTest, PresetsResetsAndResetAll) {
   EXPECT_EQ(Messages(), std::vector<QString>{"使用3D极限模式！"});
   for (int id : {1006, 1007, 1008, 1018}) EXPECT_EQ(preset(id)->Selected(), 0) << id;
   EXPECT_EQ(preset(1019)->Selected(), 1);
-  EXPECT_EQ(ShownValues(), (std::vector<int>{60, 40, 60, 40, 45, 45, 100}));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ShownValues() == std::vector<int>{60, 40, 60, 40, 45, 45, 100}; }));
   EXPECT_EQ(TrackBarPosition(view->Slider(kPitchAgility)), 15);
   if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
     frame->grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/main_window_preset.png");
   }
   auto frames = Frames();
-  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(frames.size(), 2u);  // the preset, and the query that reads it back
   EXPECT_EQ(SettingsByte(frames[0], TotalCoefficient), 70);
   EXPECT_EQ(SettingsByte(frames[0], Acc5), 35);
 
@@ -210,17 +215,21 @@ TEST_F(PanelTest, PresetsResetsAndResetAll) {
   preset(1006)->click();
   EXPECT_EQ(preset(1006)->Selected(), 1);
   EXPECT_EQ(preset(1019)->Selected(), 0);
-  EXPECT_EQ(context->unit().image[TotalCoefficient], 70);  // only Extreme 3D writes it
+  EXPECT_EQ(Store().Value(TotalCoefficient), 70);  // only Extreme 3D writes it
   Frames();
 
-  context->unit().image[Condition] = 2;
+  context->unit().ChooseCondition(2);
+  Frames();
   Button(kIdResetAll)->click();
-  EXPECT_EQ(ShownValues(), (std::vector<int>{35, 40, 35, 40, 35, 35, 100}));
-  EXPECT_EQ(context->unit().image[Condition], 2);
+  EXPECT_TRUE(
+      WaitUntil([&] { return ShownValues() == std::vector<int>{35, 40, 35, 40, 35, 35, 100}; }));
   EXPECT_EQ(preset(1006)->Selected(), 1);  // the selection stays
   frames = Frames();
-  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(SettingsByte(frames[0], DeadBand3), 60);
+  EXPECT_EQ(Store().Value(Condition), 2);
+  EXPECT_FALSE(view->Transfers().Running());
+  EXPECT_TRUE(messages->messages.size() == 2u);  // the two presets' words; the reset says nothing
 }
 
 TEST_F(PanelTest, ResetsBeforeAnyPresetGiveTheStartValues) {
@@ -242,14 +251,14 @@ TEST_F(PanelTest, SettingsFromTheUnitRefreshThePanel) {
   ASSERT_TRUE(WaitUntil([&] { return EditText(kYawGain) == "111"; }));
   EXPECT_EQ(EditText(kPitchAgility), "44");
   EXPECT_EQ(TrackBarPosition(view->Slider(kYawGain)), 135 - 111);
-  EXPECT_EQ(context->unit().record.SpinSpeed1, 44);
+  EXPECT_EQ(Store().Value(PitchAgility), 44);
 }
 
 TEST_F(PanelTest, TheUnitsSettingsLeaveTheBoxBeingTypedInAlone) {
   QApplication::setActiveWindow(frame.get());
   QLineEdit* yaw = view->Edit(kYawGain);
   yaw->setFocus();
-  ASSERT_TRUE(WaitUntil([&] { return yaw->hasFocus(); }, 1000));
+  ASSERT_TRUE(WaitUntil([&] { return yaw->hasFocus(); }));
   yaw->selectAll();
   QTest::keyClicks(yaw, "99");
   // The unit reports its settings while the pilot types.
@@ -284,23 +293,87 @@ TEST_F(PanelTest, TheUnitsSettingsLeaveTheBoxBeingTypedInAlone) {
   EXPECT_EQ(EditText(kPitchAgility), "33");
 }
 
-TEST_F(PanelTest, DialogsTakeTheLinkAndGiveItBack) {
-  for (int id : {kIdWizard, kIdAdvanced}) {
+TEST_F(PanelTest, EveryOpenWindowFollowsTheUnit) {
+  // The main window behind a dialog, and the dialog, both show what the
+  // unit reports while the dialog is open: no window holds the link.
+  struct Case {
+    int button;
+    std::function<QString(QWidget*)> shown;  // what the dialog shows of PitchGainP or AileronLimit
+  };
+  const Case cases[] = {
+      {kIdAdvanced,
+       [](QWidget* d) {
+         return static_cast<AdvancedDialog*>(d)->Form().ItemAs<QLineEdit>(1139)->text();
+       }},
+      {kIdWizard,
+       [](QWidget* d) {
+         return static_cast<SliderPage*>(static_cast<SetupWizard*>(d)->Page(9))->Edit(0)->text();
+       }},
+  };
+  std::int8_t value = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ++value;
     bool opened = false;
-    bool holds = false;
+    bool mainFollows = false;
+    bool dialogFollows = false;
     QTimer::singleShot(50, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       opened = dialog != nullptr;
       if (!dialog) return;
-      // The dialog, or for the wizard the page in front, takes the link.
-      auto* holder = qobject_cast<QWidget*>(context->router().NotifyWindow());
-      holds = holder && (holder == dialog || dialog->isAncestorOf(holder));
+      SettingsImage image = unit->held;
+      image[PitchAgility] = value;
+      image[PitchGainP] = value;
+      image[AileronLimit] = value;
+      pty.Write(SettingsFrame(0, image));
+      mainFollows = WaitUntil([&] { return EditText(kPitchAgility) == QString::number(value); });
+      dialogFollows = WaitUntil([&] { return c.shown(dialog) == QString::number(value); });
       dialog->close();
     });
-    Button(id)->click();  // runs the dialog modally until the timer closes it
-    EXPECT_TRUE(opened) << id;
-    EXPECT_TRUE(holds) << id;
-    EXPECT_EQ(context->router().NotifyWindow(), view) << id;
+    Button(c.button)->click();  // runs the dialog modally until the timer closes it
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(mainFollows);
+    EXPECT_TRUE(dialogFollows);
+  }
+}
+
+TEST_F(PanelTest, EnterCommitsOnItsOwnPressAndReleaseOnly) {
+  // The release of an Enter whose press went elsewhere (the one that closed
+  // a message box) commits nothing; a press and its release commit once
+  // each.
+  struct Case {
+    const char* what;
+    bool press;
+    bool away;  // the focus goes elsewhere between (a message box) and comes back
+    bool release;
+    std::size_t frames;
+  };
+  const Case cases[] = {
+      {"press and release", true, false, true, 2},
+      {"release alone", false, false, true, 0},
+      {"press alone", true, false, false, 1},
+      {"press, a message box, release", true, true, true, 1},
+  };
+  QLineEdit* edit = view->Edit(kRollGain);
+  int typed = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit->setFocus();
+    edit->setText(QString::number(++typed));
+    if (c.press) QTest::keyPress(edit, Qt::Key_Return);
+    if (c.away) {
+      view->Edit(kPitchGain)->setFocus();
+      edit->setFocus();
+    }
+    if (c.release) QTest::keyRelease(edit, Qt::Key_Return);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), c.frames);
+    for (const SentFrame& f : frames) EXPECT_EQ(SettingsByte(f, RollGain), typed);
+    if (c.frames == 0) {
+      EXPECT_EQ(Store().Value(RollGain), typed - 1);
+    }
+    // Leaving the box forgets a press whose release never came.
+    view->Edit(kPitchGain)->setFocus();
   }
 }
 
@@ -479,11 +552,11 @@ TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
   PressConnect();
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
   EXPECT_EQ(frame->StatusText(), "VELM尚未连接！");
-  EXPECT_FALSE(context->unit().port.IsOpen());
+  EXPECT_FALSE(context->unit().PortOpen());
   Pump(2500);
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
-  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }, 15000));
-  EXPECT_EQ(context->unit().port.BytesWritten(), 0u);
+  EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }));
+  EXPECT_EQ(context->unit().Port().BytesWritten(), 0u);
 }
 
 TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
@@ -493,7 +566,7 @@ TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
   ASSERT_NE(tip, nullptr);
   QSlider* roll = view->Form().ItemAs<QSlider>(1010);
   QTest::mouseMove(roll, QPoint(5, 20));
-  ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); }));
   EXPECT_TRUE(tip->Text().startsWith("最大滚转角速率"));
   if (qEnvironmentVariableIsSet("VELM_UI_GRABS")) {
     tip->grab().save(qEnvironmentVariable("VELM_UI_GRABS") + "/main_window_tip.png");
@@ -502,7 +575,7 @@ TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {
   // The pirouette speed has no tip: moving there hides it and shows none.
   QSlider* left = view->Form().ItemAs<QSlider>(1011);
   QTest::mouseMove(left, QPoint(5, 20));
-  ASSERT_TRUE(WaitUntil([&] { return !tip->isVisible(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return !tip->isVisible(); }));
   Pump(800);
   EXPECT_FALSE(tip->isVisible());
 }

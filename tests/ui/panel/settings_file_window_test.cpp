@@ -1,15 +1,23 @@
-// The settings-file commands of the main window: open, save and upload.
+// The settings-file commands of the main window: open, save and upload,
+// and the marks on values that are not yet on the unit.
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "controls/framework/main_window.h"
 #include "link/frame_codec.h"
+#include "panel/changes_dialog.h"
+#include "settings_file/settings_diff.h"
 #include "support/main_window_fixture.h"
+#include "support/played_unit.h"
 #include "support/pty_pair.h"
+#include "support/unit_frames.h"
+#include "support/widget_grab.h"
 
 namespace velm::test {
 namespace {
@@ -26,6 +34,23 @@ class SettingsFileWindow : public MainWindowFixture {
     frame->OnCommand(id);
   }
   QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  SettingsStore& Store() { return context->unit().Settings(); }
+  // A file of the unit's start values but for the pitch agility, RollGainP
+  // and TailGainP, saved from the window.
+  void WriteModelFile(const QString& path) {
+    Store().Ask(PitchAgility, 50);
+    Store().Ask(RollGainP, 90);
+    Store().Ask(TailGainP, 77);
+    messages->fileAnswers.push_back(path);
+    frame->OnCommand(kCmdSaveSettings);
+    Store().DropAsked();
+    ASSERT_TRUE(QFile::exists(path));
+  }
+  // The pilot's slider move has gone to the store (no link: asked only).
+  void MoveSlider(int id, QAbstractSlider::SliderAction action) {
+    view->Form().ItemAs<QSlider>(id)->triggerAction(action);
+    Pump(MainForm::kSliderSettleMs + 100);
+  }
   static QString Text(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -35,33 +60,29 @@ class SettingsFileWindow : public MainWindowFixture {
   PtyPair pty;
 };
 
-TEST_F(SettingsFileWindow, SavedSettingsComeBackIntoRecordAndPanel) {
-  Unit& unit = context->unit();
-  view->Form().ItemAs<QSlider>(1002)->triggerAction(QAbstractSlider::SliderToMaximum);
-  unit.record.ServoDirCH1 = -1;
-  unit.record.TailGainP = 77;
-  unit.image[HardCoef] = 33;
+TEST_F(SettingsFileWindow, SavedSettingsComeBackAsTheValuesShown) {
+  MoveSlider(1002, QAbstractSlider::SliderToMaximum);
+  Store().Ask(ServoDirCH1, -1);
+  Store().Ask(TailGainP, 77);
+  Store().Ask(HardCoef, 33);
   Command(kCmdSaveSettings, Path("model"));
   const QString text = Text(Path("model.ini"));
   EXPECT_TRUE(text.contains("PitchAgility=60\r\n"));
   EXPECT_TRUE(text.contains("ServoDirCH1=-1\r\n"));
   EXPECT_TRUE(text.contains("HardCoef=33\r\n"));
-  EXPECT_EQ(unit.record.PitchAgility, 60);  // taken from the slider on saving
+  const SettingsImage saved = Store().Values();
 
   // Change everything, then open the file again.
-  const SettingsRecord saved = unit.record;
-  unit.record = SettingsRecord{};
-  unit.image[HardCoef] = 0;
-  view->Form().ItemAs<QSlider>(1002)->triggerAction(QAbstractSlider::SliderToMinimum);
+  Store().DropAsked();
+  MoveSlider(1002, QAbstractSlider::SliderToMinimum);
+  ASSERT_NE(Store().Values(), saved);
   Command(kCmdOpenSettings, Path("model.ini"));
-  EXPECT_EQ(EditText(0), "60");
+  EXPECT_TRUE(WaitUntil([&] { return EditText(0) == "60"; }));
   EXPECT_EQ(TrackBarPosition(view->Slider(0)), 15);
-  EXPECT_EQ(unit.record.ServoDirCH1, -1);
-  EXPECT_EQ(unit.record.TailGainP, 77);
-  EXPECT_EQ(unit.image[HardCoef], 33);
-  SettingsRecord expected = saved;
-  expected.DefaulParameters = unit.record.DefaulParameters;
-  EXPECT_EQ(unit.record, expected);
+  EXPECT_EQ(Store().Value(ServoDirCH1), -1);
+  EXPECT_EQ(Store().Value(TailGainP), 77);
+  EXPECT_EQ(Store().Value(HardCoef), 33);
+  EXPECT_EQ(Store().Values(), saved);
   EXPECT_EQ(pty.Read(1, 200).size(), 0u);  // nothing went to the unit
 }
 
@@ -85,25 +106,26 @@ TEST_F(SettingsFileWindow, SaveNamesAndShortPaths) {
 TEST_F(SettingsFileWindow, AFileWithoutSection3ReadsZerosThere) {
   QFile f(Path("part.ini"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("[section1]\r\nPitchAgility=300\r\nYawGain=-1\r\n[section2]\r\nFixMode=2\r\n");
+  f.write("[section1]\r\nPitchGain=300\r\nYawGain=-1\r\n[section2]\r\nFixMode=2\r\n");
   f.close();
-  Unit& unit = context->unit();
-  unit.image[RPMGainI] = 55;
-  unit.record.Acc1 = 9;
-  view->Slider(1)->triggerAction(QAbstractSlider::SliderToMaximum);
+  Store().Ask(RPMGainI, 55);
+  Store().Ask(Acc1, 9);
+  MoveSlider(1003, QAbstractSlider::SliderToMaximum);
   Command(kCmdOpenSettings, Path("part.ini"));
   EXPECT_TRUE(messages->messages.empty());
-  EXPECT_EQ(view->Panel().Value(0), 44);  // 300 keeps its low 8 bits
-  EXPECT_EQ(unit.record.YawGain, -1);
-  EXPECT_EQ(unit.record.FixMode, 2);
-  EXPECT_EQ(unit.record.Acc1, 0);
-  EXPECT_EQ(unit.image[RPMGainI], 0);
-  // A missing key reads 0 and the panel shows the 0 the record holds, even
-  // though the slider stops at its end.
-  EXPECT_EQ(unit.record.PitchGain, 0);
-  EXPECT_EQ(view->Panel().Value(1), 0);
-  EXPECT_EQ(EditText(1), "0");
-  EXPECT_EQ(TrackBarPosition(view->Slider(1)), 125);
+  EXPECT_TRUE(WaitUntil([&] { return view->Panel().Value(1) == 44; }));  // 300 keeps its low 8 bits
+  EXPECT_EQ(Store().Value(YawGain), -1);
+  EXPECT_EQ(Store().Value(FixMode), 2);
+  EXPECT_EQ(Store().Value(Acc1), 0);
+  EXPECT_EQ(Store().Value(RPMGainI), 0);
+  // The agility bytes come from section 3, which is not there.
+  EXPECT_EQ(Store().Value(PitchAgility), 0);
+  // A missing key reads 0 and the panel shows that 0, even though the
+  // slider stops at its end.
+  EXPECT_EQ(Store().Value(RollGain), 0);
+  EXPECT_EQ(view->Panel().Value(3), 0);
+  EXPECT_EQ(EditText(3), "0");
+  EXPECT_EQ(TrackBarPosition(view->Slider(3)), 125);
 }
 
 TEST_F(SettingsFileWindow, WhatCannotBeReadIsSaidAndChangesNothing) {
@@ -127,12 +149,10 @@ TEST_F(SettingsFileWindow, WhatCannotBeReadIsSaidAndChangesNothing) {
       {"fifo.ini", "不是普通文件"},  // no writer: must not hang the window
       {"missing.ini", "找不到配置文件"},
   };
-  Unit& unit = context->unit();
-  view->Slider(1)->triggerAction(QAbstractSlider::SliderToMaximum);
-  unit.record.TailGainP = 77;
-  unit.image[HardCoef] = 33;
-  const SettingsRecord record = unit.record;
-  const SettingsImage image = unit.image;
+  MoveSlider(1003, QAbstractSlider::SliderToMaximum);
+  Store().Ask(TailGainP, 77);
+  Store().Ask(HardCoef, 33);
+  const SettingsImage values = Store().Values();
   for (const Case& c : cases) {
     messages->messages.clear();
     Command(kCmdOpenSettings, Path(c.name));
@@ -140,40 +160,130 @@ TEST_F(SettingsFileWindow, WhatCannotBeReadIsSaidAndChangesNothing) {
     EXPECT_TRUE(messages->messages[0].text.contains(QString::fromUtf8(c.says)))
         << c.name << ": " << messages->messages[0].text.toStdString();
     EXPECT_TRUE(messages->messages[0].text.contains(Path(c.name))) << c.name;
-    EXPECT_EQ(unit.record, record) << c.name;
-    EXPECT_EQ(unit.image, image) << c.name;
+    EXPECT_EQ(Store().Values(), values) << c.name;
     EXPECT_EQ(EditText(1), "125") << c.name;
   }
   EXPECT_EQ(pty.Read(1, 100).size(), 0u);
 }
 
-TEST_F(SettingsFileWindow, UploadSendsTheRecordOnlyOverAnOpenPort) {
-  Unit& unit = context->unit();
-  unit.record.PitchAgility = 20;
-  unit.record.SpinSpeed1 = 50;  // wins for the pitch agility byte
-  unit.record.ReceiverType = 5;
-  const SettingsImage before = unit.image;
+TEST_F(SettingsFileWindow, UploadSaysDoneOnlyOnceTheUnitReportedItBack) {
+  WriteModelFile(Path("model.ini"));
+  Command(kCmdOpenSettings, Path("model.ini"));
+  ASSERT_TRUE(messages->messages.empty());
+  const SettingsImage fromFile = Store().Values();
   frame->OnCommand(kCmdUploadSettings);
-  ASSERT_EQ(messages->messages.size(), 1u);
+  ASSERT_TRUE(WaitUntil([&] { return !messages->messages.empty(); }));
   // Not connected: no success, nothing sent and nothing changed.
   EXPECT_NE(messages->messages[0].text, "配置文件上传完成！");
   EXPECT_TRUE(messages->messages[0].text.contains("尚未连接"));
-  EXPECT_EQ(unit.image, before);
+  EXPECT_EQ(Store().Values(), fromFile);
   EXPECT_EQ(frame->ProgressPosition(), 0);
 
-  // With the port open the frame reaches the unit.
+  // Connected, the unit reported its own settings; the upload shows what
+  // changes, sends the file's values and reads them back.
+  PlayedUnit unit(pty, context->unit());
   PressConnect();
-  pty.Read(kWireFrameSize, 1000);  // the connect query
+  ASSERT_TRUE(unit.AnswerConnect());
+  // A new connection forgets what was asked for before it: the file again.
+  EXPECT_NE(Store().Values(), fromFile);
+  Command(kCmdOpenSettings, Path("model.ini"));
+  ASSERT_EQ(Store().Values(), fromFile);
+  messages->messages.clear();
+  int rows = -1;
+  messages->dialogAnswers.push_back([&](QDialog& d) {
+    rows = static_cast<ChangesDialog&>(d).Table()->rowCount();
+    return QDialog::Accepted;
+  });
   frame->OnCommand(kCmdUploadSettings);
-  ASSERT_EQ(messages->messages.size(), 2u);
-  EXPECT_EQ(messages->messages[1].text, "配置文件上传完成！");
-  EXPECT_EQ(unit.image[PitchAgility], 50);
-  EXPECT_EQ(unit.image[ReceiverType], 0);
+  EXPECT_EQ(messages->dialogs, std::vector<QString>{"changesDialog"});
+  // Every setting the file changes is listed (the three the file was made
+  // with, and the gains this unit holds otherwise).
+  const auto changes = CompareImages(Store().Reported(), fromFile);
+  EXPECT_GE(changes.size(), 3u);
+  EXPECT_EQ(rows, static_cast<int>(changes.size()));
+  // The settings frame and the query that reads it back are out; the unit
+  // has not answered: nothing is said yet.
+  const auto sent = unit.Frames(/*answer=*/false);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].command, kCmdSettings);
+  EXPECT_EQ(sent[0].Setting(PitchAgility), 50);
+  EXPECT_EQ(sent[0].Setting(RollGainP), 90);
+  EXPECT_EQ(sent[1].command, kCmdQuery);
+  Pump(200);
+  EXPECT_TRUE(messages->messages.empty());
+  EXPECT_EQ(frame->ProgressPosition(), 50);
+  // The unit answers the frame and the query with what it now holds.
+  for (const SentFrame& f : sent) {
+    if (f.command == kCmdSettings) unit.held = f.Settings();
+    pty.Write(SettingsFrame(static_cast<std::uint8_t>(f.counter), unit.held));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !messages->messages.empty(); }));
+  EXPECT_EQ(messages->messages[0].text, "配置文件上传完成！");
+  EXPECT_EQ(messages->messages[0].icon, MessageService::Icon::kInformation);
+  EXPECT_EQ(Store().ReportedValue(RollGainP), 90);
+  EXPECT_FALSE(Store().AnySent());
   EXPECT_EQ(frame->ProgressPosition(), 0);
-  const Bytes f = pty.Read(kWireFrameSize, 1000);
-  ASSERT_EQ(f.size(), kWireFrameSize);
-  EXPECT_EQ(f[80], kCmdSettings);
-  EXPECT_EQ(f[2 + PitchAgility], 50);
+}
+
+TEST_F(SettingsFileWindow, OpenedValuesAreMarkedUntilTheyAreSent) {
+  PlayedUnit unit(pty, context->unit());
+  PressConnect();
+  ASSERT_TRUE(unit.AnswerConnect());
+  ASSERT_EQ(frame->StatusText(), "VELM陀螺仪已连接！");
+  const SettingsImage unitsOwn = unit.held;
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"upload",
+       [&] {
+         messages->dialogAnswers.push_back([](QDialog&) { return QDialog::Accepted; });
+         frame->OnCommand(kCmdUploadSettings);
+       }},
+      {"a slider moved",
+       [&] { view->Slider(kYawGain)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+      {"a box confirmed",
+       [&] {
+         view->Edit(kRollGain)->setText("33");
+         QTest::keyClick(view->Edit(kRollGain), Qt::Key_Return);
+       }},
+  };
+  WriteModelFile(Path("model.ini"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Command(kCmdOpenSettings, Path("model.ini"));
+    // The pitch agility differs from the unit's; the other panel values
+    // are what it holds.
+    ASSERT_TRUE(WaitUntil([&] { return view->PanelParts().Marked(kPitchAgility); }));
+    for (std::size_t i = 1; i < kPanelValueCount; ++i)
+      EXPECT_FALSE(view->PanelParts().Marked(i)) << i;
+    EXPECT_EQ(EditText(kPitchAgility), "50");
+    EXPECT_TRUE(view->Edit(kPitchAgility)->accessibleName().endsWith("（尚未上传到VELM）"))
+        << view->Edit(kPitchAgility)->accessibleName().toStdString();
+    EXPECT_TRUE(view->Slider(kPitchAgility)->accessibleName().endsWith("（尚未上传到VELM）"));
+    EXPECT_FALSE(view->Edit(kPitchGain)->accessibleName().contains("尚未上传"));
+    EXPECT_TRUE(frame->StatusText().startsWith("标出的值还不在VELM中"))
+        << frame->StatusText().toStdString();
+    EXPECT_TRUE(unit.Frames().empty());  // opening sends nothing
+    if (std::string(c.what) == "upload") SaveGrab(frame->grab(), "main_window_marked");
+
+    c.send();
+    Pump(MainForm::kSliderSettleMs + 100);
+    const auto frames = unit.Frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0].Setting(PitchAgility), 50);
+    EXPECT_EQ(frames[0].Setting(TailGainP), 77);  // what no box shows goes too
+    EXPECT_TRUE(WaitUntil([&] { return !view->PanelParts().Marked(kPitchAgility); }));
+    EXPECT_FALSE(view->Edit(kPitchAgility)->accessibleName().contains("尚未上传"));
+    EXPECT_EQ(frame->StatusText(), "VELM陀螺仪已连接！");
+    EXPECT_EQ(Store().ReportedValue(PitchAgility), 50);
+    // The unit goes back to its own values for the next case.
+    unit.held = unitsOwn;
+    context->unit().AskForSettings();
+    unit.Frames();
+    ASSERT_TRUE(WaitUntil([&] { return EditText(kPitchAgility) == "15"; }));
+  }
 }
 
 TEST_F(SettingsFileWindow, AFailedSaveIsReportedAndAWideTextFileKeptWhole) {

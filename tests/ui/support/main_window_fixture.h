@@ -18,6 +18,7 @@
 #include "controls/framework/main_window.h"
 #include "panel/main_form.h"
 #include "panel/main_form_template.h"
+#include "support/pty_pair.h"
 #include "support/recording_message_service.h"
 
 namespace velm::test {
@@ -25,7 +26,7 @@ namespace velm::test {
 using Bytes = std::vector<std::uint8_t>;
 
 // Runs the event loop until `done` holds or the time is up.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs);
 // Runs the event loop for a while.
 void Pump(int ms);
 

@@ -20,11 +20,11 @@
 namespace velm::test {
 namespace {
 
-class AdvancedDialog : public WizardFixture {
+class AdvancedDialogTest : public WizardFixture {
  protected:
   void OpenDialog(const std::string& port = {}) {
-    if (!context->unit().port.IsOpen()) OpenPort(port);
-    dialog = std::make_unique<AdvancedDialog>(*context, nullptr);
+    if (!context->unit().PortOpen()) OpenPort(port);
+    dialog = std::make_unique<velm::AdvancedDialog>(*context, nullptr);
     dialog->show();
     Pump(20);
   }
@@ -36,22 +36,21 @@ class AdvancedDialog : public WizardFixture {
     emit List(listId)->activated(row);
   }
   void Ok() { dialog->Form().ItemAs<QPushButton>(kIdAdvancedOk)->click(); }
+  int Value(ImageByte at) const { return context->unit().Settings().Value(at); }
   static int Byte(const SentFrame& f, ImageByte at) {
     return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
   }
 
-  std::unique_ptr<AdvancedDialog> dialog;
+  std::unique_ptr<velm::AdvancedDialog> dialog;
 };
 
-TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
-  Unit& unit = context->unit();
-  unit.record.RollGainP = 77;
-  unit.image[RollGainP] = 11;  // the record is the source of this one
-  unit.image[HardCoef] = 33;   // and the image of this one
-  unit.record.CollectiveCompZero = -4;
-  unit.record.AuxFunction = 1;
-  unit.record.Condition = 2;
-  unit.image[GovernorMode] = 2;
+TEST_F(AdvancedDialogTest, OpensWithTheUnitsValues) {
+  unitImage[RollGainP] = 77;
+  unitImage[HardCoef] = 33;
+  unitImage[CollectiveCompZero] = -4;
+  unitImage[AuxFunction] = 1;
+  unitImage[Condition] = 2;
+  unitImage[GovernorMode] = 2;
   OpenDialog();
   EXPECT_EQ(dialog->windowTitle(), "高级界面");
   EXPECT_EQ(Edit(1136)->text(), "77");
@@ -63,7 +62,6 @@ TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
   EXPECT_FALSE(List(kIdConditionList)->isEnabled());
   EXPECT_TRUE(Radio(kIdGovernorOn)->isChecked());
   EXPECT_EQ(Radio(kIdGovernorOn)->text(), "定速开启");
-  EXPECT_EQ(context->router().NotifyWindow(), dialog.get());
   for (int hidden : {1208, 1210, 1211, 1219, 1212, 1222, 1224, 1166, 1167, 1220}) {
     EXPECT_FALSE(dialog->Form().Item(hidden)->isVisible()) << hidden;
   }
@@ -75,8 +73,8 @@ TEST_F(AdvancedDialog, OpensWithItsValuesAndTakesTheLink) {
   SaveGrab(dialog->grab(), "advanced_dialog");
 }
 
-TEST_F(AdvancedDialog, WithoutALinkItSaysSoBesideTheButtons) {
-  dialog = std::make_unique<AdvancedDialog>(*context, nullptr);
+TEST_F(AdvancedDialogTest, WithoutALinkItSaysSoBesideTheButtons) {
+  dialog = std::make_unique<velm::AdvancedDialog>(*context, nullptr);
   dialog->show();
   Pump(20);
   QLabel* line = dialog->LinkLine();
@@ -91,7 +89,7 @@ TEST_F(AdvancedDialog, WithoutALinkItSaysSoBesideTheButtons) {
   SaveGrab(dialog->grab(), "advanced_dialog_without_link");
 }
 
-TEST_F(AdvancedDialog, OkRefusesTheFirstBadBoxAndSendsNothing) {
+TEST_F(AdvancedDialogTest, OkRefusesTheFirstBadBoxAndSendsNothing) {
   struct Case {
     int edit;
     const char* text;
@@ -119,13 +117,15 @@ TEST_F(AdvancedDialog, OkRefusesTheFirstBadBoxAndSendsNothing) {
   }
 }
 
-TEST_F(AdvancedDialog, OkWritesTheImageSendsOnceThenTheRecord) {
-  Unit& unit = context->unit();
-  unit.image[ExtraParam1] = 55;
-  unit.image[RPMCompensate3] = -9;
-  unit.image[GovernorMode] = 1;
+TEST_F(AdvancedDialogTest, OkAsksForEveryBoxAndSendsOnce) {
+  unitImage[ExtraParam1] = 55;
+  unitImage[RPMCompensate3] = -9;
+  unitImage[GovernorMode] = 1;
   OpenDialog();
-  unit.image[ExtraParam1] = 77;  // changed after the dialog read it
+  // The unit reports another value after the dialog read its settings: the
+  // dialog follows it, and OK sends the unit's value back, not the old one.
+  unitImage[ExtraParam1] = 77;
+  Report();
   Edit(1159)->setText("-125");
   Edit(1136)->setText("90");
   Edit(1154)->setText("44");  // right pirouette braking is Acc5
@@ -133,26 +133,27 @@ TEST_F(AdvancedDialog, OkWritesTheImageSendsOnceThenTheRecord) {
   Ok();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(unit.image[TailCompsate1], -125);
-  EXPECT_EQ(unit.image[RollGainP], 90);
-  EXPECT_EQ(unit.image[Acc5], 44);
-  EXPECT_EQ(unit.image[HardCoef], 15);
-  EXPECT_EQ(unit.image[GovernorMode], 1);
-  EXPECT_EQ(unit.image[ExtraParam1], 55);  // written back as it was read
-  EXPECT_EQ(unit.image[RPMCompensate3], -9);
-  EXPECT_EQ(unit.record.TailCompsate1, -125);
-  EXPECT_EQ(unit.record.Acc5, 44);
+  EXPECT_EQ(Value(TailCompsate1), -125);
+  EXPECT_EQ(Value(RollGainP), 90);
+  EXPECT_EQ(Value(Acc5), 44);
+  EXPECT_EQ(Value(HardCoef), 15);
+  EXPECT_EQ(Value(GovernorMode), 1);
+  EXPECT_EQ(Value(ExtraParam1), 77);
+  EXPECT_EQ(Value(RPMCompensate3), -9);
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(Byte(frames[0], TailCompsate1), -125);
   EXPECT_EQ(Byte(frames[0], RollGainP), 90);
+  EXPECT_EQ(Byte(frames[0], Acc5), 44);
+  EXPECT_EQ(Byte(frames[0], ExtraParam1), 77);
+  EXPECT_EQ(Byte(frames[0], RPMCompensate3), -9);
 }
 
-TEST_F(AdvancedDialog, TheListsAndTheZeroResetActAtOnce) {
+TEST_F(AdvancedDialogTest, TheListsAndTheZeroResetActAtOnce) {
   OpenDialog();
   Choose(kIdAuxList, 1);  // "切换条件"
   EXPECT_FALSE(List(kIdConditionList)->isEnabled());
-  EXPECT_EQ(context->unit().record.AuxFunction, 1);
+  EXPECT_EQ(Value(AuxFunction), 1);
   auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(Byte(frames[0], AuxFunction), 1);
@@ -165,7 +166,7 @@ TEST_F(AdvancedDialog, TheListsAndTheZeroResetActAtOnce) {
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].command, kCmdControl);
   EXPECT_EQ(frames[0].bytes[3], 2);  // the condition
-  EXPECT_EQ(context->unit().record.Condition, 2);
+  EXPECT_EQ(Value(Condition), 2);
 
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
   frames = Frames();
@@ -176,21 +177,20 @@ TEST_F(AdvancedDialog, TheListsAndTheZeroResetActAtOnce) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(AdvancedDialog, GovernorResetThenCancelLeavesTheUnitAlone) {
-  Unit& unit = context->unit();
-  unit.image[RPMGainP] = 99;
-  unit.image[RPMTotalGain] = 88;
+TEST_F(AdvancedDialogTest, GovernorResetThenCancelLeavesTheUnitAlone) {
+  unitImage[RPMGainP] = 99;
+  unitImage[RPMTotalGain] = 88;
   OpenDialog();
   dialog->Form().ItemAs<QPushButton>(kIdGovernorReset)->click();
   EXPECT_EQ(Edit(1215)->text(), "20");
   EXPECT_EQ(Edit(1213)->text(), "30");
   dialog->reject();
-  EXPECT_EQ(unit.image[RPMGainP], 99);
-  EXPECT_EQ(unit.image[RPMTotalGain], 88);
+  EXPECT_EQ(Value(RPMGainP), 99);
+  EXPECT_EQ(Value(RPMTotalGain), 88);
   EXPECT_TRUE(Frames().empty());
 }
 
-TEST_F(AdvancedDialog, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether) {
+TEST_F(AdvancedDialogTest, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether) {
   // The unit answers the two frames of the zero reset back to back, in one
   // write: the acknowledgement of the request, then its settings.
   OpenDialog();
@@ -210,23 +210,20 @@ TEST_F(AdvancedDialog, TheZeroResetShowsTheNewZeroFromAnswersThatArriveTogether)
   const Bytes s2 = UnitFrame(10, kCmdSettings, second, settings, true);
   answers.insert(answers.end(), s2.begin(), s2.end());
   pty.Write(answers);
-  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "-7"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "-7"; }));
   EXPECT_EQ(Edit(1136)->text(), "66");  // the typed text gave way to the unit's value
-  EXPECT_EQ(context->unit().record.CollectiveCompZero, -7);
-  // The reload told the unit to be quiet again, once.
-  EXPECT_EQ(context->unit().link.LinkMode, kModeQuiet);
-  const auto quiet = Frames();
-  ASSERT_EQ(quiet.size(), 1u);
-  EXPECT_EQ(quiet[0].command, kCmdQuery);
-  EXPECT_EQ(quiet[0].mode, kModeQuiet);
+  EXPECT_EQ(Value(CollectiveCompZero), -7);
+  // The answer settles the request: nothing further goes to the unit.
+  EXPECT_FALSE(context->unit().ReplyPending());
+  EXPECT_TRUE(Frames().empty());
 }
 
-TEST_F(AdvancedDialog, AReloadLeavesTheBoxBeingTypedInAlone) {
+TEST_F(AdvancedDialogTest, AReloadLeavesTheBoxBeingTypedInAlone) {
   OpenDialog();
   QApplication::setActiveWindow(dialog.get());
   QLineEdit* typed = Edit(1136);
   typed->setFocus();
-  ASSERT_TRUE(WaitUntil([&] { return typed->hasFocus(); }, 1000));
+  ASSERT_TRUE(WaitUntil([&] { return typed->hasFocus(); }));
   typed->selectAll();
   QTest::keyClicks(typed, "99");
   Edit(1139)->setText("55");  // not being typed in: gives way
@@ -238,15 +235,15 @@ TEST_F(AdvancedDialog, AReloadLeavesTheBoxBeingTypedInAlone) {
   settings[PitchGainP] = 67;
   settings[CollectiveCompZero] = 9;
   pty.Write(UnitFrame(10, kCmdSettings, frames[1].bytes[10], settings, true));
-  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "9"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "9"; }));
   EXPECT_EQ(Edit(1139)->text(), "67");
   EXPECT_EQ(typed->text(), "99");
   // Confirmed, the typed value is the one written.
   Ok();
-  EXPECT_EQ(context->unit().image[RollGainP], 99);
+  EXPECT_EQ(Value(RollGainP), 99);
 }
 
-TEST_F(AdvancedDialog, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfterwards) {
+TEST_F(AdvancedDialogTest, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfterwards) {
   sim::SimRunner runner;
   ASSERT_TRUE(runner.Start(sim::RunnerConfig{}));
   runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
@@ -258,11 +255,9 @@ TEST_F(AdvancedDialog, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfter
   // The unit measures the zero again and reports its settings; nothing
   // else asks it.
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
-  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "12"; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "12"; }));
   EXPECT_EQ(Edit(1136)->text(), "66");
-  Unit& unit = context->unit();
-  EXPECT_TRUE(WaitUntil([&] { return unit.link.LinkMode == 0; }, 3000));
-  // Quiet again: the unit's answer to the query brings no further query.
+  // Quiet again: the unit's answer brings no further request.
   Pump(200);
   int before = 0;
   runner.With([&](sim::SimUnit& u) { before = u.Stats().framesTaken; });
@@ -272,7 +267,7 @@ TEST_F(AdvancedDialog, TheZeroResetAgainstTheSimulatedUnitKeepsTheLineQuietAfter
   EXPECT_EQ(after, before);
   // A second press measures a new zero, and it is shown.
   dialog->Form().ItemAs<QPushButton>(kIdZeroReset)->click();
-  EXPECT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "13"; }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return Edit(1161)->text() == "13"; }));
   EXPECT_NE(dialog->Tips(), nullptr);
 }
 

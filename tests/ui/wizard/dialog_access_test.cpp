@@ -109,7 +109,8 @@ TEST_F(DialogAccess, EveryTabStopHasANameAndTheWizardsButtonsComeLast) {
 // change with their texts, values with their numbers, picture buttons with
 // their selection.
 TEST_F(DialogAccess, NamesFollowTextsValuesAndSelections) {
-  context->unit().image[GovernorMode] = 2;
+  unitImage[GovernorMode] = 2;
+  Report();
   {
     AdvancedDialog dialog(*context, nullptr);
     auto* on = dialog.Form().ItemAs<QRadioButton>(kIdGovernorOn);
@@ -117,8 +118,9 @@ TEST_F(DialogAccess, NamesFollowTextsValuesAndSelections) {
     dialog.Form().ItemAs<QRadioButton>(kIdGovernorOff)->click();
     EXPECT_EQ(NameOf(on), "转速标定开启");
   }
-  context->unit().record.ServoDirCH1 = 1;
-  context->unit().record.SwashPlateType = 1;
+  unitImage[ServoDirCH1] = 1;
+  unitImage[SwashPlateType] = 1;
+  Report();
   OpenWizard();
   auto* directions = dynamic_cast<DirectionPage*>(wizard->Page(7));
   ASSERT_NE(directions, nullptr);
@@ -130,7 +132,9 @@ TEST_F(DialogAccess, NamesFollowTextsValuesAndSelections) {
   wizard->ShowPage(7);
   QLabel* caption = wizard->Page(7)->Form().ItemAs<QLabel>(kIdSwashCaption);
   const QString mechanical = NameOf(caption);
-  context->unit().record.SwashPlateType = 2;
+  unitImage[SwashPlateType] = 2;
+  Report();
+  wizard->Page(7)->RefreshNow();
   wizard->Page(7)->repaint();
   EXPECT_NE(NameOf(caption), mechanical);
   EXPECT_EQ(NameOf(caption), caption->text());
@@ -166,7 +170,8 @@ TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
   }
   pty.Write(UnitFrame(10, kCmdStatus, frames.back().bytes[3], data, true));
   auto* monitor = dynamic_cast<SignalMonitorPage*>(wizard->Page(3));
-  ASSERT_TRUE(WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
+  ASSERT_TRUE(
+      WaitUntil([&] { return monitor->ValueText(SignalMonitorPage::kAileron) == "50"; }, kWaitMs));
   QLabel* aileron = monitor->Form().ItemAs<QLabel>(1053);
   EXPECT_EQ(NameOf(aileron), "副翼值 50");
 }
@@ -175,7 +180,8 @@ TEST_F(DialogAccess, TheMonitorsValuesAreHeardWithTheirNumbers) {
 // the governor's two and the airframe dialog's four layouts (at 200 % in the
 // high-density tests).
 TEST_F(DialogAccess, RadioButtonsShowTheirIndicators) {
-  context->unit().image[GovernorMode] = 1;
+  unitImage[GovernorMode] = 1;
+  Report();
   AdvancedDialog advanced(*context, nullptr);
   advanced.show();
   AirframeDialog airframe(*context, nullptr);

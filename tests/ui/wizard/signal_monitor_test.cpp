@@ -52,7 +52,7 @@ class SignalMonitor : public WizardFixture {
 
 TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
   Start();
-  EXPECT_EQ(context->unit().link.LinkMode, kModeStatus);
+  EXPECT_EQ(context->unit().Link().LinkMode, kModeStatus);
   struct Case {
     int offset;  // raw word minus the centre, on every channel
     int value;
@@ -70,7 +70,7 @@ TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
         if (Page()->ValueText(static_cast<SignalMonitorPage::Channel>(ch)) != text) return false;
       }
       return true;
-    }, 3000));
+    }));
     // Aileron, elevator, rudder and tail gain go to their bars negated.
     const int expected = c.value >= 125 ? previousBar : c.value;
     EXPECT_EQ(Page()->Bar(SignalMonitorPage::kCollective)->Value(), expected);
@@ -87,7 +87,7 @@ TEST_F(SignalMonitor, ShowsEachChannelAsNumberAndBar) {
 TEST_F(SignalMonitor, PositiveValuesFillTowardsTheirLabels) {
   Start();
   Hold({3800 + 525, 3800 + 525, 3800, 3800 + 525, 3800, 3800});
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }));
   // Aileron 50 fills to the right of its centre, elevator 50 downward
   // (towards "拉杆"), collective 50 upward.
   const QSize h = Page()->Bar(SignalMonitorPage::kAileron)->size();
@@ -105,13 +105,15 @@ TEST_F(SignalMonitor, GainLabelsFollowTheAuxFunction) {
   EXPECT_EQ(Label(1063), "尾桨感度");
   EXPECT_EQ(Label(1060), "非锁尾");
   EXPECT_EQ(Label(1058), "锁尾");
-  context->unit().image[AuxFunction] = 1;
-  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "条件"; }, 3000));
+  // The unit reports another AUX function while the page shows its stream.
+  unitImage[AuxFunction] = 1;
+  Report();
+  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "条件"; }, kWaitMs));
   EXPECT_EQ(Label(1060), "条件1");
   EXPECT_EQ(Label(1058), "条件2");
-  EXPECT_EQ(context->unit().record.AuxFunction, 1);
-  context->unit().image[AuxFunction] = 0;
-  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "尾桨感度"; }, 3000));
+  unitImage[AuxFunction] = 0;
+  Report();
+  ASSERT_TRUE(WaitUntil([&] { return Label(1063) == "尾桨感度"; }, kWaitMs));
   EXPECT_EQ(Label(1058), "锁尾");
 }
 
@@ -120,31 +122,42 @@ TEST_F(SignalMonitor, TheFailsafeButtonAsksTheUnitEachTime) {
   auto* failsafe = Page()->Form().ItemAs<QPushButton>(1162);
   failsafe->click();
   failsafe->click();
-  EXPECT_EQ(context->unit().link.ControlByte2, 0);
+  EXPECT_EQ(context->unit().Link().ControlByte2, 0);
   int stored = 0;
   ASSERT_TRUE(WaitUntil([&] {
     runner.With([&](sim::SimUnit& u) { stored = u.Stats().failsafeStores; });
     return stored == 2;
-  }, 3000));
+  }));
   // A later control frame carries 0 in its place.
   wizard->reject();
-  ASSERT_TRUE(WaitUntil([&] { return FailsafeBytes().size() == 3; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return FailsafeBytes().size() == 3; }));
   EXPECT_EQ(FailsafeBytes(), (std::vector<int>{11, 11, 0}));
 }
 
-TEST_F(SignalMonitor, NothingMovesWhileAReplyIsPending) {
-  Start();
-  Hold({3800 + 525, 3800, 3800, 3800, 3800, 3800});
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
-  // A frame the unit never answered: its counter is not echoed.
-  context->unit().link.TxCounter = static_cast<std::uint8_t>(context->unit().link.TxCounter + 100);
-  context->unit().link.ReplyPending = true;
-  Hold({3800 - 525, 3800, 3800, 3800, 3800, 3800});
-  Pump(600);  // six status frames arrive
-  EXPECT_EQ(Page()->ValueText(SignalMonitorPage::kAileron), "50");
-  EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), -50);
-  context->unit().link.ReplyPending = false;
-  EXPECT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "-50"; }, 3000));
+TEST_F(SignalMonitor, FramesThatAnswerNoRecentRequestMoveTheBarsToo) {
+  // The test plays the unit. A status frame that echoes an older counter
+  // (the unit has not yet answered the frame sent last) is still what the
+  // sticks do: it is shown, and leaves the reply pending.
+  OpenPort();
+  OpenWizard();
+  Next();
+  Next();
+  const auto frames = Frames();
+  ASSERT_FALSE(frames.empty());
+  ASSERT_EQ(frames.back().mode, kModeStatus);
+  Page()->Form().ItemAs<QPushButton>(1162)->click();  // the failsafe: a reply is due
+  ASSERT_EQ(Frames().size(), 1u);
+  ASSERT_TRUE(context->unit().ReplyPending());
+  const auto older = static_cast<std::uint8_t>(context->unit().Link().TxCounter - 1);
+  for (const int aileron : {525, -525}) {
+    pty.Write(StatusFrame(
+        older, 400, 0, {static_cast<std::int16_t>(3800 + aileron), 3800, 3800, 3800, 3800, 3800}));
+    const QString text = QString::number(aileron > 0 ? 50 : -50);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == text; }, kWaitMs));
+    EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), aileron > 0 ? -50 : 50);
+  }
+  EXPECT_TRUE(context->unit().ReplyPending());
 }
 
 TEST_F(SignalMonitor, EveryStatusFrameOfAPacedLineIsShownInOrder) {
@@ -193,7 +206,7 @@ TEST_F(SignalMonitor, OnlyStatusFramesWithEveryChannelMoveTheBars) {
     return UnitFrame(10, kCmdStatus, counter, data, true);
   };
   pty.Write(status(525, 37));
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "50"; }));
   const QString throttle = Page()->ValueText(SignalMonitorPage::kThrottle);
   std::vector<int> seen;
   Page()->SetShownObserver([&](const SignalMonitorPage::Reading& r) { seen.push_back(r.values[0]); });
@@ -210,7 +223,7 @@ TEST_F(SignalMonitor, OnlyStatusFramesWithEveryChannelMoveTheBars) {
   EXPECT_EQ(Page()->Bar(SignalMonitorPage::kAileron)->Value(), -50);
   EXPECT_EQ(Page()->Bar(SignalMonitorPage::kThrottle)->Value(), 0);
   pty.Write(status(-525, 37));
-  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "-50"; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Page()->ValueText(SignalMonitorPage::kAileron) == "-50"; }));
   EXPECT_EQ(seen, std::vector<int>{-50});
   Page()->SetShownObserver({});
 }

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "link/frame_codec.h"
+#include "support/unit_frames.h"
 #include "wizard/wizard_templates.h"
 
 namespace velm::test {
@@ -21,12 +22,13 @@ void WizardFixture::TearDown() {
 }
 
 void WizardFixture::OpenPort(const std::string& path) {
-  CommPort& port = context->unit().port;
-  port.SetDevice(1, path.empty() ? pty.path() : path);
-  ASSERT_TRUE(port.Open());
-  ASSERT_TRUE(port.SetLine(kUnitLine));
-  ASSERT_TRUE(port.Setup());
-  ASSERT_TRUE(port.StartThreads(0));
+  ASSERT_TRUE(context->unit().OpenPort(1, path.empty() ? pty.path() : path).ok());
+  Report();
+}
+
+void WizardFixture::Report() {
+  Unit& unit = context->unit();
+  unit.Feed(SettingsFrame(unit.Link().TxCounter, unitImage));
 }
 
 void WizardFixture::OpenWizard() {
@@ -36,23 +38,8 @@ void WizardFixture::OpenWizard() {
 }
 
 std::vector<SentFrame> WizardFixture::Frames(int quietMs) {
-  std::vector<SentFrame> frames;
   Pump(10);
-  for (;;) {
-    Bytes f = pty.Read(kWireFrameSize, quietMs);
-    if (f.size() < kWireFrameSize) break;
-    // The frame's own length is its length byte + 4, ending in 7E 0E.
-    SentFrame s;
-    for (std::size_t n : {std::size_t{9}, std::size_t{16}, std::size_t{87}}) {
-      if (f[n - 2] == kFrameTrailer0 && f[n - 1] == kFrameTrailer1 && f[n - 4] == n - 4) {
-        s.command = f[n - 7];
-        s.mode = f[n - 5];
-      }
-    }
-    s.bytes = std::move(f);
-    frames.push_back(std::move(s));
-  }
-  return frames;
+  return ReadSentFrames(pty, quietMs);
 }
 
 void WizardFixture::Next() { wizard->Form().ItemAs<QPushButton>(kIdWizardNext)->click(); }

@@ -57,7 +57,6 @@ TEST_F(WizardHost, OpensOnTheFirstOfThirteenPagesInTheirOrder) {
   EXPECT_EQ(ShownPage(), 1);
   EXPECT_EQ(wizard->CurrentPage(), 1);
   EXPECT_EQ(tabs->GetCurSel(), 0);
-  EXPECT_EQ(context->router().NotifyWindow(), wizard->Page(1));
   EXPECT_FALSE(Button(kIdWizardPrevious)->isEnabled());
   EXPECT_TRUE(Button(kIdWizardNext)->isEnabled());
   EXPECT_TRUE(Button(kIdWizardFinish)->isEnabled());
@@ -101,7 +100,6 @@ TEST_F(WizardHost, SteppingSetsTheLinkModeAroundTheSignalMonitor) {
     SCOPED_TRACE(s.page);
     EXPECT_EQ(ShownPage(), s.page);
     EXPECT_EQ(wizard->Tabs()->GetCurSel(), s.page - 1);
-    EXPECT_EQ(context->router().NotifyWindow(), wizard->Page(s.page));
     const auto frames = Frames();
     if (s.mode < 0) {
       EXPECT_TRUE(frames.empty());
@@ -111,7 +109,7 @@ TEST_F(WizardHost, SteppingSetsTheLinkModeAroundTheSignalMonitor) {
       EXPECT_EQ(frames[0].mode, s.mode);
     }
   }
-  EXPECT_EQ(context->unit().link.LinkMode, 0);
+  EXPECT_EQ(context->unit().Link().LinkMode, 0);
 }
 
 TEST_F(WizardHost, NextStopsAtTheLastPageAndPreviousAtTheFirst) {
@@ -153,12 +151,12 @@ TEST_F(WizardHost, CancelEscapeAndTheCloseBoxEndTheCheckAndQuietTheUnit) {
   enum How { kButton, kEscape, kCloseBox };
   for (How how : {kButton, kEscape, kCloseBox}) {
     SCOPED_TRACE(how);
-    if (!context->unit().port.IsOpen()) OpenPort();
+    if (!context->unit().PortOpen()) OpenPort();
     OpenWizard();
     Next();
     Next();  // on the signal monitor: the unit streams
+    context->unit().StartPirouetteCheck();  // a check left running
     Frames();
-    context->unit().link.ControlByte3 = kControlOptimizeStart;
     if (how == kButton) Button(kIdWizardCancel)->click();
     if (how == kEscape) QTest::keyClick(wizard.get(), Qt::Key_Escape);
     if (how == kCloseBox) wizard->close();
@@ -193,8 +191,9 @@ TEST_F(WizardHost, FinishSaysSoThenEndsTheCheckAndQuietsTheUnit) {
 
 TEST_F(WizardHost, EveryPageAsItLooks) {
   // Saved for looking at when VELM_UI_GRABS names a folder.
-  context->unit().record.ServoType = 2;
-  context->unit().record.FixMode = 1;
+  unitImage[ServoType] = 2;
+  unitImage[FixMode] = 1;
+  Report();
   OpenWizard();
   for (int n = 1; n <= 13; ++n) {
     SaveGrab(wizard->grab(), QStringLiteral("wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')));

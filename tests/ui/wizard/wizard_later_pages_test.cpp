@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "controls/channel_bar.h"
 #include "controls/png_button.h"
@@ -41,6 +42,7 @@ class LaterPages : public WizardFixture {
   QPushButton* Button(int page, int id) const {
     return wizard->Page(page)->Form().ItemAs<QPushButton>(id);
   }
+  int Value(ImageByte at) const { return context->unit().Settings().Value(at); }
   static int Byte(const SentFrame& f, ImageByte at) {
     return f.command == kCmdSettings ? static_cast<std::int8_t>(f.bytes[2 + at]) : -1000;
   }
@@ -66,7 +68,7 @@ TEST_F(LaterPages, SwashButtonsStoreTheirTypesWithTwoIdsOutOfOrder) {
   };
   for (const Case& c : {Case{1079, 4}, Case{1078, 5}, Case{1075, 1}, Case{1076, 2}}) {
     P<SwashTypePage>(6)->Button(c.id)->click();
-    EXPECT_EQ(context->unit().record.SwashPlateType, c.type) << c.id;
+    EXPECT_EQ(Value(SwashPlateType), c.type) << c.id;
     EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), c.id);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
@@ -75,10 +77,11 @@ TEST_F(LaterPages, SwashButtonsStoreTheirTypesWithTwoIdsOutOfOrder) {
 }
 
 TEST_F(LaterPages, AnAirframeLayoutShowsNoSwashButtonAndTheMixedPlate) {
-  context->unit().record.SwashPlateType = 7;
+  unitImage[SwashPlateType] = 7;
+  Report();
   OpenWizard();
   EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
-  Pump(250);  // the timer leaves them so
+  P<SwashTypePage>(6)->RefreshNow();  // a refresh leaves them so
   EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
   GoTo(7);
   P<ServoDirectionPage>(7)->grab();
@@ -87,25 +90,24 @@ TEST_F(LaterPages, AnAirframeLayoutShowsNoSwashButtonAndTheMixedPlate) {
 }
 
 TEST_F(LaterPages, AnAirframeChosenInTheDialogClearsTheSwashButtons) {
-  context->unit().record.SwashPlateType = 2;
+  unitImage[SwashPlateType] = 2;
   Open();
   GoTo(6);
   EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 1076);
-  bool notified = false;
+  bool opened = false;
   QTimer::singleShot(50, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    // The swash page keeps the link's notifications behind the dialog.
-    notified = context->router().NotifyWindow() == wizard->Page(6);
+    opened = true;
     dialog->findChild<QRadioButton*>(QStringLiteral("ctl1074"))->click();  // X quad
     dialog->close();
   });
   P<SwashTypePage>(6)->Button(1170)->click();  // modal until the timer closes it
-  EXPECT_TRUE(notified);
-  EXPECT_EQ(context->unit().record.SwashPlateType, 7);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Value(SwashPlateType), 7);
   EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);
-  Pump(250);
-  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);  // and the timer leaves them so
+  P<SwashTypePage>(6)->RefreshNow();
+  EXPECT_EQ(P<SwashTypePage>(6)->SelectedButton(), 0);  // and a refresh leaves them so
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);  // the layout, then the end of the check
   EXPECT_EQ(Byte(frames[0], SwashPlateType), 7);
@@ -123,8 +125,8 @@ TEST_F(LaterPages, TheServoDirectionPageFollowsTheSwashTypeChosenBefore) {
 }
 
 TEST_F(LaterPages, ServoDirectionsToggleAndAnyOtherValueReadsReversed) {
-  context->unit().record.ServoDirCH1 = 0;
-  context->unit().record.ServoDirCH2 = -1;
+  unitImage[ServoDirCH1] = 0;
+  unitImage[ServoDirCH2] = -1;
   Open();
   ServoDirectionPage* page = P<ServoDirectionPage>(7);
   EXPECT_EQ(page->Button(0)->text(), "CH1(反向)");
@@ -140,12 +142,12 @@ TEST_F(LaterPages, ServoDirectionsToggleAndAnyOtherValueReadsReversed) {
     page->Button(s.button)->click();
     EXPECT_EQ(page->Button(s.button)->text(), QString::fromUtf8(s.text));
     const ImageByte byte = s.button == 0 ? ServoDirCH1 : ServoDirCH2;
-    EXPECT_EQ(context->unit().image[byte], s.value);
+    EXPECT_EQ(Value(byte), s.value);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Byte(frames[0], byte), s.value);
   }
-  EXPECT_EQ(context->unit().record.ServoDirCH2, -1);
+  EXPECT_EQ(Value(ServoDirCH2), -1);
 }
 
 TEST(ServoTrimMixing, SwashButtonsMixLikeThePlate) {
@@ -182,9 +184,9 @@ TEST(ServoTrimMixing, SwashButtonsMixLikeThePlate) {
 }
 
 TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
-  context->unit().record.ServoDirCH1 = -1;
-  context->unit().record.ServoDirCH3 = 0;
-  context->unit().record.ServoAdjustCH2 = 124;
+  unitImage[ServoDirCH1] = -1;
+  unitImage[ServoDirCH3] = 0;
+  unitImage[ServoAdjustCH2] = 124;
   Open();
   ServoTrimPage* page = P<ServoTrimPage>(8);
   struct Step {
@@ -211,7 +213,7 @@ TEST_F(LaterPages, ChannelTrimsFollowTheServoDirectionAndStopAt124) {
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(Byte(frames[0], ServoAdjustCH1), 0);
-  EXPECT_EQ(context->unit().record.ServoAdjustCH2, 0);
+  EXPECT_EQ(Value(ServoAdjustCH2), 0);
 }
 
 TEST_F(LaterPages, ADoubleClickOnATrimArrowStepsTwice) {
@@ -228,7 +230,7 @@ TEST_F(LaterPages, ADoubleClickOnATrimArrowStepsTwice) {
 }
 
 TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
-  context->unit().record.AileronLimit = 20;
+  unitImage[AileronLimit] = 20;
   Open();
   GoTo(9);
   SwashLimitPage* page = P<SwashLimitPage>(9);
@@ -239,9 +241,11 @@ TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
   QTest::mousePress(aileron, Qt::LeftButton, Qt::NoModifier, from);
   for (int dy = 20; dy <= 300; dy += 20) QTest::mouseMove(aileron, from - QPoint(0, dy));
   EXPECT_EQ(page->Edit(0)->text(), "125");
-  EXPECT_EQ(context->unit().record.AileronLimit, 125);
+  EXPECT_EQ(page->FieldValue(0), 125);
+  EXPECT_EQ(Value(AileronLimit), 20);  // not asked for before the release
   EXPECT_TRUE(Frames(50).empty());
   QTest::mouseRelease(aileron, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 300));
+  EXPECT_EQ(Value(AileronLimit), 125);
   auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(Byte(frames[0], AileronLimit), 125);
@@ -252,35 +256,35 @@ TEST_F(LaterPages, SwashLimitsSendOnReleaseAndOnEnter) {
   EXPECT_EQ(Messages().back(), "“请填入一个在20和125之间的整数。”");
   EXPECT_EQ(TrackBarPosition(aileron), 125);
   EXPECT_EQ(page->Edit(0)->text(), "20");
-  EXPECT_EQ(context->unit().image[AileronLimit], 20);
+  EXPECT_EQ(Value(AileronLimit), 20);
   frames = Frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(Byte(frames[0], AileronLimit), 20);
 }
 
-TEST_F(LaterPages, TypingIsNeverOverwrittenByTheRefresh) {
+TEST_F(LaterPages, TypingIsNeverOverwrittenByTheUnitsReports) {
   // The swash limits and the tail: a box being typed in keeps what the pilot
-  // types while the page's 100-ms refresh runs, and a message box that waits
-  // for him (the timer firing meanwhile) does not change what is sent.
+  // types while the unit reports other values for it, and a report that
+  // comes while the range message waits for him does not change what is
+  // sent.
   struct Case {
     const char* what;
     int page;
     std::size_t field;
     ImageByte byte;
-    std::int8_t SettingsRecord::*record;
     const char* typed;
     int sent;
   };
   const Case cases[] = {
-      {"aileron limit", 9, 0, AileronLimit, &SettingsRecord::AileronLimit, "100", 100},
-      {"aileron limit below", 9, 0, AileronLimit, &SettingsRecord::AileronLimit, "10", 20},
-      {"elevator limit above", 9, 1, ElevatorLimit, &SettingsRecord::ElevatorLimit, "200", 125},
-      {"tail limit A", 11, 1, TailLimitA, &SettingsRecord::TailLimitA, "102", 102},
-      {"tail neutral below", 11, 0, TailPoint, &SettingsRecord::TailPoint, "-130", -125},
+      {"aileron limit", 9, 0, AileronLimit, "100", 100},
+      {"aileron limit below", 9, 0, AileronLimit, "10", 20},
+      {"elevator limit above", 9, 1, ElevatorLimit, "200", 125},
+      {"tail limit A", 11, 1, TailLimitA, "102", 102},
+      {"tail neutral below", 11, 0, TailPoint, "-130", -125},
   };
-  context->unit().record.AileronLimit = 80;
-  context->unit().record.ElevatorLimit = 80;
-  context->unit().record.TailLimitA = 70;
+  unitImage[AileronLimit] = 80;
+  unitImage[ElevatorLimit] = 80;
+  unitImage[TailLimitA] = 70;
   Open();
   QApplication::setActiveWindow(wizard.get());
   messages->blockMs = 250;  // the range message waits as the real box does
@@ -291,29 +295,80 @@ TEST_F(LaterPages, TypingIsNeverOverwrittenByTheRefresh) {
     ASSERT_NE(page, nullptr);
     QLineEdit* edit = page->Edit(c.field);
     edit->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus(); }, kWaitMs));
     edit->selectAll();
+    std::int8_t reported = 30;
     for (QChar ch : QString::fromUtf8(c.typed)) {
       QTest::keyClicks(edit, QString(ch));
-      Pump(120);  // a refresh tick between every two keys
+      // The unit reports another value for this very box between two keys.
+      unitImage[c.byte] = reported++;
+      Report();
+      page->RefreshNow();
     }
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
     Frames(50);
+    // Out of range, the message box waits for the pilot; the unit reports
+    // meanwhile.
+    const bool refused = QString::fromUtf8(c.typed).toInt() != c.sent;
+    bool reportedMeanwhile = false;
+    if (refused) {
+      QTimer::singleShot(100, [&] {
+        unitImage[c.byte] = 45;
+        Report();
+        reportedMeanwhile = true;
+      });
+    }
     QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(reportedMeanwhile, refused);
     const auto frames = Frames();
     ASSERT_FALSE(frames.empty());
     for (const SentFrame& f : frames) EXPECT_EQ(Byte(f, c.byte), c.sent);
-    EXPECT_EQ(context->unit().record.*c.record, c.sent);
-    // Confirmed, the value stays: the refresh shows what the unit was sent.
+    EXPECT_EQ(Value(c.byte), c.sent);
+    // Confirmed, the value stays: a refresh shows what the unit was sent,
+    // not the report that came before it.
     edit->clearFocus();
-    Pump(250);
+    page->RefreshNow();
     EXPECT_EQ(edit->text(), QString::number(c.sent));
     EXPECT_EQ(page->FieldValue(c.field), c.sent);
+    unitImage[c.byte] = static_cast<std::int8_t>(c.sent);  // the unit takes it
+  }
+}
+
+TEST_F(LaterPages, EnterCommitsOnItsOwnPressAndReleaseOnly) {
+  // The release of an Enter whose press went elsewhere (the one that closed
+  // a message box) commits nothing; a press and its release commit once
+  // each.
+  struct Case {
+    const char* what;
+    bool press;
+    bool release;
+    std::size_t frames;
+  };
+  const Case cases[] = {
+      {"press and release", true, true, 2},
+      {"release alone", false, true, 0},
+      {"press alone", true, false, 1},
+  };
+  Open();
+  GoTo(9);
+  QLineEdit* edit = P<SwashLimitPage>(9)->Edit(1);
+  int typed = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit->setFocus();
+    edit->setText(QString::number(++typed));
+    if (c.press) QTest::keyPress(edit, Qt::Key_Return);
+    if (c.release) QTest::keyRelease(edit, Qt::Key_Return);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), c.frames);
+    for (const SentFrame& f : frames) EXPECT_EQ(Byte(f, ElevatorLimit), typed);
+    // Leaving the box forgets a press whose release never came.
+    P<SwashLimitPage>(9)->Edit(0)->setFocus();
   }
 }
 
 TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
-  context->unit().record.ElevatorLimit = 50;
+  unitImage[ElevatorLimit] = 50;
   Open();
   GoTo(9);
   QSlider* elevator = P<SwashLimitPage>(9)->Slider(1);
@@ -333,8 +388,7 @@ TEST_F(LaterPages, TheCollectiveCoefficientTakesItsSign) {
   CollectivePage* page = P<CollectivePage>(10);
   TypeAndEnter(page->Edit(0), "-60");
   EXPECT_EQ(TrackBarPosition(page->Slider(0)), 60);  // below the middle
-  EXPECT_EQ(context->unit().record.TotalCoefficient, -60);
-  EXPECT_EQ(context->unit().image[TotalCoefficient], -60);
+  EXPECT_EQ(Value(TotalCoefficient), -60);
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(Byte(frames[0], TotalCoefficient), -60);
@@ -344,7 +398,7 @@ TEST_F(LaterPages, TheCollectiveCoefficientTakesItsSign) {
 }
 
 TEST_F(LaterPages, TheTailDirectionTogglesAndItsLimitIsClamped) {
-  context->unit().record.ServoDirCH4 = -1;
+  unitImage[ServoDirCH4] = -1;
   Open();
   GoTo(11);
   TailPage* page = P<TailPage>(11);
@@ -352,7 +406,7 @@ TEST_F(LaterPages, TheTailDirectionTogglesAndItsLimitIsClamped) {
   Button(11, 1116)->click();
   EXPECT_EQ(Button(11, 1116)->text(), "尾桨舵机(正向)");
   Button(11, 1116)->click();
-  EXPECT_EQ(context->unit().record.ServoDirCH4, -1);
+  EXPECT_EQ(Value(ServoDirCH4), -1);
   auto frames = Frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(Byte(frames[0], ServoDirCH4), 1);
@@ -360,27 +414,36 @@ TEST_F(LaterPages, TheTailDirectionTogglesAndItsLimitIsClamped) {
 
   TypeAndEnter(page->Edit(2), "10");  // tail limit B
   EXPECT_EQ(Messages().back(), "“请填入一个在20和125之间的整数。”");
+  EXPECT_EQ(page->Edit(2)->text(), "20");
   frames = Frames();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(Byte(frames[0], TailLimitB), 20);
+  // Its track bar ends at the same limits.
+  std::vector<int> ends;
+  for (auto end : {QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum}) {
+    page->Slider(2)->triggerAction(end);
+    ends.push_back(page->FieldValue(2));
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<int>{20, 125}));
 }
 
 TEST_F(LaterPages, CorrectionDirectionsToggle) {
-  context->unit().record.PitchDir = 0;
+  unitImage[PitchDir] = 0;
   Open();
   GoTo(12);
   CorrectionPage* page = P<CorrectionPage>(12);
   EXPECT_EQ(page->Button(0)->text(), "反向");  // 1115, elevator
   page->Button(0)->click();
   EXPECT_EQ(page->Button(0)->text(), "正向");
-  EXPECT_EQ(context->unit().record.PitchDir, 1);
+  EXPECT_EQ(Value(PitchDir), 1);
   const auto frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(Byte(frames[0], PitchDir), 1);
 }
 
 TEST_F(LaterPages, ThePirouetteCheckStartsAndStops) {
-  context->unit().record.OptimizationDir = 0;
+  unitImage[OptimizationDir] = 0;
   Open();
   GoTo(13);
   QPushButton* check = Button(13, 1135);

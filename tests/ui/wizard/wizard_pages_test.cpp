@@ -44,7 +44,8 @@ TEST_F(WizardPages, ReceiverCodesFiveAndSixTradePlacesWithTheirRows) {
     int row;
   };
   for (const Case& c : {Case{5, 6}, Case{6, 5}, Case{0, 0}, Case{8, 8}}) {
-    context->unit().record.ReceiverType = static_cast<std::int8_t>(c.code);
+    unitImage[ReceiverType] = static_cast<std::int8_t>(c.code);
+    Report();
     OpenWizard();
     EXPECT_EQ(Receiver()->List()->currentIndex(), c.row) << c.code;
     EXPECT_EQ(Receiver()->List()->currentText(),
@@ -77,8 +78,7 @@ TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     ChooseReceiver(c.row);
-    EXPECT_EQ(context->unit().record.ReceiverType, c.code);
-    EXPECT_EQ(context->unit().image[ReceiverType], c.code);
+    EXPECT_EQ(context->unit().Settings().Value(ReceiverType), c.code);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(SettingsByte(frames[0], ReceiverType), c.code);
@@ -123,7 +123,7 @@ TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {
 }
 
 TEST_F(WizardPages, MountingAsksThenStoresAndSends) {
-  context->unit().record.FixMode = 2;
+  unitImage[FixMode] = 2;
   OpenPort();
   OpenWizard();
   EXPECT_EQ(Mounting()->SelectedButton(), 1067);
@@ -133,8 +133,7 @@ TEST_F(WizardPages, MountingAsksThenStoresAndSends) {
     EXPECT_EQ(messages->messages.back().text, "请确认使用安装方式三！");
     EXPECT_EQ(messages->messages.back().icon, MessageService::Icon::kWarning);
     EXPECT_EQ(Mounting()->SelectedButton(), 1068);
-    EXPECT_EQ(context->unit().image[FixMode], 3);
-    EXPECT_EQ(context->unit().record.FixMode, 3);
+    EXPECT_EQ(context->unit().Settings().Value(FixMode), 3);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(SettingsByte(frames[0], FixMode), 3);
@@ -148,7 +147,7 @@ TEST_F(WizardPages, ServoTypeButtonsRunThroughTheirValues) {
   for (int value = 0; value < 6; ++value) {
     ServoPage()->Button(ids[value])->click();
     EXPECT_EQ(ServoPage()->SelectedButton(), ids[value]);
-    EXPECT_EQ(context->unit().record.ServoType, value);
+    EXPECT_EQ(context->unit().Settings().Value(ServoType), value);
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u) << value;
     EXPECT_EQ(SettingsByte(frames[0], ServoType), value);
@@ -157,45 +156,45 @@ TEST_F(WizardPages, ServoTypeButtonsRunThroughTheirValues) {
 }
 
 TEST_F(WizardPages, ValuesOutsideTheSetLeaveTheButtonsAlone) {
-  context->unit().record.ServoType = 7;
-  context->unit().record.FixMode = 0;
+  unitImage[ServoType] = 7;
+  unitImage[FixMode] = 0;
+  Report();
   OpenWizard();
   EXPECT_EQ(ServoPage()->SelectedButton(), 0);
   EXPECT_EQ(Mounting()->SelectedButton(), 0);
-  ServoPage()->Button(1132)->click();
-  context->unit().record.ServoType = 9;  // a value of no button: the last one stays
-  Pump(250);
+  unitImage[ServoType] = 2;
+  Report();
+  ServoPage()->RefreshNow();
+  EXPECT_EQ(ServoPage()->SelectedButton(), 1132);
+  unitImage[ServoType] = 9;  // a value of no button: the last one stays
+  Report();
+  ServoPage()->RefreshNow();
   EXPECT_EQ(ServoPage()->SelectedButton(), 1132);
 }
 
-TEST_F(WizardPages, TheUnitsServoTypeShowsOnItsPageWhileAnotherIsInFront) {
+TEST_F(WizardPages, TheUnitsSettingsShowOnEveryPageWhileAnotherIsInFront) {
+  unitImage[ServoType] = 0;
   OpenPort();
-  context->unit().record.ServoType = 0;
   OpenWizard();
   EXPECT_EQ(ServoPage()->SelectedButton(), 1130);
-  // Page 1 is in front and takes the unit's settings frame; no reply is
-  // pending, so it refreshes the record, and the hidden page's timer shows
-  // the new type.
+  EXPECT_EQ(Receiver()->List()->currentIndex(), 0);
+  // Page 1 is in front; the unit reports other settings (another program
+  // changed them, or the unit answers a frame sent elsewhere). Nothing
+  // polls: the hidden pages show them because the report was told to them.
   Bytes data(kImageSize, 0);
   data[ServoType] = 4;
   data[FixMode] = 2;
+  data[ReceiverType] = 1;  // S-BUS
   pty.Write(UnitFrame(10, kCmdSettings, 0, data, true));
-  // Each page follows on its own timer tick.
-  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1133; }, 2000));
-  EXPECT_TRUE(WaitUntil([&] { return Mounting()->SelectedButton() == 1067; }, 2000));
-  EXPECT_EQ(context->unit().record.ServoType, 4);
-  // The refresh leaves the record's receiver type and the keyless mirrors.
-  context->unit().record.ReceiverType = 6;
-  context->unit().record.AuxFunction = 1;
-  data[ReceiverType] = 2;
-  data[AuxFunction] = 0;
+  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1133; }, kWaitMs));
+  EXPECT_TRUE(WaitUntil([&] { return Mounting()->SelectedButton() == 1067; }, kWaitMs));
+  EXPECT_TRUE(WaitUntil([&] { return Receiver()->List()->currentIndex() == 1; }, kWaitMs));
+  EXPECT_EQ(context->unit().Settings().Value(ServoType), 4);
+  EXPECT_EQ(Receiver()->ShownPicture(), 261u);  // the wiring of the kind it now shows
   data[ServoType] = 5;
   pty.Write(UnitFrame(10, kCmdSettings, 0, data, true));
-  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1134; }, 2000));
-  EXPECT_EQ(context->unit().record.ReceiverType, 6);
-  EXPECT_EQ(context->unit().record.AuxFunction, 1);
-  // The receiver page keeps the row it read when the wizard opened.
-  EXPECT_EQ(Receiver()->List()->currentIndex(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return ServoPage()->SelectedButton() == 1134; }, kWaitMs));
+  EXPECT_TRUE(Frames().empty());  // following the unit sends nothing back
 }
 
 }  // namespace
