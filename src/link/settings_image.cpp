@@ -203,6 +203,11 @@ SettingsImage FactoryImage(const SettingsImage& from) {
 SettingsImage StartImage() {
   SettingsImage image;
   CopyRecordToImage(SettingsRecord{}, image);
+  // Held to each byte's range, as the windows show them: the gains start
+  // at the least the panel allows, not at 0.
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    image[i] = static_cast<std::int8_t>(ClampToRange(i, image[i]));
+  }
   return image;
 }
 

@@ -225,7 +225,7 @@ void LoadFactoryDefaults(SettingsImage& image, SettingsRecord& record);
 SettingsImage FactoryImage(const SettingsImage& from);
 
 // What the windows show before the unit has reported anything: the record's
-// start values written into an all-zero image.
+// start values written into an all-zero image, each held to its range.
 SettingsImage StartImage();
 
 // Every record field from its image byte (DefaulParameters untouched).

@@ -64,7 +64,9 @@ const std::array<PresetSpec, kPresetCount>& Presets() {
   return kPresets;
 }
 
-PanelModel::PanelModel(Unit& unit) : unit_(unit) {}
+PanelModel::PanelModel(Unit& unit) : unit_(unit) {
+  Refresh();
+}
 
 int PanelModel::SliderPosition(std::size_t i) const {
   return PanelValues()[i].minimum + PanelValues()[i].maximum - values_[i];

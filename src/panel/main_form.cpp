@@ -136,13 +136,23 @@ void MainForm::ShowSettingsState(const SettingsChange* change) {
 bool MainForm::OnCommand(int id) {
   switch (id) {
     case kCmdOpenSettings:
-      if (!firmware_.Running()) files_.Open();
+      if (firmware_.Running()) return true;
+      // The file's values replace the panel's: a slider move still waiting
+      // to rest would otherwise go out over them.
+      panel_.CancelSends();
+      files_.Open();
       return true;
     case kCmdSaveSettings:
-      if (!firmware_.Running()) files_.Save();
+      if (firmware_.Running()) return true;
+      // What the panel shows is what is saved: a slider move still waiting
+      // to rest is taken (and sent) first.
+      panel_.SendPending();
+      files_.Save();
       return true;
     case kCmdUploadSettings:
-      if (!firmware_.Running()) files_.Upload();
+      if (firmware_.Running()) return true;
+      panel_.SendPending();
+      files_.Upload();
       return true;
     case kCmdRestoreBackup:
       if (!firmware_.Running()) files_.Restore();

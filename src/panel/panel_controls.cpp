@@ -176,6 +176,8 @@ bool PanelControls::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == controls_.edits[i] && type == QEvent::FocusOut) enterPressed_[i] = false;
     if (watched == controls_.sliders[i]) {
+      // A disabled slider (the loader has the line) takes nothing.
+      if (!controls_.sliders[i]->isEnabled()) break;
       if (type == QEvent::FocusOut && pending_[i]) SendPending();
       // The slider is "let go" when the mouse button that it captured is
       // released: after a drag or a click on its channel.

@@ -43,6 +43,8 @@ class PanelControls : public QObject {
   void Refresh();
   // Drops a slider move still waiting to be sent.
   void CancelSends();
+  // Asks for and sends a slider move still waiting to rest, now.
+  void SendPending();
   // While a firmware upgrade has the line nothing here can be changed.
   void SetEditable(bool editable);
   // Whether value `i` is shown as not on the unit.
@@ -55,7 +57,6 @@ class PanelControls : public QObject {
   void OnSliderAction(std::size_t i);
   void OnSliderReleased(std::size_t i);
   void ScheduleSend(std::size_t i);
-  void SendPending();
   void CommitEdit(std::size_t i);
   void OnPreset(std::size_t preset);
   void OnResetAll();

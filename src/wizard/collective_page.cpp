@@ -28,10 +28,10 @@ void CollectivePage::OnInitDialog() {
   });
 }
 
-// The page keeps the value it was opened with; a refresh only writes it
-// back into the box, unless the pilot is typing there.
+// The page shows what the unit holds, but a value the pilot is moving or
+// typing.
 void CollectivePage::UpdateControls() {
-  RefreshEdits();
+  RefreshFields();
 }
 
 }  // namespace velm

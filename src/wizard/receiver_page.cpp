@@ -41,9 +41,10 @@ void ReceiverPage::OnInitDialog() {
 }
 
 void ReceiverPage::UpdateControls() {
-  // The page keeps its own row; a code outside the list leaves no row
-  // selected.
+  // The row of the code the unit holds (a code outside the list leaves no
+  // row selected), and the wiring help that goes with it.
   list_->setCurrentIndex(model_.RowListed() ? model_.Row() : -1);
+  FillHelp();
 }
 
 void ReceiverPage::FillHelp() {

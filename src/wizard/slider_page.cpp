@@ -56,14 +56,21 @@ void SliderPage::ShowEdits() {
 }
 
 void SliderPage::RefreshEdits() {
-  if (committing_) return;
+  if (committing_) {
+    refreshWaiting_ = true;
+    return;
+  }
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (!BeingTyped(edits_[i])) edits_[i]->setText(QString::number(model_.Value(i)));
   }
 }
 
 void SliderPage::RefreshFields() {
-  if (committing_) return;
+  if (committing_) {
+    refreshWaiting_ = true;
+    return;
+  }
+  refreshWaiting_ = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (BeingTyped(edits_[i]) || release_->Holds(sliders_[i])) continue;
     model_.Reload(i);
@@ -104,10 +111,19 @@ void SliderPage::Commit(std::size_t i) {
   model_.Commit(i);
   committing_ = false;
   ShowEdits();
+  // What the unit reported while the message waited shows now.
+  if (refreshWaiting_) RefreshFields();
 }
 
 bool SliderPage::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::FocusOut) {
+    // An Enter whose release comes after the focus went and came back is
+    // not this box's.
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (watched == edits_[i]) enterPressed_[i] = false;
+    }
+  }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

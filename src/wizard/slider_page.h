@@ -66,6 +66,7 @@ class SliderPage : public WizardPage {
   std::vector<QLineEdit*> edits_;
   TrackBarRelease* release_ = nullptr;
   bool committing_ = false;
+  bool refreshWaiting_ = false;  // a report came while a commit was under way
   std::vector<bool> enterPressed_;  // Enter went down in the box
 };
 

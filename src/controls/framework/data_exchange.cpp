@@ -29,7 +29,9 @@ bool ParseInt(const QString& text, int& value) {
 }
 
 bool BeingTyped(const QLineEdit* edit) {
-  return edit && edit->hasFocus();
+  // The keyboard focus alone is not typing: the box a dialog opens with
+  // follows what the unit reports until the pilot changes its text.
+  return edit && edit->hasFocus() && edit->isModified();
 }
 
 ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maximum,

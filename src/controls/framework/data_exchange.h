@@ -20,8 +20,9 @@ inline constexpr const char* kMsgRange =
 ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maximum,
                               MessageService& messages);
 
-// Whether the pilot is typing in `edit` (it has the keyboard focus): what he
-// types is his until he confirms it, and refreshes leave the box alone.
+// Whether the pilot is typing in `edit` (it has the keyboard focus and he
+// changed its text since it was last set): what he types is his until he
+// confirms it, and refreshes leave the box alone.
 bool BeingTyped(const QLineEdit* edit);
 
 // Parses like the framework: blanks around, an optional sign, decimal digits.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -302,6 +303,47 @@ TEST_F(SettingsFileWindow, AFailedSaveIsReportedAndAWideTextFileKeptWhole) {
   QFile back(Path("wide.ini"));
   ASSERT_TRUE(back.open(QIODevice::ReadOnly));
   EXPECT_EQ(back.readAll(), utf16);
+}
+
+// What the panel shows before any unit reported is what a file saves: the
+// gains start at the least the panel allows, in the boxes and in the store.
+TEST_F(SettingsFileWindow, BeforeAnyReportTheStoreHoldsWhatThePanelShows) {
+  const std::vector<int> shown = ShownValues();
+  EXPECT_EQ(shown, (std::vector<int>{15, 10, 15, 10, 15, 15, 10}));
+  MoveSlider(1002, QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(ShownValues(), (std::vector<int>{60, 10, 15, 10, 15, 15, 10}));
+  Command(kCmdSaveSettings, Path("start"));
+  const QString text = Text(Path("start.ini"));
+  EXPECT_TRUE(text.contains("PitchGain=10\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("YawGain=10\r\n"));
+}
+
+// A slider moved by a key waits a moment before it is sent; a save or an
+// open in that moment goes by what the pilot sees.
+TEST_F(SettingsFileWindow, ASliderMoveStillRestingIsSavedAndGivesWayToAnOpenedFile) {
+  QSlider* pitch = view->Form().ItemAs<QSlider>(1002);
+  pitch->setFocus();
+  QTest::keyClick(pitch, Qt::Key_Up);
+  ASSERT_EQ(EditText(0), "16");
+  Command(kCmdSaveSettings, Path("moved"));  // at once, before the move rests
+  EXPECT_TRUE(Text(Path("moved.ini")).contains("PitchAgility=16\r\n"));
+
+  // A file with 40, opened within the moment of another move: 40 stays.
+  Store().DropAsked();
+  WriteModelFile(Path("forty.ini"));
+  QFile f(Path("forty.ini"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QString t = QString::fromUtf8(f.readAll());
+  t.replace(QRegularExpression("PitchAgility=\\d+"), "PitchAgility=40");
+  t.replace(QRegularExpression("SpinSpeed1=\\d+"), "SpinSpeed1=40");
+  f.resize(0);
+  f.write(t.toUtf8());
+  f.close();
+  QTest::keyClick(pitch, Qt::Key_Up);
+  Command(kCmdOpenSettings, Path("forty.ini"));
+  Pump(MainForm::kSliderSettleMs + 200);
+  EXPECT_EQ(EditText(0), "40");
+  EXPECT_EQ(Store().Value(PitchAgility), 40);
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ class AdvancedDialogTest : public WizardFixture {
   }
 
   std::unique_ptr<velm::AdvancedDialog> dialog;
+
+  // The dialog listens to the unit, which goes with the context.
+  void TearDown() override {
+    dialog.reset();
+    WizardFixture::TearDown();
+  }
 };
 
 TEST_F(AdvancedDialogTest, OpensWithTheUnitsValues) {

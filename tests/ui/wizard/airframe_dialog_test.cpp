@@ -30,6 +30,12 @@ class AirframeDialogTest : public WizardFixture {
   }
 
   std::unique_ptr<velm::AirframeDialog> dialog;
+
+  // The dialog listens to the unit, which goes with the context.
+  void TearDown() override {
+    dialog.reset();
+    WizardFixture::TearDown();
+  }
 };
 
 TEST_F(AirframeDialogTest, AHelicopterHasNoLayoutCheckedAndALayoutIsSentAtOnce) {

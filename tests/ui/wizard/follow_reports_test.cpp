@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -177,7 +178,9 @@ TEST_F(FollowReports, ABoxBeingTypedInKeepsItsTextAndFollowsOnceLeft) {
     QApplication::setActiveWindow(box->window());
     box->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
-    box->setText(QStringLiteral("42"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("42"));  // typed, as a pilot does
+    ASSERT_EQ(box->text(), "42");
     // The unit reports another value for it, and for the receiver; the
     // receiver page shows the report, the box keeps what the pilot typed.
     unitImage[s.byte] = s.value;

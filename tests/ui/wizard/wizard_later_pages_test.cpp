@@ -367,6 +367,39 @@ TEST_F(LaterPages, EnterCommitsOnItsOwnPressAndReleaseOnly) {
   }
 }
 
+TEST_F(LaterPages, AReportWhileARangeMessageWaitsShowsOnceItIsClosed) {
+  // The aileron box's range message waits for the pilot; meanwhile the
+  // unit reports another elevator limit, which shows once he closes it.
+  unitImage[AileronLimit] = 80;
+  unitImage[ElevatorLimit] = 50;
+  Open();
+  QApplication::setActiveWindow(wizard.get());
+  GoTo(9);
+  messages->blockMs = 250;
+  QTimer::singleShot(100, [&] {
+    unitImage[ElevatorLimit] = 77;
+    Report();
+  });
+  TypeAndEnter(P<SwashLimitPage>(9)->Edit(0), "10");
+  ASSERT_TRUE(WaitUntil([&] { return P<SwashLimitPage>(9)->Edit(1)->text() == "77"; }));
+  EXPECT_EQ(P<SwashLimitPage>(9)->FieldValue(1), 77);
+}
+
+TEST_F(LaterPages, AnEnterPressIsForgottenWhenTheFocusLeavesTheBox) {
+  // Pressed in the box, released after the focus went elsewhere and came
+  // back: one commit, not two.
+  Open();
+  GoTo(9);
+  QLineEdit* edit = P<SwashLimitPage>(9)->Edit(1);
+  edit->setFocus();
+  edit->setText("61");
+  QTest::keyPress(edit, Qt::Key_Return);
+  P<SwashLimitPage>(9)->Edit(0)->setFocus();
+  edit->setFocus();
+  QTest::keyRelease(edit, Qt::Key_Return);
+  EXPECT_EQ(Frames().size(), 1u);
+}
+
 TEST_F(LaterPages, AKeyedMoveIsSentOnceItRests) {
   unitImage[ElevatorLimit] = 50;
   Open();

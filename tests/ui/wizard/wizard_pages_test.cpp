@@ -122,6 +122,20 @@ TEST_F(WizardPages, AChosenReceiverIsStoredSentAndExplained) {
   for (int line = 0; line < 14; ++line) EXPECT_EQ(Help(line), "") << line;
 }
 
+TEST_F(WizardPages, TheReceiverHelpFollowsWhatTheUnitReports) {
+  // The unit reports another receiver while the page is open: the row, the
+  // picture and the wiring help all follow it.
+  OpenPort();
+  OpenWizard();
+  Next();
+  ASSERT_EQ(Receiver()->List()->currentIndex(), 0);
+  unitImage[ReceiverType] = 1;
+  Report();
+  ASSERT_TRUE(WaitUntil([&] { return Receiver()->List()->currentIndex() == 1; }));
+  EXPECT_EQ(Help(0), QString::fromUtf8("◆进入发射机的FUNCTION菜单，定义发射机的各通道功能，依次为:"));
+  EXPECT_EQ(Receiver()->ShownPicture(), 261u);
+}
+
 TEST_F(WizardPages, MountingAsksThenStoresAndSends) {
   unitImage[FixMode] = 2;
   OpenPort();
