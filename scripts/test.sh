@@ -121,10 +121,13 @@ sanitizer_tests() {
 }
 
 # The windows are left out: Debian's Qt is not built for ThreadSanitizer, so
-# every event it queues between threads would be reported.
+# every event it queues between threads would be reported. Optimised a
+# little, as ThreadSanitizer advises, with line tables for its reports.
 tsan_build() {
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELM_TSAN=ON \
-    -DVELM_BENCH=OFF -DVELM_GUI=OFF &&
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DVELM_TSAN=ON -DVELM_BENCH=OFF -DVELM_GUI=OFF &&
     cmake --build build/tsan -j "$jobs"
 }
 
