@@ -140,10 +140,21 @@ tsan_tests() {
 # Then, while those wait on their pseudo-terminals, the sanitizer build
 # keeps the cores busy; once it is done, its tests run beside the
 # ThreadSanitizer build, and that build's tests come last.
-# Nothing runs beside it, so its output goes to the terminal as it comes.
-echo "== release build: started"
-if ! release_build 2>&1 | tee "$logs/release build.log"; then
-  echo "== release build: FAILED; nothing else was run" >&2
+#
+# Nothing runs beside the release build, so its log is shown as it grows;
+# it is waited for in the background, as every stage is, so that a signal
+# ends the command at once.
+first="release build"
+echo "== $first: started"
+release_build >"$logs/$first.log" 2>&1 &
+pid[$first]=$!
+tail -n +1 -f --pid="$!" "$logs/$first.log" &
+status=0
+wait "${pid[$first]}" || status=$?
+unset "pid[$first]"
+wait
+if [ $status -ne 0 ]; then
+  echo "== release build: FAILED (exit status $status); nothing else was run" >&2
   exit 1
 fi
 printf '%6d s  %s\n' $((SECONDS - began)) "release build" >>"$logs/times"

@@ -9,10 +9,12 @@ cd "$(dirname "$0")/.."
 
 me=$$
 burners=()
+command=""
 stop_load() {
   local p
+  [ -n "$command" ] && kill "$command" 2>/dev/null
   for p in "${burners[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${burners[@]}"; do wait "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
 }
 trap stop_load EXIT
 trap 'exit 130' INT
@@ -32,7 +34,11 @@ for _ in 1 2; do
 done
 echo "== two CPU-bound processes keep both cores busy: ${burners[*]}"
 
+# In the background and waited for, so that a signal reaches the trap at once.
+scripts/test.sh &
+command=$!
 status=0
-scripts/test.sh || status=$?
+wait "$command" || status=$?
+command=""
 echo "== under load: the test command ended with exit status $status"
 exit $status
