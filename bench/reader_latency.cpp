@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: bench_reader_latency [SAMPLES]\n"
     "Writes SAMPLES single bytes (1000) at the far end of a pseudo-terminal and\n"
-    "measures, for each, the time until the serial port's reader has posted its\n"
-    "notification: median, 99th percentile and worst.\n";
+    "measures, for each, the time until the serial port's reader has woken its\n"
+    "owner: median, 99th percentile and worst.\n";
 
 }  // namespace
 
