@@ -61,19 +61,33 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+constexpr const char* kUsage =
+    "usage: bench_backup [--load] [PRESSES]\n"
+    "The time from a press of \"全部重置\" (reset all) or the comparison's \"上传\" (upload)\n"
+    "to the first byte on the line, with backups kept and without, PRESSES times each\n"
+    "(200), against the simulated unit. --load keeps both cores busy with two CPU-bound\n"
+    "processes, which end with the benchmark.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (velm::bench::AnswerHelp(argc, argv, kUsage)) return 0;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   velm::bench::CpuLoad load;
+  bool loaded = false;
   int presses = 200;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--load") == 0) {
-      load.Start(2);
+      loaded = true;
     } else {
-      presses = std::atoi(argv[i]);
+      presses = velm::bench::PositiveNumber(argv[i]);
+      if (presses == 0) {
+        return velm::bench::BadUsage((std::string("not a number of presses: ") + argv[i]).c_str(),
+                                     kUsage);
+      }
     }
   }
+  if (loaded) load.Start(2);
   QApplication qapp(argc, argv);
   using namespace velm;
   std::printf("%s\n", load.Running() ? "both cores kept busy by two CPU-bound processes"

@@ -1,8 +1,9 @@
-// Shared bits of the benchmarks: CPU time, a timestamping waker, opening a
-// port on a pseudo-terminal, percentiles, a busy machine.
+// Shared bits of the benchmarks: the command line, CPU time, a timestamping
+// waker, opening a port on a pseudo-terminal, percentiles, a busy machine.
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,33 @@
 namespace velm::bench {
 
 using Clock = std::chrono::steady_clock;
+
+// -h or --help anywhere on the command line: the usage goes to standard
+// output and the benchmark ends with 0.
+inline bool AnswerHelp(int argc, char** argv, const char* usage) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(usage, stdout);
+      return true;
+    }
+  }
+  return false;
+}
+
+// A wrong command line: what is wrong and the usage go to standard error;
+// the benchmark ends with this (2).
+inline int BadUsage(const char* what, const char* usage) {
+  std::fprintf(stderr, "%s\n%s", what, usage);
+  return 2;
+}
+
+// A whole positive number (at most a million), or 0 for anything else.
+inline int PositiveNumber(const char* text) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 1 || value > 1000000) return 0;
+  return static_cast<int>(value);
+}
 
 inline double CpuMs() {
   rusage u{};
@@ -65,13 +95,18 @@ inline double Percentile(std::vector<double> v, double p) {
 }
 
 // Processes that only burn CPU, one a core, until they are killed: a
-// pilot's busy machine.
+// pilot's busy machine. They end with the benchmark however it ends
+// (returned, crashed or killed): the kernel kills each when the thread that
+// started it is gone, so Start belongs on the main thread.
 class CpuLoad {
  public:
   void Start(int processes) {
+    const pid_t parent = getpid();
     for (int i = 0; i < processes; ++i) {
       const pid_t pid = fork();
       if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(0);  // the benchmark was gone before that
         volatile unsigned long spin = 0;
         for (;;) spin = spin + 1;
       }

@@ -1,13 +1,14 @@
 // velm-cli against the simulated unit paced to 9600-baud wire time:
-//  1. `velm-cli info` from start to exit, as a ratio to the wire time of the
-//     frames a connection needs (five frames of 90 bytes);
+//  1. `velm-cli info` from start to exit, as a ratio to the connection's
+//     critical path on the wire (connect_wire.h);
 //  2. `velm-cli flash` of a 64 KiB image, as a share of the wire limit
-//     (every packet and its answer).
+//     (every packet and its answer); the unit must hold the image after it.
 //
 //   bench_cli VELM_CLI [ROUNDS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "connect_wire.h"
 #include "sim/sim_runner.h"
 
 extern char** environ;
@@ -47,15 +49,23 @@ int Time(const std::vector<std::string>& args, double* ms) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+constexpr const char* kUsage =
+    "usage: bench_cli VELM_CLI [ROUNDS]\n"
+    "Runs `VELM_CLI info` ROUNDS times (5) against a simulated unit held to 9600-baud\n"
+    "wire time and compares the median from start to exit with the connection's\n"
+    "critical path on the wire; then `VELM_CLI flash` of a 64 KiB image against the\n"
+    "same unit, as a share of the wire limit. Fails when a run fails or the unit does\n"
+    "not hold the image afterwards.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_cli VELM_CLI [ROUNDS]\n");
-    return 2;
-  }
+  if (velm::bench::AnswerHelp(argc, argv, kUsage)) return 0;
+  if (argc < 2) return velm::bench::BadUsage("VELM_CLI is missing", kUsage);
+  if (argc > 3) return velm::bench::BadUsage("too many arguments", kUsage);
   const std::string cli = argv[1];
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int rounds = argc > 2 ? velm::bench::PositiveNumber(argv[2]) : 5;
+  if (rounds == 0) return velm::bench::BadUsage("ROUNDS is a whole number from 1", kUsage);
 
   velm::sim::RunnerConfig paced;
   paced.paceBaud = 9600;
@@ -71,27 +81,59 @@ int main(int argc, char** argv) {
     info.push_back(ms);
   }
   std::sort(info.begin(), info.end());
-  const double wireMs = 5 * 90 * 10 * 1000.0 / 9600;
+  const velm::bench::ConnectWire wire = velm::bench::ConnectCriticalPath();
+  const double wireMs = wire.Ms(9600);
   const double median = info[info.size() / 2];
   std::printf("velm-cli info, start to exit, paced 9600 baud, %d rounds: median %.1f ms, best "
-              "%.1f ms, worst %.1f ms; wire minimum of its frames %.1f ms; ratio %.3f\n",
-              rounds, median, info.front(), info.back(), wireMs, median / wireMs);
+              "%.1f ms, worst %.1f ms; wire minimum (critical path of connecting, %s) %.1f ms; "
+              "ratio %.3f\n",
+              rounds, median, info.front(), info.back(), wire.Breakdown().c_str(), wireMs,
+              median / wireMs);
 
+  // The image in a folder of this run's own, so runs side by side keep apart.
+  char folder[] = "/tmp/velm-bench-cli-XXXXXX";
+  if (!mkdtemp(folder)) {
+    std::perror("mkdtemp");
+    return 1;
+  }
   const int kib = 64;
-  const std::string file = "/tmp/velm-bench-cli-firmware.bin";
+  const std::string file = std::string(folder) + "/firmware.bin";
+  std::vector<std::uint8_t> image(kib * 1024);
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 31 + 7);
+  bool written = false;
   {
     std::ofstream f(file, std::ios::binary);
-    for (int i = 0; i < kib * 1024; ++i) f.put(static_cast<char>(i * 31 + 7));
+    f.write(reinterpret_cast<const char*>(image.data()),
+            static_cast<std::streamsize>(image.size()));
+    written = f.good();
   }
-  velm::sim::SimRunner runner;
-  if (!runner.Start(paced)) return 1;
   double ms = 0;
-  const int status = Time({cli, "flash", "-p", runner.Path(), file}, &ms);
+  int status = -1;
+  std::vector<std::uint8_t> taken;
+  if (written) {
+    velm::sim::SimRunner runner;
+    if (runner.Start(paced)) {
+      status = Time({cli, "flash", "-p", runner.Path(), file}, &ms);
+      runner.With([&](velm::sim::SimUnit& u) { taken = u.Firmware(); });
+    }
+  }
   std::remove(file.c_str());
+  rmdir(folder);
+  if (!written) {
+    std::fprintf(stderr, "could not write the image in %s\n", folder);
+    return 1;
+  }
   const int packets = kib * 1024 / 128;
   const double flashWireMs = packets * 134 * 10 * 1000.0 / 9600;
   std::printf("velm-cli flash, paced 9600 baud, %d KiB (%d packets): %.1f s (exit %d), wire "
               "limit %.1f s, throughput %.3f of the limit\n",
               kib, packets, ms / 1000, status, flashWireMs / 1000, flashWireMs / ms);
-  return status == 0 ? 0 : 1;
+  if (status != 0 || taken != image) {
+    std::fprintf(stderr, "the upgrade did not succeed: velm-cli flash ended with %d and the unit "
+                 "holds %zu of the %zu bytes%s\n",
+                 status, taken.size(), image.size(),
+                 taken.size() == image.size() ? " (not the same)" : "");
+    return 1;
+  }
+  return 0;
 }

@@ -1,7 +1,7 @@
 // Pressing "连接" until the link is up, against a simulated unit held to
-// 9600-baud wire time, as a ratio to the wire time of the frames exchanged
-// (query, settings frame, two queries, status frame: 5 x 90 bytes x 10 bits).
-// Then the CPU time of the connected, idle tool.
+// 9600-baud wire time, as a ratio to the connection's critical path on the
+// wire (connect_wire.h: each side acts on a frame's trailer). Then the CPU
+// time of the connected, idle tool.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "bench_util.h"
+#include "connect_wire.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "panel/main_form.h"
@@ -29,12 +29,24 @@ void Pump(int ms) {
   loop.exec();
 }
 
+constexpr const char* kUsage =
+    "usage: bench_connect [ROUNDS] [IDLE_SECONDS]\n"
+    "Presses the connect button of the main window (offscreen) against a simulated unit\n"
+    "held to 9600-baud wire time, ROUNDS times (5), and compares the median time until\n"
+    "the link is up with the connection's critical path on the wire. Then the CPU time\n"
+    "of the connected, idle tool and the unit over IDLE_SECONDS (10).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (velm::bench::AnswerHelp(argc, argv, kUsage)) return 0;
+  if (argc > 3) return velm::bench::BadUsage("too many arguments", kUsage);
+  const int rounds = argc > 1 ? velm::bench::PositiveNumber(argv[1]) : 5;
+  const int idleSeconds = argc > 2 ? velm::bench::PositiveNumber(argv[2]) : 10;
+  if (rounds == 0 || idleSeconds == 0) {
+    return velm::bench::BadUsage("ROUNDS and IDLE_SECONDS are whole numbers from 1", kUsage);
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-  const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
   QApplication qapp(argc, argv);
   using namespace velm;
 
@@ -52,23 +64,32 @@ int main(int argc, char** argv) {
   frame.show();
   Pump(50);
 
-  const double wireMs = 5 * 90 * 10 * 1000.0 / 9600;
+  const velm::bench::ConnectWire wire = velm::bench::ConnectCriticalPath();
+  const double wireMs = wire.Ms(9600);
   std::vector<double> ms;
+  QTimer wake;  // so the wait below sees its ceiling even when nothing comes
+  wake.start(100);
   for (int r = 0; r < rounds; ++r) {
     QElapsedTimer t;
     t.start();
     view->Form().ItemAs<QPushButton>(kIdConnect)->click();
-    while (!view->LampsGreen() && t.elapsed() < 5000) {
+    while (!view->LampsGreen() && t.elapsed() < 30000) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!view->LampsGreen()) {
+      std::fprintf(stderr, "round %d: not connected within 30 s\n", r + 1);
+      return 1;
     }
     ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     Pump(300);  // the last query goes out, the line falls quiet
   }
+  wake.stop();
   std::sort(ms.begin(), ms.end());
   const double median = ms[ms.size() / 2];
   std::printf("connect to connected, paced 9600 baud, %d rounds: median %.1f ms, best %.1f ms, "
-              "worst %.1f ms; wire minimum %.1f ms; ratio %.3f\n",
-              rounds, median, ms.front(), ms.back(), wireMs, median / wireMs);
+              "worst %.1f ms; wire minimum (critical path, %s) %.1f ms; ratio %.3f\n",
+              rounds, median, ms.front(), ms.back(), wire.Breakdown().c_str(), wireMs,
+              median / wireMs);
 
   const double cpu = velm::bench::CpuMs();
   QElapsedTimer t;

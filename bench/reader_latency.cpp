@@ -2,16 +2,28 @@
 // the port's notification is posted. Median and 99th percentile.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <thread>
 
 #include "link/comm_port.h"
 #include "bench_util.h"
 #include "support/pty_pair.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bench_reader_latency [SAMPLES]\n"
+    "Writes SAMPLES single bytes (1000) at the far end of a pseudo-terminal and\n"
+    "measures, for each, the time until the serial port's reader has woken its\n"
+    "owner: median, 99th percentile and worst.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace velm;
-  const int samples = argc > 1 ? std::atoi(argv[1]) : 1000;
+  if (bench::AnswerHelp(argc, argv, kUsage)) return 0;
+  if (argc > 2) return bench::BadUsage("too many arguments", kUsage);
+  const int samples = argc > 1 ? bench::PositiveNumber(argv[1]) : 1000;
+  if (samples == 0) return bench::BadUsage("SAMPLES is a whole number from 1", kUsage);
   test::PtyPair pty;
   CommPort port;
   bench::StampWaker sink(port);
@@ -23,8 +35,8 @@ int main(int argc, char** argv) {
     const auto sent = bench::Clock::now();
     pty.Write({static_cast<std::uint8_t>(i)});
     while (sink.rxCount.load() == before) {
-      if (bench::Clock::now() - sent > std::chrono::seconds(2)) {
-        std::fprintf(stderr, "no notification for byte %d\n", i);
+      if (bench::Clock::now() - sent > std::chrono::seconds(30)) {
+        std::fprintf(stderr, "no notification for byte %d within 30 s\n", i);
         return 1;
       }
     }

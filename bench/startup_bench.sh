@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Start of the process until the main window is shown (offscreen), and its
 # resident memory then, over several runs.
-# Usage: startup_bench.sh VELM [RUNS] [VELM OPTIONS...], e.g. --lang en
 set -euo pipefail
+usage="usage: startup_bench.sh VELM [RUNS] [VELM OPTIONS...]
+Starts VELM (offscreen) RUNS times (10) until its main window is shown, and
+reports the median and worst time and the resident memory then."
+case ${1:-} in
+  -h | --help) echo "$usage"; exit 0 ;;
+  "") echo "$usage" >&2; exit 2 ;;
+esac
 velm=$1 runs=${2:-10}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS is a whole number from 1" >&2; echo "$usage" >&2; exit 2; }
 shift $(( $# < 2 ? $# : 2 ))
 export QT_QPA_PLATFORM=offscreen
 # A configuration folder of its own: the runs start alike and leave the

@@ -65,19 +65,32 @@ double ResidentMb() {
   return 0;
 }
 
+constexpr const char* kUsage =
+    "usage: bench_wizard [--load] [SECONDS] [ROUNDS] [CYCLES]\n"
+    "The setup wizard against the simulated unit: opening it ROUNDS times (10), the\n"
+    "signal monitor for SECONDS (20) at 9600-baud wire time, presses of the trim and\n"
+    "direction buttons, the advanced dialog's OK and zero reset, and the memory after\n"
+    "opening and closing it CYCLES times (200). --load keeps both cores busy with two\n"
+    "CPU-bound processes, which end with the benchmark.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (velm::bench::AnswerHelp(argc, argv, kUsage)) return 0;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   velm::bench::CpuLoad load;
+  bool loaded = false;
   std::vector<int> numbers;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--load") == 0) {
-      load.Start(2);
+      loaded = true;
+    } else if (const int n = velm::bench::PositiveNumber(argv[i]); n > 0 && numbers.size() < 3) {
+      numbers.push_back(n);
     } else {
-      numbers.push_back(std::atoi(argv[i]));
+      return velm::bench::BadUsage((std::string("not wanted here: ") + argv[i]).c_str(), kUsage);
     }
   }
+  if (loaded) load.Start(2);
   const int seconds = numbers.size() > 0 ? numbers[0] : 20;
   const int rounds = numbers.size() > 1 ? numbers[1] : 10;
   const int cycles = numbers.size() > 2 ? numbers[2] : 200;

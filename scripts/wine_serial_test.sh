@@ -36,13 +36,34 @@ wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1
 wineserver -p >"$work/wineserver.log" 2>&1 || true  # stays up between the runs
 
 failed=0
-# start_sim ARGS...: a new velm-sim, its line mapped to COM5.
+# Every wait below ends on what it waits for; the ceiling is only how long it
+# may take before the check gives up, enough for a machine ten times slower
+# than a busy one.
+ceiling=60
+
+# start_sim ARGS...: a new velm-sim, its line mapped to COM5. Waits until
+# velm-sim has printed the path of its line (or has ended).
 start_sim() {
+  : >"$work/sim.out"
   "$sim" "$@" >"$work/sim.out" 2>"$work/sim.err" &
   sims+=($!)
-  for _ in $(seq 50); do [ -s "$work/sim.out" ] && break; sleep 0.1; done
-  line=$(head -1 "$work/sim.out")
-  [ -n "$line" ] || { echo "velm-sim did not start:" >&2; cat "$work/sim.err" >&2; exit 1; }
+  local pid=$! start=$SECONDS
+  line=""
+  # read succeeds only on a whole line, so a path half written is not taken.
+  until IFS= read -r line <"$work/sim.out" && [ -n "$line" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      IFS= read -r line <"$work/sim.out" && [ -n "$line" ] && break
+      echo "velm-sim $* ended before it printed the path of its line:" >&2
+      cat "$work/sim.err" >&2
+      exit 1
+    fi
+    if [ $((SECONDS - start)) -ge $ceiling ]; then
+      echo "velm-sim $* did not print the path of its line within $ceiling s:" >&2
+      cat "$work/sim.err" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
   ln -sfn "$line" "$WINEPREFIX/dosdevices/com5"
 }
 stop_sim() { kill "${sims[-1]}" 2>/dev/null || true; wait "${sims[-1]}" 2>/dev/null || true; }
@@ -54,12 +75,15 @@ run() {
   [ "$variant" = "with the wait" ] && preload=$work/pty_modem.so
   rm -f "$work"/line-ready "$work"/line-done
   set +e
-  LD_PRELOAD=$preload WINEDEBUG=trace+comm timeout 120 wine "$check" "$mode" COM5 \
+  LD_PRELOAD=$preload WINEDEBUG=trace+comm timeout 600 wine "$check" "$mode" COM5 \
     "Z:$(echo "$work" | tr / '\\')" >"$work/out" 2>"$work/trace"
   local status=$?
   set -e
   sed "s/^/  [$variant] $mode: /" "$work/out" | grep -E '(ok|FAIL|note) ' || true
-  if [ $status -ne 0 ]; then
+  if [ $status -eq 124 ]; then
+    echo "  [$variant] $mode: the check had not ended after 600 s" >&2
+    failed=$((failed + 1))
+  elif [ $status -ne 0 ]; then
     echo "  [$variant] $mode: exit status $status" >&2
     failed=$((failed + 1))
   fi
@@ -74,16 +98,20 @@ run() {
   fi
 }
 
-# While the check holds the port open, the line as Linux sees it.
+# While the check holds the port open, the line as Linux sees it. Waits
+# until the check says the port is open (it waits for line-done in turn).
 look_at_line() {
-  for _ in $(seq 200); do
-    if [ -f "$work/line-ready" ]; then
-      stty -F "$line" -a >"$work/stty" 2>&1 || true
-      touch "$work/line-done"
+  local start=$SECONDS
+  : >"$work/stty"
+  until [ -f "$work/line-ready" ]; do
+    if [ $((SECONDS - start)) -ge $ceiling ]; then
+      echo "the check did not say the port was open within $ceiling s" >"$work/stty"
       return
     fi
     sleep 0.05
   done
+  stty -F "$line" -a >"$work/stty" 2>&1 || true
+  touch "$work/line-done"
 }
 
 for variant in "as Wine is" "with the wait"; do

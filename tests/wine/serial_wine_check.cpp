@@ -21,6 +21,10 @@ namespace {
 
 using namespace velm;
 using Clock = std::chrono::steady_clock;
+// Every wait ends on what it waits for; this is only how long it may take
+// before the check gives up, enough for a machine ten times slower than a
+// busy one (Wine, the simulated unit and the build share its cores).
+constexpr int kCeilingMs = 60000;
 
 int failures = 0;
 
@@ -84,11 +88,12 @@ bool OpenLine(CommPort& port, Waker& waker, const std::string& name) {
   return StartLine(port);
 }
 
-// Everything the queue holds after `n` bytes arrived, or what came in `ms`.
-std::vector<std::uint8_t> Collect(CommPort& port, Waker& waker, std::size_t n, int ms) {
+// Everything the queue holds once `n` bytes have arrived, or what came
+// before the ceiling.
+std::vector<std::uint8_t> Collect(CommPort& port, Waker& waker, std::size_t n) {
   std::vector<std::uint8_t> got;
   const auto start = Clock::now();
-  while (got.size() < n && MsSince(start) < ms) {
+  while (got.size() < n && MsSince(start) < kCeilingMs) {
     waker.Next(50);
     port.Rearm();  // taken now: the next arrival wakes again
     std::uint8_t buf[4096];
@@ -114,7 +119,13 @@ void LetTheScriptLookAtTheLine(const std::string& folder) {
   const std::string ready = folder + "\\line-ready";
   const std::string done = folder + "\\line-done";
   if (FILE* f = std::fopen(ready.c_str(), "w")) std::fclose(f);
-  for (int i = 0; i < 200 && GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+  const auto start = Clock::now();
+  while (GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (MsSince(start) > kCeilingMs) {
+      std::printf("note the script did not say it had looked at the line within %d s\n",
+                  kCeilingMs / 1000);
+      return;
+    }
     Sleep(50);
   }
 }
@@ -144,25 +155,28 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
   port.Write(all.data(), all.size());
-  std::vector<std::uint8_t> back = Collect(port, waker, all.size(), 5000);
+  std::vector<std::uint8_t> back = Collect(port, waker, all.size());
   Check(back == all, "all 256 byte values both ways",
-        "got " + std::to_string(back.size()) + " bytes back");
+        "got " + std::to_string(back.size()) + " of 256 bytes back within the ceiling");
   // XOFF sent by the far end must stop nothing: a write after it arrives.
   const std::uint8_t after[] = {0x13, 0x42, 0x11, 0x43};
   port.Write(after, sizeof after);
-  back = Collect(port, waker, sizeof after, 3000);
+  back = Collect(port, waker, sizeof after);
   Check(back == std::vector<std::uint8_t>(after, after + sizeof after),
-        "XON and XOFF are plain bytes", "got " + std::to_string(back.size()) + " bytes");
+        "XON and XOFF are plain bytes",
+        "got " + std::to_string(back.size()) + " of 4 bytes back within the ceiling");
 
   std::vector<std::uint8_t> big(20000);
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 131 + 7);
   Check(port.Write(big.data(), big.size()) == static_cast<int>(big.size()),
         "a 20000-byte write is taken");
-  back = Collect(port, waker, big.size(), 30000);
+  back = Collect(port, waker, big.size());
   Check(back == big, "a 20000-byte write arrives whole and comes back",
-        "got " + std::to_string(back.size()) + " bytes");
+        "got " + std::to_string(back.size()) + " of 20000 bytes back within the ceiling");
 
-  // Idle: the reader waits; closing ends it within the timeout.
+  // Idle: the reader waits; closing ends it on its stop event. A reader
+  // that missed the event would hold the close for the whole timeout, until
+  // its call is cancelled: the timeout is the ceiling, so only that fails.
   Sleep(300);
   port.Rearm();
   const int wakesBefore = waker.Wakes();
@@ -170,10 +184,10 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   Check(waker.Wakes() == wakesBefore, "no wake without bytes",
         std::to_string(waker.Wakes() - wakesBefore) + " wakes");
   const auto start = Clock::now();
-  port.Close(500);
+  port.Close(kCeilingMs);
   const double ms = MsSince(start);
-  Check(ms < 500 && !port.HasReader(), "close while the reader waits",
-        std::to_string(ms) + " ms");
+  Check(ms < kCeilingMs && !port.HasReader(), "close while the reader waits",
+        "the reader had not ended on its stop event after " + std::to_string(ms) + " ms");
   std::printf("note closing an idle port took %.1f ms\n", ms);
 }
 
@@ -226,26 +240,36 @@ void UnitChecks(const std::string& com) {
   LinkRig rig;
   const PortOpenResult opened = rig.unit.Connect(5, com);
   Check(opened.ok(), "connect opens the port", "error " + std::to_string(opened.error));
-  Check(rig.Pump(5000, [&] { return rig.observer.settings > 0; }),
-        "the query brings the settings frame");
-  Check(rig.Pump(5000, [&] { return rig.observer.connected; }) &&
+  Check(rig.Pump(kCeilingMs, [&] { return rig.observer.settings > 0; }),
+        "the query brings the settings frame", "no settings frame within the ceiling");
+  Check(rig.Pump(kCeilingMs, [&] { return rig.observer.connected; }) &&
             rig.observer.version == "V4.00",
-        "a full connect", "version \"" + rig.observer.version + "\"");
+        "a full connect",
+        std::string(rig.observer.connected ? "" : "no status frame within the ceiling; ") +
+            "version \"" + rig.observer.version + "\"");
 
-  // Close while the unit streams its status frames, again and again.
+  // Close while the unit streams its status frames, again and again: each
+  // time three of its frames must come after the reopen.
   double worst = 0;
-  bool streamed = true;
-  for (int i = 0; i < 10 && streamed; ++i) {
+  std::string why;
+  for (int i = 0; i < 10 && why.empty(); ++i) {
     rig.AskForStatus();
     const int before = rig.observer.live;
-    streamed = rig.Pump(3000, [&] { return rig.observer.live >= before + 3; });
+    if (!rig.Pump(kCeilingMs, [&] { return rig.observer.live >= before + 3; })) {
+      why = "reopen " + std::to_string(i) + ": " + std::to_string(rig.observer.live - before) +
+            " of 3 status frames within the ceiling";
+    }
     const auto start = Clock::now();
-    rig.unit.Port().Close(500);
+    rig.unit.Port().Close(kCeilingMs);
     worst = std::max(worst, MsSince(start));
-    streamed = streamed && StartLine(rig.unit.Port());
+    if (why.empty() && !StartLine(rig.unit.Port())) {
+      why = "reopen " + std::to_string(i + 1) + " failed: error " +
+            std::to_string(rig.unit.Port().LastError());
+    }
   }
-  Check(streamed, "the unit streams after every reopen");
-  Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
+  Check(why.empty(), "the unit streams after every reopen", why);
+  Check(worst < kCeilingMs, "close while the unit streams",
+        "the reader had not ended on its stop event after " + std::to_string(worst) + " ms");
   std::printf("note closing while the unit streams took at worst %.1f ms\n", worst);
   rig.unit.Quiet();
   rig.unit.Port().Close(500);
@@ -258,13 +282,13 @@ void HangUpChecks(const std::string& com) {
   // of frames (velm-sim --hangup-after); the link says so once.
   Observer& observer = rig.observer;
   const auto start = Clock::now();
-  while (observer.lost == 0 && MsSince(start) < 10000) {
+  while (observer.lost == 0 && MsSince(start) < kCeilingMs) {
     rig.AskForStatus();
     rig.Pump(200, [&] { return observer.lost > 0; });
   }
   rig.Pump(200, [] { return false; });
   Check(observer.lost == 1 && rig.unit.State() == LinkState::kLost, "the hang-up is reported",
-        std::to_string(observer.lost) + " reports");
+        std::to_string(observer.lost) + " reports within the ceiling");
   const int wakes = rig.waker.Wakes();
   const double cpu = ProcessCpuMs();
   Sleep(1000);

@@ -31,17 +31,27 @@ struct ProcessRun {
   QString out, err;
 };
 
-// Runs `program` with `arguments`, with the environment changed by `env`.
+// How long a run may take before the test gives up on it: a start of the
+// window takes a second or two, under the sanitizers on a busy machine ten
+// times that; the ceiling is for a machine ten times slower still.
+constexpr int kRunCeilingMs = 120000;
+
+// Runs `program` with `arguments`, with the environment changed by `env`,
+// until it ends. One that has not ended by the ceiling is killed, with
+// status -1 and its error output saying so.
 ProcessRun Start(const QString& program, const QStringList& arguments,
-          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-          int timeoutMs = 30000) {
+          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(program, arguments);
   ProcessRun run;
-  if (!p.waitForFinished(timeoutMs)) {
+  if (!p.waitForFinished(kRunCeilingMs)) {
     p.kill();
     p.waitForFinished();
+    run.err = QStringLiteral("%1 %2: did not end within %3 s (%4)")
+                  .arg(program, arguments.join(' '))
+                  .arg(kRunCeilingMs / 1000)
+                  .arg(p.errorString());
     return run;
   }
   run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -86,7 +96,7 @@ TEST(CommandLine, HelpVersionAndErrorsNeedNoDesktop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const ProcessRun run = Start(kVelm, c.args, env);
-    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     EXPECT_TRUE((c.status == 0 ? run.out : run.err).contains(QString::fromUtf8(c.says)))
         << run.out.toStdString() << run.err.toStdString();
   }
@@ -160,7 +170,7 @@ TEST(LinkLog, ARunWithTheDemoUnitLogsFramesBothWaysAndRemembersItsState) {
   const ProcessRun run = Start(kVelm,
                         {"--demo", "--lang", "en", "--grab", home.filePath("w.png"),
                          "--grab-connected", "--log-link", log},
-                        env, 60000);
+                        env);
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   QFile f(log);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -243,7 +253,7 @@ TEST(DamagedConfiguration, TheWindowStartsAndNothingIsWrittenOverIt) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     QElapsedTimer clock;
     clock.start();
-    const ProcessRun run = Start(kVelm, {"--startup-probe"}, env, 30000);
+    const ProcessRun run = Start(kVelm, {"--startup-probe"}, env);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("shown ")) << run.out.toStdString();
     std::printf("  %s: shown and closed in %lld ms\n", c.name,
@@ -258,9 +268,9 @@ TEST(DamagedConfiguration, TheWindowStartsAndNothingIsWrittenOverIt) {
     QSettings kept(file, QSettings::IniFormat);
     if (kept.contains("window/pos")) {
       const QPoint pos = kept.value("window/pos").toPoint();
-      for (const int c : {pos.x(), pos.y()}) {
-        EXPECT_GT(c, -16384);
-        EXPECT_LT(c, 16384);
+      for (const int coordinate : {pos.x(), pos.y()}) {
+        EXPECT_GT(coordinate, -16384);
+        EXPECT_LT(coordinate, 16384);
       }
     }
     const QString language = kept.value("window/language").toString();
@@ -288,8 +298,8 @@ TEST(LinkLog, OnlyARegularFileIsALogAndNothingBlocks) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProcessRun run = Start(kVelm, {"--log-link", c.target, "--startup-probe"}, env, 20000);
-    EXPECT_EQ(run.status, 2) << run.out.toStdString();
+    const ProcessRun run = Start(kVelm, {"--log-link", c.target, "--startup-probe"}, env);
+    EXPECT_EQ(run.status, 2) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << run.err.toStdString();
   }
 }

@@ -1,0 +1,1 @@
+// Compiles the precompiled headers of the tests; no code of its own.
