@@ -165,6 +165,21 @@ std::string PortOpenText(const PortOpenResult& r) {
   return Replace(text, "%1", device);
 }
 
+std::string BackupDamageText(BackupDamage damage) {
+  switch (damage) {
+    case BackupDamage::kNone:
+      return {};
+    case BackupDamage::kNoImage:
+      return Pick("其中没有完整的设置副本（文件可能被截断）",
+                  "it holds no whole copy of the settings (the file may have been cut short)");
+    case BackupDamage::kBrokenImage:
+      return Pick("其中的设置副本已残缺", "its copy of the settings is broken");
+    case BackupDamage::kWrongCheck:
+      return Pick("其中的设置副本与校验值不符", "its copy of the settings does not match its check");
+  }
+  return {};
+}
+
 std::string SettingsFileText(const SettingsFileResult& r, const std::string& path) {
   std::string text;
   switch (r.status) {
@@ -194,6 +209,11 @@ std::string SettingsFileText(const SettingsFileResult& r, const std::string& pat
     case SettingsFileStatus::WriteFailed:
       text = Replace(Pick("配置文件保存失败：%1（%2）。", "Saving the settings file failed: %1 (%2)."),
                      "%2", std::strerror(r.error));
+      break;
+    case SettingsFileStatus::Damaged:
+      text = Replace(Pick("备份%1已损坏：%2。它不能恢复，没有发送任何数据。",
+                          "The backup %1 is damaged: %2. It cannot be restored; nothing was sent."),
+                     "%2", BackupDamageText(r.damage));
       break;
   }
   return Replace(text, "%1", Quoted(path));
