@@ -114,6 +114,10 @@ bool SimRunner::Start(const RunnerConfig& config, std::string* error) {
   if (config.device.empty()) {
     char name[128] = {};
     if (openpty(&s.line, &s.keepSlave, name, nullptr, nullptr) != 0) return fail("openpty");
+    // A process started meanwhile (the tool under test) must not keep the
+    // line open: a hang-up would never reach it.
+    fcntl(s.line, F_SETFD, FD_CLOEXEC);
+    fcntl(s.keepSlave, F_SETFD, FD_CLOEXEC);
     // Raw both ways: no echo of our own answers before the tool sets its line.
     if (!MakeRaw(s.keepSlave, B9600)) return fail("termios");
     path_ = name;

@@ -104,6 +104,7 @@ void SettingsStore::Report(const SettingsImage& image, bool answersLatest) {
   SettingsChange change;
   change.cause = SettingsChange::Cause::kReported;
   change.settled = answersLatest;
+  change.whole = true;
   for (std::size_t i = 0; i < kImageSize; ++i) {
     if (reported_[i] != image[i] || !hasReport_) {
       // Shown anew only where nothing asked for stands in front of it.

@@ -43,6 +43,9 @@ struct SettingsChange {
   // On a report: it answered the last frame sent, so every value sent
   // before it is settled.
   bool settled = false;
+  // On a report: a settings frame, which reports every byte (a status frame
+  // reports the condition alone).
+  bool whole = false;
 };
 
 class SettingsStore {

@@ -50,7 +50,9 @@ TransferVerdict SettingsTransfer::OnTick(double nowMs) {
 
 void SettingsTransfer::OnSettings(const SettingsChange& change) {
   if (verdict_ != TransferVerdict::kRunning || !asked_) return;
-  if (change.cause != SettingsChange::Cause::kReported || !change.settled) return;
+  // Only the unit's settings, answering the query, decide: a status frame
+  // that answers it carries the condition alone.
+  if (change.cause != SettingsChange::Cause::kReported || !change.settled || !change.whole) return;
   // The report answers the query: what the unit holds now is the verdict.
   notTaken_ = CompareImages(target_, unit_.Settings().Reported());
   for (SettingChange& c : notTaken_) std::swap(c.unitValue, c.newValue);

@@ -27,6 +27,7 @@
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
 #include "support/child_process.h"
+#include "support/pty_pair.h"
 
 extern char** environ;
 
@@ -47,7 +48,11 @@ struct RunOptions {
   // Sends SIGINT once standard output or error holds this text (empty:
   // never).
   std::string interruptAfter;
-  int timeoutMs = 20000;
+  // When set, standard input is a terminal instead, and `input` is typed at
+  // it once standard output holds this text, right after `beforeAnswer`.
+  std::string answerAfter;
+  std::function<void()> beforeAnswer;
+  int timeoutMs = kWaitMs;
 };
 
 RunOptions Opts(std::vector<std::string> env) {
@@ -60,14 +65,17 @@ RunOptions Opts(std::vector<std::string> env) {
 CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const bool terminal = !o.answerAfter.empty();
+  int master = -1, slave = -1;
+  if (terminal && openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, terminal ? slave : in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-    posix_spawn_file_actions_addclose(&actions, fd);
-  }
+  // Nothing else of the test's: a simulated unit's own end of its line,
+  // held by the child too, would keep the line up after it hangs up.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   std::vector<std::string> argv = {VELM_CLI_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
@@ -87,10 +95,15 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
   close(in[0]);
   close(out[1]);
   close(err[1]);
+  if (slave >= 0) close(slave);
   CliRun run;
-  if (spawned != 0) return run;
-  if (!o.input.empty()) (void)!write(in[1], o.input.data(), o.input.size());
+  if (spawned != 0) {
+    if (master >= 0) close(master);
+    return run;
+  }
+  if (!terminal && !o.input.empty()) (void)!write(in[1], o.input.data(), o.input.size());
   close(in[1]);
+  bool answered = false;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(o.timeoutMs);
   bool interrupted = false;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
@@ -109,6 +122,11 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
       }
       (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
     }
+    if (terminal && !answered && run.out.find(o.answerAfter) != std::string::npos) {
+      if (o.beforeAnswer) o.beforeAnswer();
+      (void)!write(master, o.input.data(), o.input.size());
+      answered = true;
+    }
     if (!interrupted && !o.interruptAfter.empty() &&
         (run.out.find(o.interruptAfter) != std::string::npos ||
          run.err.find(o.interruptAfter) != std::string::npos)) {
@@ -122,8 +140,19 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
   int status = 0;
   if (open > 0) kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
+  if (master >= 0) close(master);
   if (WIFEXITED(status) && open == 0) run.status = WEXITSTATUS(status);
   return run;
+}
+
+// Looks at `done` until it holds or kWaitMs has passed; whether it holds.
+bool WaitFor(const std::function<bool()>& done) {
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (!done()) {
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -346,6 +375,40 @@ TEST_F(CliE2E, ARestoreTheUnitDoesNotTakeNamesTheSetting) {
   EXPECT_EQ(run.out.find("备份已恢复"), std::string::npos);
 }
 
+TEST_F(CliE2E, ARestoreNobodyConfirmedIsNeverSaidToBeDone) {
+  // The pilot confirms at the terminal; meanwhile the unit has gone quiet
+  // (it takes frames and never answers) or away.
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    const char* says;
+    int unitHolds;  // RollGainP afterwards
+  };
+  const Case cases[] = {
+      // It took the settings all the same: only its word would have told.
+      {"silent", [&] { runner.With([](sim::SimUnit& u) { u.Faults().silent = true; }); },
+       "VELM没有应答", 77},
+      {"gone", [&] { runner.HangUp(); }, "VELM尚未连接", 66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    const std::string file = FileWith("RollGainP", 77);
+    RunOptions confirm = Opts(Env());
+    confirm.answerAfter = "[y/N]";
+    confirm.input = "y\n";
+    confirm.beforeAnswer = c.meanwhile;
+    const CliRun run = Cli({"restore", "-p", runner.Path(), file}, confirm);
+    EXPECT_EQ(run.status, 6) << run.out << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("备份已恢复"), std::string::npos) << run.out;
+    EXPECT_EQ(UnitImage()[RollGainP], c.unitHolds);
+    runner.Stop();
+  }
+  // What the unit held went into a backup first, both times.
+  EXPECT_EQ(BackupStore(BackupFolder()).List().size(), 2u);
+}
+
 TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
   const std::string firmware = home + "/fw.bin";
   {
@@ -377,10 +440,10 @@ TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
     if (c.status == 0) {
       EXPECT_NE(run.out.find("100% 8/8\n"), std::string::npos) << run.out;
       std::vector<std::uint8_t> taken;
-      for (int tries = 0; tries < 100 && taken.empty(); ++tries) {
+      WaitFor([&] {
         runner.With([&](sim::SimUnit& u) { taken = u.Firmware(); });
-        if (taken.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
+        return !taken.empty();
+      });
       ASSERT_EQ(taken.size(), 1024u);
       EXPECT_EQ(taken[999], static_cast<std::uint8_t>(999 * 7));
     }
@@ -474,11 +537,10 @@ TEST_F(CliE2E, CtrlCEndsTheMonitorCleanlyAndStopsAFlashInTheLoader) {
   // The loader was told the transfer is over (the unit reads it a moment
   // later on a busy machine).
   std::vector<std::uint8_t> line;
-  for (int tries = 0; tries < 100; ++tries) {
+  WaitFor([&] {
     line = runner.Received();
-    if (line.size() >= 2 && line.back() == 0x18) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+    return line.size() >= 2 && line.back() == 0x18;
+  });
   ASSERT_GE(line.size(), 2u);
   EXPECT_EQ(line[line.size() - 2], 0x18);
   EXPECT_EQ(line.back(), 0x18);

@@ -4,10 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "link/unit.h"
@@ -17,39 +15,24 @@
 namespace velm {
 namespace {
 
-using namespace std::chrono_literals;
-constexpr NotifyWindow kWindow = 1;
-
-// Opens the unit's port on `path` and asks for the settings as connecting does.
-void OpenPort(Unit& unit, const std::string& path, test::RecordingSink& sink) {
-  unit.port.AddOptions(CommPort::kReceiveQueue);
-  unit.port.SetNotifySink(&sink);
-  unit.port.SetNotifyWindow(kWindow);
-  unit.port.SetDevice(1, path);
-  ASSERT_TRUE(unit.port.Open());
-  ASSERT_TRUE(unit.port.SetLine(kUnitLine));
-  ASSERT_TRUE(unit.port.Setup());
-  ASSERT_TRUE(unit.port.StartThreads(0));
-}
-
-// The window's receive, until a frame has come; its body is kept. The
-// receiver reads whatever the port holds, so the notifications only pace it.
-bool ReceiveOneFrame(Unit& unit, std::vector<std::uint8_t>& body) {
-  const auto end = std::chrono::steady_clock::now() + 3s;
-  while (std::chrono::steady_clock::now() < end) {
-    bool found = false;
-    unit.receiver.OnReceive(1, [&](const ReceivedFrame& r) {
-      if (found) return;
-      found = true;
-      body.assign(r.body.begin(), r.body.end());
-    });
-    if (found) return true;
-    std::this_thread::sleep_for(2ms);
+// A unit whose bytes are taken on the test's thread, and the frames it told.
+struct Link {
+  Link() { subscription = unit.Subscribe(log); }
+  // Opens the port on `path` as connecting does, without asking anything.
+  bool Open(const std::string& path) { return unit.OpenPort(1, path).ok(); }
+  // Takes the unit's bytes until `count` frames have come in all.
+  bool Frames(std::size_t count) {
+    return driver.PumpUntil([&] { return log.frames.size() >= count; });
   }
-  return false;
-}
+  const std::vector<std::uint8_t>& LastBody() const { return log.frames.back().body; }
 
-TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheImage) {
+  Unit unit;
+  test::UnitDriver driver{unit};
+  test::EventLog log;
+  Unit::Subscription subscription;
+};
+
+TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheStore) {
   sim::SimRunner runner;
   sim::RunnerConfig config;
   config.unit.faults.garbageBytes = 0;
@@ -60,28 +43,30 @@ TEST(SimRoundTrip, QueryBringsTheSettingsIntoTheImage) {
     expected = u.Image();
   });
 
-  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
-  Unit unit;
-  OpenPort(unit, runner.Path(), sink);
+  Link link;
+  ASSERT_TRUE(link.Open(runner.Path()));
+  Unit& unit = link.unit;
   EXPECT_TRUE(unit.AskForSettings());  // went to the open port
-  EXPECT_TRUE(unit.link.ReplyPending);
+  EXPECT_TRUE(unit.ReplyPending());
 
-  std::vector<std::uint8_t> body;
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));
-  EXPECT_EQ(unit.image, expected);
-  EXPECT_EQ(unit.image[YawGain], 88);
-  EXPECT_FALSE(unit.link.ReplyPending);
+  ASSERT_TRUE(link.Frames(1));
+  EXPECT_EQ(unit.Settings().Reported(), expected);
+  EXPECT_EQ(unit.Settings().ReportedValue(YawGain), 88);
+  EXPECT_FALSE(unit.ReplyPending());
 
-  // A changed setting reaches the unit.
-  unit.image[RollGain] = 61;
-  unit.Quiet();
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));  // its acknowledgement
-  unit.SendSettings();
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));  // its acknowledgement
+  // A changed setting reaches the unit, and its answer confirms it.
+  unit.Settings().Ask(RollGain, 61);
+  ASSERT_TRUE(unit.Quiet());
+  ASSERT_TRUE(link.Frames(2));  // its acknowledgement
+  ASSERT_TRUE(unit.SendSettings());
+  ASSERT_TRUE(link.Frames(3));  // the settings it then holds
+  EXPECT_EQ(link.log.frames.back().frame.command, kCmdSettings);
   int rollGain = 0;
   runner.With([&](sim::SimUnit& u) { rollGain = u.Image()[RollGain]; });
   EXPECT_EQ(rollGain, 61);
-  EXPECT_FALSE(unit.link.ReplyPending);
+  EXPECT_FALSE(unit.ReplyPending());
+  EXPECT_EQ(unit.Settings().State(RollGain), AskState::kNone);
+  EXPECT_EQ(unit.Settings().ReportedValue(RollGain), 61);
 }
 
 TEST(SimRoundTrip, SplitAndNoisyAnswersStillArrive) {
@@ -91,28 +76,26 @@ TEST(SimRoundTrip, SplitAndNoisyAnswersStillArrive) {
   config.unit.faults.garbageBytes = 7;
   ASSERT_TRUE(runner.Start(config));
 
-  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
-  Unit unit;
-  OpenPort(unit, runner.Path(), sink);
-  unit.AskForSettings();
-  std::vector<std::uint8_t> body;
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));
-  EXPECT_EQ(unit.image[TailLimitA], 70);
-  EXPECT_FALSE(unit.link.ReplyPending);
+  Link link;
+  ASSERT_TRUE(link.Open(runner.Path()));
+  link.unit.AskForSettings();
+  ASSERT_TRUE(link.Frames(1));
+  EXPECT_EQ(link.unit.Settings().ReportedValue(TailLimitA), 70);
+  EXPECT_FALSE(link.unit.ReplyPending());
 }
 
-TEST(SimRoundTrip, HangUpOfTheUnitIsSeenByThePort) {
+TEST(SimRoundTrip, HangUpOfTheUnitLosesTheLink) {
   sim::SimRunner runner;
   sim::RunnerConfig config;
   config.hangUpAfterFrames = 1;
   ASSERT_TRUE(runner.Start(config));
-  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
-  Unit unit;
-  OpenPort(unit, runner.Path(), sink);
-  unit.Quiet();
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1, 3000));
-  EXPECT_TRUE(unit.port.DeviceLost());
-  unit.port.Close(500);
+  Link link;
+  ASSERT_TRUE(link.Open(runner.Path()));
+  link.unit.StartSession();
+  ASSERT_TRUE(link.driver.PumpUntil([&] { return link.unit.State() == LinkState::kLost; }));
+  EXPECT_FALSE(link.unit.PortOpen());
+  EXPECT_FALSE(link.unit.LinkAlive());
+  EXPECT_EQ(link.log.states.back(), LinkState::kLost);
 }
 
 // The program itself, as a pilot or a script would start it.
@@ -136,25 +119,27 @@ TEST(VelmSim, AnswersARealQuery) {
   while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
   EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
 
-  test::RecordingSink sink;  // outlives the unit, whose reader posts to it
-  Unit unit;
-  OpenPort(unit, path, sink);
+  Link link;
+  ASSERT_TRUE(link.Open(path));
+  Unit& unit = link.unit;
   unit.AskForSettings();
-  std::vector<std::uint8_t> body;
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));
-  EXPECT_EQ(unit.image[AileronLimit], 80);
-  EXPECT_FALSE(unit.link.ReplyPending);
+  ASSERT_TRUE(link.Frames(1));
+  EXPECT_EQ(unit.Settings().ReportedValue(AileronLimit), 80);
+  EXPECT_FALSE(unit.ReplyPending());
 
   unit.StreamStatus();
-  ASSERT_TRUE(ReceiveOneFrame(unit, body));
+  ASSERT_TRUE(link.Frames(2));
+  const std::vector<std::uint8_t> body = link.LastBody();
   EXPECT_EQ(body[1], kCmdStatus);
   EXPECT_EQ(StatusFirmwareVersion(body), 412);
+  EXPECT_EQ(unit.FirmwareVersion(), 412);
   // The sticks held where the command line put them.
-  EXPECT_EQ(StatusChannelWord(body, 0), 4850);
-  EXPECT_EQ(StatusChannelWord(body, 5), 2750);
+  ASSERT_FALSE(link.log.live.empty());
+  EXPECT_EQ(link.log.live.back().raw[0], 4850);
+  EXPECT_EQ(link.log.live.back().raw[5], 2750);
 
   unit.Quiet();
-  unit.port.Close(500);
+  unit.Close();
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -124,4 +124,12 @@ void UnitDriver::PumpFor(int ms) {
   PumpUntil([] { return false; }, ms);
 }
 
+std::vector<SettingsChange> EventLog::SettingsOf(SettingsChange::Cause cause) const {
+  std::vector<SettingsChange> of;
+  for (const SettingsChange& c : settings) {
+    if (c.cause == cause) of.push_back(c);
+  }
+  return of;
+}
+
 }  // namespace velm::test

@@ -1,17 +1,18 @@
 // Test helpers: a pseudo-terminal pair, a waker that records when the port's
-// reader thread wakes its owner, and a driver that takes a unit's bytes on
-// the test's thread as the window's event loop does.
+// reader thread wakes its owner, a driver that takes a unit's bytes on the
+// test's thread as the window's event loop does, and a subscriber that
+// records everything the link tells.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include <functional>
-
+#include "link/link_events.h"
 #include "link/port_waker.h"
 
 namespace velm::test {
@@ -90,6 +91,37 @@ class UnitDriver : public PortWaker {
   std::condition_variable signal_;
   bool woken_ = false;
   std::size_t wakes_ = 0;
+};
+
+// Everything the link tells its subscribers, in order. The unit's bytes are
+// taken on the test's thread, so the log needs no lock.
+class EventLog : public LinkSubscriber {
+ public:
+  struct Frame {
+    velm::UnitFrame frame;
+    std::vector<std::uint8_t> body;
+  };
+
+  void OnSettings(const SettingsChange& change) override { settings.push_back(change); }
+  void OnLiveChannels(const LiveChannels& channels) override { live.push_back(channels); }
+  void OnLinkState(LinkState state) override { states.push_back(state); }
+  void OnFirmwareVersion(std::uint16_t hundredths) override { versions.push_back(hundredths); }
+  void OnFrame(const ReceivedFrame& received) override {
+    frames.push_back({received.frame, {received.body.begin(), received.body.end()}});
+  }
+  void OnLoaderBytes(std::span<const std::uint8_t> bytes) override {
+    loaderBytes.insert(loaderBytes.end(), bytes.begin(), bytes.end());
+  }
+
+  // The changes told for `cause`, in order.
+  std::vector<SettingsChange> SettingsOf(SettingsChange::Cause cause) const;
+
+  std::vector<SettingsChange> settings;
+  std::vector<LiveChannels> live;
+  std::vector<LinkState> states;
+  std::vector<std::uint16_t> versions;
+  std::vector<Frame> frames;
+  std::vector<std::uint8_t> loaderBytes;
 };
 
 }  // namespace velm::test

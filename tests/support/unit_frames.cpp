@@ -18,6 +18,29 @@ std::vector<std::uint8_t> UnitFrame(std::uint8_t type, std::uint8_t command, std
   return frame;
 }
 
+std::vector<std::uint8_t> SettingsFrame(std::uint8_t counter, const SettingsImage& image) {
+  std::vector<std::uint8_t> data(image.bytes.begin(), image.bytes.end());
+  return UnitFrame(10, 30, counter, data, true);
+}
+
+std::vector<std::uint8_t> StatusFrame(std::uint8_t counter, std::uint16_t version,
+                                      std::uint8_t condition,
+                                      const std::array<std::int16_t, 6>& channels) {
+  // The body's bytes 3 to 39: the channel words (high byte first) at 3, 5,
+  // 7, 9, 11 and 14, the condition at 13, the version at 38 (low) and 39.
+  std::vector<std::uint8_t> data(37, 0);
+  constexpr std::size_t kAt[6] = {3, 5, 7, 9, 11, 14};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto word = static_cast<std::uint16_t>(channels[i]);
+    data[kAt[i] - 3] = static_cast<std::uint8_t>(word >> 8);
+    data[kAt[i] - 2] = static_cast<std::uint8_t>(word & 0xFF);
+  }
+  data[13 - 3] = condition;
+  data[38 - 3] = static_cast<std::uint8_t>(version & 0xFF);
+  data[39 - 3] = static_cast<std::uint8_t>(version >> 8);
+  return UnitFrame(10, 40, counter, data, true);
+}
+
 ToolFrame ReadToolFrame(const std::array<std::uint8_t, 90>& wire) {
   ToolFrame f;
   // The frame's own length is its length byte + 4, ending in 7E 0E.

@@ -5,12 +5,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/settings_image.h"
+
 namespace velm::test {
 
 // Header, body (type, command, counter echo, data, length, check), trailer;
 // with `padded` the frame is filled with zeros to the 90 bytes of the wire.
 std::vector<std::uint8_t> UnitFrame(std::uint8_t type, std::uint8_t command, std::uint8_t counter,
                                     const std::vector<std::uint8_t>& data, bool padded = false);
+
+// The unit's settings answer carrying `image`, padded to the wire's 90 bytes.
+std::vector<std::uint8_t> SettingsFrame(std::uint8_t counter, const SettingsImage& image);
+// A status frame with the firmware version (hundredths), the condition and
+// the six channel words, padded to the wire's 90 bytes.
+std::vector<std::uint8_t> StatusFrame(std::uint8_t counter, std::uint16_t version,
+                                      std::uint8_t condition,
+                                      const std::array<std::int16_t, 6>& channels = {
+                                          3800, 3800, 3800, 3800, 3800, 3800});
 
 // A frame the tool built, read back from its 90 bytes: its command, link
 // mode and payload (command -1 when the bytes hold no frame of the tool's).

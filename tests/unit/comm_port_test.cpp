@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-constexpr NotifyWindow kWindow = 0x5150;
+using test::kWaitMs;
 
 double ProcessCpuMs() {
   rusage u{};
@@ -34,14 +34,13 @@ double ProcessCpuMs() {
 }
 
 // A port opened on the tool's end of a pseudo-terminal the way connecting
-// opens it.
+// opens it; the test is the owner the reader wakes.
 class CommPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
     port.AddOptions(CommPort::kReceiveQueue);
-    port.SetNotifySink(&sink);
-    port.SetNotifyWindow(kWindow);
+    port.SetWaker(&waker);
     port.SetDevice(3, pty.path());
   }
   void OpenAndStart() {
@@ -50,30 +49,33 @@ class CommPortTest : public ::testing::Test {
     ASSERT_TRUE(port.Setup());
     ASSERT_TRUE(port.StartThreads(0));
   }
+  // Takes what waits, as the owner does when woken: rearmed first.
   std::vector<std::uint8_t> Drain() {
+    port.Rearm();
     std::vector<std::uint8_t> all;
     std::uint8_t buf[1023];
     while (std::size_t k = port.ReadBuffered(buf, sizeof buf)) all.insert(all.end(), buf, buf + k);
     return all;
   }
+  bool WaitForBytesRead(std::uint64_t n) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (port.BytesRead() < n && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    return port.BytesRead() >= n;
+  }
 
   test::PtyPair pty;
-  test::RecordingSink sink;
+  test::RecordingWaker waker;  // outlives the port, whose reader wakes it
   CommPort port;
 };
 
-TEST_F(CommPortTest, ReceivedBytesLandInTheQueueWithANotification) {
+TEST_F(CommPortTest, ReceivedBytesLandInTheQueueAndWakeTheOwner) {
   OpenAndStart();
   pty.Write({1, 2, 3, 0x7F, 0x2F});
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
-  const auto first = sink.Messages().front();
-  EXPECT_EQ(first.window, kWindow);
-  EXPECT_EQ(first.wparam, 3u);
-  EXPECT_EQ(first.lparam, 0);
+  ASSERT_TRUE(waker.WaitForWakes(1));
 
   // Everything arrives, in order, however the reads split it.
   std::vector<std::uint8_t> got;
-  const auto deadline = Clock::now() + 2s;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
   while (got.size() < 5 && Clock::now() < deadline) {
     auto more = Drain();
     got.insert(got.end(), more.begin(), more.end());
@@ -83,14 +85,47 @@ TEST_F(CommPortTest, ReceivedBytesLandInTheQueueWithANotification) {
   EXPECT_EQ(port.BytesRead(), 5u);
 }
 
-TEST_F(CommPortTest, NothingIsPostedWithoutANotifyWindow) {
-  port.SetNotifyWindow(0);
+TEST_F(CommPortTest, OneWakeUntilTheOwnerRearms) {
+  // No event byte: every read would wake, but a wake on its way is not
+  // repeated however many bursts follow it.
+  OpenAndStart();
+  pty.Write({1});
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  for (std::uint8_t b = 2; b <= 4; ++b) pty.Write({b});
+  ASSERT_TRUE(WaitForBytesRead(4));
+  EXPECT_EQ(waker.Wakes(), 1u);
+  // Taken and rearmed: the next burst wakes the owner again.
+  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  pty.Write({5});
+  ASSERT_TRUE(waker.WaitForWakes(2));
+  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{5});
+}
+
+TEST_F(CommPortTest, WithAnEventByteAPartOfAFrameStillWakesTheOwner) {
+  // The event byte (a frame's last) wakes at once; bytes that end without
+  // it (half a frame, noise) must not wait for it forever.
+  port.SetEventByte(0x0E);
+  OpenAndStart();
+  pty.Write({0x7F, 0x2F, 10, 20});
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{0x7F, 0x2F, 10, 20}));
+  pty.Write({30, 0x7E, 0x0E});
+  ASSERT_TRUE(waker.WaitForWakes(2));
+  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{30, 0x7E, 0x0E}));
+}
+
+TEST_F(CommPortTest, AWakerTakenAwayIsNeverCalledAgain) {
+  port.SetWaker(nullptr);  // as under an owner that does not read the link
   OpenAndStart();
   pty.Write({9, 9});
-  const auto deadline = Clock::now() + 2s;
-  while (port.ReceiveQueue().Count() < 2 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(WaitForBytesRead(2));
   EXPECT_EQ(port.ReceiveQueue().Count(), 2u);
-  EXPECT_EQ(sink.Count(WM_COMM_RXCHAR), 0u);
+  EXPECT_EQ(waker.Wakes(), 0u);
+  // A waker set again is woken by what comes next.
+  port.SetWaker(&waker);
+  pty.Write({7});
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{9, 9, 7}));
 }
 
 TEST_F(CommPortTest, CloseWhileTheReaderWaitsReturnsWithinTheTimeout) {
@@ -109,7 +144,7 @@ TEST_F(CommPortTest, StartThreadsTwiceRefuses) {
   EXPECT_FALSE(port.StartThreads(0));
   // The one reader still works.
   pty.Write({42});
-  EXPECT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  EXPECT_TRUE(waker.WaitForWakes(1));
 }
 
 TEST_F(CommPortTest, WritesGoOutAndAreRefusedWhenClosed) {
@@ -125,7 +160,7 @@ TEST_F(CommPortTest, WritesGoOutAndAreRefusedWhenClosed) {
   const auto expected = big;
   EXPECT_EQ(port.Write(big.data(), big.size()), 20000);
   std::fill(big.begin(), big.end(), 0);
-  EXPECT_EQ(pty.Read(expected.size(), 5000), expected);
+  EXPECT_EQ(pty.Read(expected.size(), kWaitMs), expected);
   EXPECT_EQ(port.BytesWritten(), 20000u);
 
   port.Close(500);
@@ -192,26 +227,26 @@ TEST_F(CommPortTest, NoPermissionAndABusyPortSayWhy) {
 TEST_F(CommPortTest, AReopenedPortStartsWithAnEmptyQueue) {
   OpenAndStart();
   pty.Write({0x7F, 0x2F, 1, 2, 3});  // half a frame, never taken
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  ASSERT_TRUE(waker.WaitForWakes(1));
   port.Close(500);
   test::PtyPair again;
   port.SetDevice(3, again.path());
   OpenAndStart();
   EXPECT_EQ(port.ReceiveQueue().Count(), 0u);
+  port.Rearm();  // the owner took what the wake was for
   again.Write({9});
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 2));
+  ASSERT_TRUE(waker.WaitForWakes(2));
   EXPECT_EQ(Drain(), std::vector<std::uint8_t>{9});
 }
 
 TEST_F(CommPortTest, AQueueNobodyTakesKeepsTheNewestBytesUpToItsLimit) {
-  port.SetNotifyWindow(0);  // as under a window that does not read the link
+  port.SetWaker(nullptr);  // as under a window that does not read the link
   OpenAndStart();
   const std::size_t total = 3 * CommPort::kReceiveLimit + 1234;
   std::vector<std::uint8_t> flood(total);
   for (std::size_t i = 0; i < total; ++i) flood[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
   pty.Write(flood);
-  const auto deadline = Clock::now() + 5s;
-  while (port.BytesRead() < total && Clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  ASSERT_TRUE(WaitForBytesRead(total));
   ASSERT_EQ(port.BytesRead(), total);
   EXPECT_EQ(port.ReceiveQueue().Count(), CommPort::kReceiveLimit);
   EXPECT_EQ(port.DroppedBytes(), total - CommPort::kReceiveLimit);
@@ -219,10 +254,10 @@ TEST_F(CommPortTest, AQueueNobodyTakesKeepsTheNewestBytesUpToItsLimit) {
   EXPECT_TRUE(std::equal(kept.begin(), kept.end(), flood.end() - CommPort::kReceiveLimit));
 }
 
-// A sink whose posts wait until they are let through.
-class HeldSink : public CommNotifySink {
+// A waker whose wakes wait until they are let through.
+class HeldWaker : public PortWaker {
  public:
-  void Post(NotifyWindow, unsigned, unsigned, long) override {
+  void Wake() override {
     std::unique_lock<std::mutex> lock(lock_);
     ++posting_;
     changed_.notify_all();
@@ -237,7 +272,8 @@ class HeldSink : public CommNotifySink {
   }
   bool WaitPosting() {
     std::unique_lock<std::mutex> lock(lock_);
-    return changed_.wait_for(lock, 2s, [&] { return posting_ > 0; });
+    return changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs),
+                             [&] { return posting_ > 0; });
   }
   int Posted() {
     std::lock_guard<std::mutex> guard(lock_);
@@ -252,16 +288,16 @@ class HeldSink : public CommNotifySink {
   int posted_ = 0;
 };
 
-TEST_F(CommPortTest, ASinkIsNeverLeftWithAPostUnderWay) {
-  HeldSink held;
-  port.SetNotifySink(&held);
+TEST_F(CommPortTest, AWakerIsNeverLeftWithAWakeUnderWay) {
+  HeldWaker held;
+  port.SetWaker(&held);
   OpenAndStart();
   pty.Write({1});
   ASSERT_TRUE(held.WaitPosting());
-  // Taking the sink away waits for the post in its hands.
+  // Taking the waker away waits for the wake in its hands.
   std::atomic<bool> cleared{false};
   std::thread clear([&] {
-    port.SetNotifySink(nullptr);
+    port.SetWaker(nullptr);
     cleared = true;
   });
   std::this_thread::sleep_for(100ms);
@@ -273,11 +309,11 @@ TEST_F(CommPortTest, ASinkIsNeverLeftWithAPostUnderWay) {
 }
 
 TEST_F(CommPortTest, AReaderLateToStopKeepsItsLineAndFeedsNoLaterSession) {
-  HeldSink held;
-  port.SetNotifySink(&held);
+  HeldWaker held;
+  port.SetWaker(&held);
   OpenAndStart();
   pty.Write({1});
-  ASSERT_TRUE(held.WaitPosting());  // the reader is stuck in a post
+  ASSERT_TRUE(held.WaitPosting());  // the reader is stuck in a wake
 
   const auto start = Clock::now();
   port.Close(100);
@@ -295,28 +331,30 @@ TEST_F(CommPortTest, AReaderLateToStopKeepsItsLineAndFeedsNoLaterSession) {
 
   held.Release();
   // The late reader ends and closes its line itself.
-  ASSERT_EQ(poll(&p, 1, 2000), 1);
+  ASSERT_EQ(poll(&p, 1, kWaitMs), 1);
   EXPECT_TRUE(p.revents & POLLHUP);
-  port.SetNotifySink(&sink);
+  port.SetWaker(&waker);
   again.Write({7});
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  ASSERT_TRUE(waker.WaitForWakes(1));
   EXPECT_EQ(Drain(), std::vector<std::uint8_t>{7});
 }
 
-TEST_F(CommPortTest, HangUpIsReportedOnceAndTheReaderStops) {
+TEST_F(CommPortTest, HangUpWakesTheOwnerOnceAndTheReaderStops) {
   OpenAndStart();
   pty.Write({1});
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{1});
+  EXPECT_FALSE(port.DeviceLost());
   pty.HangUp();
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1));
+  ASSERT_TRUE(waker.WaitForWakes(2));
   EXPECT_TRUE(port.DeviceLost());
-  EXPECT_EQ(sink.Messages().back().wparam, 3u);
+  port.Rearm();  // the owner has seen it: a reader still at work would wake it again
 
   // A reader spinning on the dead line would burn this whole interval.
   const double cpu = ProcessCpuMs();
   std::this_thread::sleep_for(300ms);
   EXPECT_LT(ProcessCpuMs() - cpu, 100.0);
-  EXPECT_EQ(sink.Count(WM_COMM_DEVICE_LOST), 1u);
+  EXPECT_EQ(waker.Wakes(), 2u);
 
   const auto start = Clock::now();
   port.Close(500);
@@ -327,7 +365,9 @@ TEST_F(CommPortTest, HangUpIsReportedOnceAndTheReaderStops) {
 TEST_F(CommPortTest, ReopensAfterTheDeviceCameBack) {
   OpenAndStart();
   pty.HangUp();
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1));
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  ASSERT_TRUE(port.DeviceLost());
+  port.Rearm();
   port.Close(500);
   // Open again on a new line, as after plugging the cable back in.
   test::PtyPair again;
@@ -335,8 +375,9 @@ TEST_F(CommPortTest, ReopensAfterTheDeviceCameBack) {
   OpenAndStart();
   EXPECT_FALSE(port.DeviceLost());
   again.Write({5});
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, 1));
-  EXPECT_EQ(sink.Messages().back().wparam, 4u);
+  ASSERT_TRUE(waker.WaitForWakes(2));
+  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{5});
+  EXPECT_FALSE(port.DeviceLost());
 }
 
 }  // namespace
@@ -366,8 +407,8 @@ TEST_F(CommPortTest, ATapSeesEveryByteBothWaysUntilItIsTakenAway) {
   for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::uint8_t>(255 - i);
   ASSERT_EQ(port.Write(out.data(), out.size()), 300);
   pty.Write(in);
-  EXPECT_EQ(pty.Read(out.size()), out);
-  const auto deadline = Clock::now() + 3s;
+  EXPECT_EQ(pty.Read(out.size(), kWaitMs), out);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
   while (tap.Received().size() < in.size() && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(tap.sent, out);
   EXPECT_EQ(tap.Received(), in);
@@ -377,10 +418,8 @@ TEST_F(CommPortTest, ATapSeesEveryByteBothWaysUntilItIsTakenAway) {
   const std::uint8_t more[] = {1, 2, 3};
   ASSERT_EQ(port.Write(more, 3), 3);
   pty.Write({9, 9});
-  EXPECT_EQ(pty.Read(3).size(), 3u);
-  const auto until = Clock::now() + 3s;
-  while (port.BytesRead() < in.size() + 2 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  EXPECT_EQ(port.BytesRead(), in.size() + 2);
+  EXPECT_EQ(pty.Read(3, kWaitMs).size(), 3u);
+  ASSERT_TRUE(WaitForBytesRead(in.size() + 2));
   EXPECT_EQ(tap.sent.size(), out.size());
   EXPECT_EQ(tap.Received().size(), in.size());
 }

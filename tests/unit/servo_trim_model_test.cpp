@@ -90,30 +90,30 @@ TEST(ServoTrimMix, AnyOtherTypeMovesOneServoPerAxis) {
   }
 }
 
-class ServoTrimModelTest : public ::testing::Test {
- protected:
-  void SetTrims(Trims t) {
-    unit.record.ServoAdjustCH1 = static_cast<std::int8_t>(t[0]);
-    unit.record.ServoAdjustCH2 = static_cast<std::int8_t>(t[1]);
-    unit.record.ServoAdjustCH3 = static_cast<std::int8_t>(t[2]);
-    unit.image[ServoAdjustCH1] = static_cast<std::int8_t>(t[0]);
-    unit.image[ServoAdjustCH2] = static_cast<std::int8_t>(t[1]);
-    unit.image[ServoAdjustCH3] = static_cast<std::int8_t>(t[2]);
-    model.Reload();
+// A unit that has reported `trims`, `directions` on CH1-CH3 and swash
+// type `swashType`, on a closed port: every step builds its frame, and what
+// is asked stays unsent, so a fresh unit serves each case.
+struct TrimRig {
+  TrimRig(Trims trims, int direction, int swashType = 1) {
+    SettingsImage image = StartImage();
+    for (std::size_t i = 0; i < 3; ++i) {
+      image[ServoTrimModel::kOutputs[i].trim] = static_cast<std::int8_t>(trims[i]);
+      image[ServoTrimModel::kOutputs[i].direction] = static_cast<std::int8_t>(direction);
+    }
+    image[SwashPlateType] = static_cast<std::int8_t>(swashType);
+    unit.Settings().Report(image, false);
   }
   Trims Stored() const {
-    return {unit.image[ServoAdjustCH1], unit.image[ServoAdjustCH2], unit.image[ServoAdjustCH3]};
+    const SettingsStore& s = unit.Settings();
+    return {s.Value(ServoAdjustCH1), s.Value(ServoAdjustCH2), s.Value(ServoAdjustCH3)};
   }
-  Trims Recorded() const {
-    return {unit.record.ServoAdjustCH1, unit.record.ServoAdjustCH2, unit.record.ServoAdjustCH3};
-  }
-  test::ToolFrame Sent() const { return test::ReadToolFrame(unit.link.TransmitBuffer); }
+  test::ToolFrame Sent() const { return test::ReadToolFrame(unit.Link().TransmitBuffer); }
 
   Unit unit;
   ServoTrimModel model{unit};
 };
 
-TEST_F(ServoTrimModelTest, ChannelStepsFollowTheServosDirection) {
+TEST(ServoTrimModel, ChannelStepsFollowTheServosDirection) {
   struct Case {
     int channel;
     int up;
@@ -129,42 +129,39 @@ TEST_F(ServoTrimModelTest, ChannelStepsFollowTheServosDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "CH" << c.channel << " up " << c.up << " dir " << c.direction
                                     << " from " << c.from);
-    unit.record.ServoDirCH1 = unit.record.ServoDirCH2 = unit.record.ServoDirCH3 =
-        static_cast<std::int8_t>(c.direction);
     Trims t = {0, 0, 0};
     t[static_cast<std::size_t>(c.channel - 1)] = c.from;
-    SetTrims(t);
-    const auto before = unit.link.TxCounter;
-    model.StepChannel(c.channel, c.up);
-    EXPECT_EQ(model.Trim(c.channel), c.to);
-    EXPECT_EQ(Stored()[static_cast<std::size_t>(c.channel - 1)], c.to);
-    EXPECT_EQ(Recorded()[static_cast<std::size_t>(c.channel - 1)], c.to);
+    TrimRig rig(t, c.direction);
+    rig.model.StepChannel(c.channel, c.up);
+    EXPECT_EQ(rig.model.Trim(c.channel), c.to);
+    EXPECT_EQ(rig.Stored()[static_cast<std::size_t>(c.channel - 1)], c.to);
     // A frame goes out every time, also when nothing moved.
-    EXPECT_EQ(unit.link.TxCounter, before + 1);
-    EXPECT_EQ(Sent().command, kCmdSettings);
+    EXPECT_EQ(rig.unit.Link().TxCounter, 1);
+    ASSERT_EQ(rig.Sent().command, kCmdSettings);
+    EXPECT_EQ(static_cast<std::int8_t>(
+                  rig.Sent().payload[ServoTrimModel::kOutputs[c.channel - 1].trim]),
+              c.to);
   }
 }
 
-TEST_F(ServoTrimModelTest, SwashMovesMixFromTheImageAndHoldTheEdges) {
-  unit.record.SwashPlateType = 2;  // 120° CCPM
-  SetTrims({120, 118, -121});
-  model.MoveSwash(Axis::kElevator, +5);
+TEST(ServoTrimModel, SwashMovesMixFromTheStoreAndHoldTheEdges) {
+  TrimRig rig({120, 118, -121}, 1, 2);  // 120° CCPM
+  rig.model.MoveSwash(Axis::kElevator, +5);
   // 123, 121, -127 unclamped: held to ±124, not 125.
-  EXPECT_EQ(model.Trims(), (Trims{123, 121, -124}));
-  EXPECT_EQ(Stored(), (Trims{123, 121, -124}));
-  EXPECT_EQ(Recorded(), (Trims{123, 121, -124}));
-  const test::ToolFrame sent = Sent();
+  EXPECT_EQ(rig.model.Trims(), (Trims{123, 121, -124}));
+  EXPECT_EQ(rig.Stored(), (Trims{123, 121, -124}));
+  const test::ToolFrame sent = rig.Sent();
   ASSERT_EQ(sent.command, kCmdSettings);
   ASSERT_EQ(sent.payload.size(), kImageSize);
   EXPECT_EQ(static_cast<std::int8_t>(sent.payload[ServoAdjustCH3]), -124);
 
   // From there the collective up: 128, 126, -119 before the edge.
-  model.MoveSwash(Axis::kCollective, +5);
-  EXPECT_EQ(model.Trims(), (Trims{124, 124, -119}));
+  rig.model.MoveSwash(Axis::kCollective, +5);
+  EXPECT_EQ(rig.model.Trims(), (Trims{124, 124, -119}));
 
-  model.Clear();
-  EXPECT_EQ(Stored(), (Trims{0, 0, 0}));
-  EXPECT_EQ(Recorded(), (Trims{0, 0, 0}));
+  rig.model.Clear();
+  EXPECT_EQ(rig.Stored(), (Trims{0, 0, 0}));
+  EXPECT_EQ(static_cast<std::int8_t>(rig.Sent().payload[ServoAdjustCH1]), 0);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(SettingsKeys, Section1KeysAreThePanelValuesInTheirOrder) {
     EXPECT_STREQ(f.section, "section1");
     EXPECT_STREQ(f.key, PanelValues()[panel].name);
     EXPECT_EQ(f.panelSlot, static_cast<int>(panel));
-    EXPECT_EQ(f.member, PanelValues()[panel].recordField);
+    EXPECT_EQ(&PanelField(panel), &f);
     EXPECT_EQ(f.imageByte, static_cast<int>(PanelValues()[panel].imageByte));
     ++panel;
   }

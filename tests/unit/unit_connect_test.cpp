@@ -1,6 +1,6 @@
 // The connect sequence and the receive path, with the test playing the unit
 // at the far end of a pseudo-terminal.
-#include "link/link_connection.h"
+#include "link/unit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,152 +20,138 @@ namespace velm {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::kWaitMs;
 
-Bytes UnitFrame(std::uint8_t command, const Bytes& data) {
-  return test::UnitFrame(10, command, 1, data, true);
+Bytes Settings(std::uint8_t counter, std::int8_t yawGain) {
+  SettingsImage image;
+  image.bytes.fill(20);
+  image[YawGain] = yawGain;
+  return test::SettingsFrame(counter, image);
 }
 
-Bytes Settings(std::uint8_t yawGain) {
-  Bytes data(kImageSize, 20);
-  data[YawGain] = yawGain;
-  return UnitFrame(kCmdSettings, data);
+Bytes Status(std::uint8_t counter, std::uint16_t version, std::uint8_t condition) {
+  return test::StatusFrame(counter, version, condition);
 }
 
-Bytes Status(std::uint16_t version, std::uint8_t condition) {
-  Bytes data(37, 0);
-  data[10] = condition;
-  data[35] = static_cast<std::uint8_t>(version & 0xFF);
-  data[36] = static_cast<std::uint8_t>(version >> 8);
-  return UnitFrame(kCmdStatus, data);
-}
-
-struct Observer : LinkObserver {
-  int settings = 0, connected = 0, disconnected = 0;
-  std::string version;
-  void OnSettingsReceived() override { ++settings; }
-  void OnFirmwareVersion(const std::string& text) override { version = text; }
-  void OnConnected() override { ++connected; }
-  void OnDisconnected() override { ++disconnected; }
-};
-
-class LinkConnectionTest : public ::testing::Test {
+class UnitConnectTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    unit.port.AddOptions(CommPort::kReceiveQueue);
-    unit.port.SetNotifySink(&sink);
-    unit.port.SetNotifyWindow(1);
-  }
-  // Plays the main window: handles every notification posted so far.
-  void Deliver(std::size_t expected) {
-    ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, expected));
-    while (handled < sink.Count(WM_COMM_RXCHAR)) {
-      ++handled;
-      conn.OnReceive(1);
-    }
-  }
-  // The next frame the tool sent: (mode, counter).
+  // The next frame the tool sent: (mode, counter) of a query, (-1, -1)
+  // for anything else or nothing.
   std::pair<int, int> NextQuery() {
-    const Bytes f = pty.Read(90, 1000);
+    const Bytes f = pty.Read(90, kWaitMs);
     if (f.size() != 90 || f[2] != kCmdQuery) return {-1, -1};
     return {f[4], f[3]};
   }
-  void Send(const Bytes& bytes, std::size_t notifications) {
+  // Plays the unit: `bytes` on the line, taken by the tool until it has
+  // told `frames` frames in all.
+  void Send(const Bytes& bytes, std::size_t frames) {
     pty.Write(bytes);
-    Deliver(notifications);
+    ASSERT_TRUE(driver.PumpUntil([&] { return log.frames.size() >= frames; }));
+  }
+  // Waits until the tool has read `n` bytes in all and taken them.
+  bool Arrived(std::uint64_t n) {
+    return driver.PumpUntil([&] {
+      return unit.Port().BytesRead() >= n && unit.Port().ReceiveQueue().Count() == 0;
+    });
   }
 
   test::PtyPair pty;
-  test::RecordingSink sink;
   Unit unit;
-  Observer observer;
-  LinkConnection conn{unit, observer};
-  std::size_t handled = 0;
+  test::UnitDriver driver{unit};
+  test::EventLog log;
+  Unit::Subscription subscription = unit.Subscribe(log);
 };
 
-TEST_F(LinkConnectionTest, ConnectSequenceReachesStageTwo) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+TEST_F(UnitConnectTest, SettingsThenStatusBringTheLinkUp) {
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForSettings);
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
 
-  // Settings arrive in two batches: the first half waits in the assembler,
+  // Settings arrive in two batches: the first part waits in the receiver,
   // the frame is acted on once its trailer is read.
-  const Bytes settings = Settings(90);
+  const Bytes settings = Settings(1, 90);
   pty.Write(Bytes(settings.begin(), settings.begin() + 60));
-  Deliver(1);
-  EXPECT_EQ(observer.settings, 0);
-  EXPECT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kCollecting);
+  ASSERT_TRUE(Arrived(60));
+  EXPECT_TRUE(log.frames.empty());
+  EXPECT_FALSE(unit.Settings().HasReport());
   pty.Write(Bytes(settings.begin() + 60, settings.end()));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (observer.settings == 0 && std::chrono::steady_clock::now() < deadline) {
-    Deliver(handled + 1);
-  }
-  EXPECT_EQ(observer.settings, 1);
-  EXPECT_EQ(unit.image[YawGain], 90);
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForStatus);
+  ASSERT_TRUE(driver.PumpUntil([&] { return !log.frames.empty(); }));
+  ASSERT_EQ(log.SettingsOf(SettingsChange::Cause::kReported).size(), 1u);
+  EXPECT_TRUE(log.SettingsOf(SettingsChange::Cause::kReported)[0].settled);
+  EXPECT_EQ(unit.Settings().ReportedValue(YawGain), 90);
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForStatus);
   EXPECT_EQ(NextQuery(), std::make_pair(0, 2));
   EXPECT_EQ(NextQuery(), std::make_pair(40, 3));
 
-  // A second settings frame changes the image but asks for nothing.
-  Send(Settings(91), handled + 1);
-  EXPECT_EQ(unit.image[YawGain], 91);
+  // A second settings frame changes the store but asks for nothing.
+  Send(Settings(3, 91), 2);
+  EXPECT_EQ(unit.Settings().ReportedValue(YawGain), 91);
   EXPECT_EQ(pty.Read(1, 200).size(), 0u);
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForStatus);
 
-  Send(Status(400, 2), handled + 1);
-  EXPECT_EQ(observer.version, "V4.00");
-  EXPECT_EQ(unit.image[Condition], 2);
-  EXPECT_EQ(observer.connected, 1);
-  EXPECT_TRUE(conn.Connected());
+  Send(Status(3, 400, 2), 3);
+  EXPECT_EQ(log.versions, std::vector<std::uint16_t>{400});
+  EXPECT_EQ(unit.FirmwareVersion(), 400);
+  EXPECT_EQ(Unit::FormatVersion(*unit.FirmwareVersion()), "V4.00");
+  EXPECT_EQ(unit.Settings().ReportedValue(Condition), 2);
+  EXPECT_TRUE(unit.Connected());
   EXPECT_EQ(NextQuery(), std::make_pair(0, 4));
+  EXPECT_EQ(log.states, (std::vector<LinkState>{LinkState::kWaitingForSettings,
+                                                 LinkState::kWaitingForStatus,
+                                                 LinkState::kConnected}));
 
-  // Later frames change no stage.
-  Send(Status(412, 1), handled + 1);
-  EXPECT_EQ(observer.version, "V4.12");
-  EXPECT_EQ(observer.connected, 1);
+  // Later frames change no state; a new version is told, the same one not.
+  Send(Status(4, 412, 1), 4);
+  Send(Status(4, 412, 1), 5);
+  EXPECT_EQ(log.versions, (std::vector<std::uint16_t>{400, 412}));
+  EXPECT_EQ(Unit::FormatVersion(412), "V4.12");
+  EXPECT_EQ(log.states.size(), 3u);
   EXPECT_EQ(pty.Read(1, 200).size(), 0u);
 }
 
-TEST_F(LinkConnectionTest, StatusBeforeSettingsDoesNotConnect) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+TEST_F(UnitConnectTest, StatusBeforeSettingsDoesNotConnect) {
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
   NextQuery();
-  Send(Status(123, 2), 1);
-  EXPECT_EQ(observer.version, "V1.23");
-  EXPECT_EQ(unit.image[Condition], 2);
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
-  EXPECT_EQ(observer.connected, 0);
+  Send(Status(1, 123, 2), 1);
+  EXPECT_EQ(log.versions, std::vector<std::uint16_t>{123});
+  EXPECT_EQ(unit.Settings().ReportedValue(Condition), 2);
+  EXPECT_FALSE(unit.Settings().HasReport());
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForSettings);
+  EXPECT_FALSE(unit.Connected());
 }
 
-TEST_F(LinkConnectionTest, OtherPortNumbersAndBadFramesAreIgnored) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+TEST_F(UnitConnectTest, BadFramesAndFramesOfOtherTypesAreIgnored) {
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
   NextQuery();
-  Bytes bad = Settings(90);
+  Bytes bad = Settings(1, 90);
   bad[60] ^= 0x01;
-  Send(bad, 1);
-  EXPECT_EQ(observer.settings, 0);
-  Bytes otherType = UnitFrame(kCmdSettings, Bytes(kImageSize, 1));
-  otherType[2] = 11;
-  otherType[2 + 82] ^= 1;  // keep the check right for type 11
-  Send(otherType, handled + 1);
-  EXPECT_EQ(observer.settings, 0);
-
-  pty.Write(Settings(90));
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, handled + 1));
-  conn.OnReceive(2);  // not our port
-  EXPECT_EQ(observer.settings, 0);
+  Bytes otherType = test::UnitFrame(11, kCmdSettings, 1, Bytes(kImageSize, 1), true);
+  // Then a good acknowledgement, so the test knows both went by.
+  pty.Write(bad);
+  pty.Write(otherType);
+  Send(test::UnitFrame(10, kCmdAck, 1, {}, true), 1);
+  ASSERT_EQ(log.frames.size(), 1u);
+  EXPECT_EQ(log.frames[0].frame.command, kCmdAck);
+  EXPECT_FALSE(unit.Settings().HasReport());
+  EXPECT_TRUE(log.SettingsOf(SettingsChange::Cause::kReported).empty());
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForSettings);
 }
 
-TEST_F(LinkConnectionTest, NoPortSendsNothingAndStaysAtStageZero) {
-  EXPECT_EQ(conn.Connect(0, "").step, PortStep::kNoPort);
-  EXPECT_FALSE(unit.port.IsOpen());
-  EXPECT_EQ(unit.link.TxCounter, 1);
-  EXPECT_EQ(unit.link.LinkMode, 30);
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
-  EXPECT_EQ(unit.port.BytesWritten(), 0u);
-  const PortOpenResult missing = conn.Connect(2, "/dev/velm-missing");
+TEST_F(UnitConnectTest, NoPortSendsNothingAndStaysClosed) {
+  EXPECT_EQ(unit.Connect(0, "").step, PortStep::kNoPort);
+  EXPECT_FALSE(unit.PortOpen());
+  EXPECT_EQ(unit.Link().TxCounter, 1);
+  EXPECT_EQ(unit.Link().LinkMode, 30);
+  EXPECT_EQ(unit.State(), LinkState::kClosed);
+  EXPECT_EQ(unit.Port().BytesWritten(), 0u);
+  const PortOpenResult missing = unit.Connect(2, "/dev/velm-missing");
   EXPECT_EQ(missing.step, PortStep::kOpen);
   EXPECT_EQ(missing.error, ENOENT);
   EXPECT_EQ(missing.device, "/dev/velm-missing");
+  EXPECT_EQ(unit.State(), LinkState::kClosed);
 }
 
-TEST_F(LinkConnectionTest, APortThatCannotBeOpenedSaysWhichStepAndWhy) {
+TEST_F(UnitConnectTest, APortThatCannotBeOpenedSaysWhichStepAndWhy) {
   test::TempFolder dir;
   test::WriteBytes(dir / "file", "not a port");
   test::PtyPair vanished;
@@ -183,59 +169,80 @@ TEST_F(LinkConnectionTest, APortThatCannotBeOpenedSaysWhichStepAndWhy) {
       {"folder", dir.path().string(), EISDIR},
   };
   for (const Case& c : cases) {
-    const PortOpenResult r = conn.Connect(1, c.device);
+    const PortOpenResult r = unit.Connect(1, c.device);
     EXPECT_EQ(r.step, PortStep::kOpen) << c.what;
     EXPECT_EQ(r.error, c.error) << c.what;
-    EXPECT_FALSE(unit.port.IsOpen()) << c.what;
-    EXPECT_EQ(unit.port.BytesWritten(), 0u) << c.what;
+    EXPECT_FALSE(unit.PortOpen()) << c.what;
+    EXPECT_EQ(unit.Port().BytesWritten(), 0u) << c.what;
   }
 }
 
-TEST_F(LinkConnectionTest, NothingOfTheLastSessionFeedsTheNextConnect) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
-  NextQuery();
-  // Part of a frame is in the assembler and more of it waits in the port's
-  // queue when the pilot presses connect again.
-  const Bytes settings = Settings(90);
-  pty.Write(Bytes(settings.begin(), settings.begin() + 40));
-  Deliver(1);
-  ASSERT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kCollecting);
-  pty.Write(Bytes(settings.begin() + 40, settings.begin() + 60));
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_RXCHAR, handled + 1));
-  handled = sink.Count(WM_COMM_RXCHAR);
-  ASSERT_GT(unit.port.ReceiveQueue().Count(), 0u);
+TEST_F(UnitConnectTest, NothingOfTheLastSessionFeedsTheNextConnect) {
+  // All of an old settings frame but its trailer, when the pilot presses
+  // connect again: first taken into the receiver, then still waiting in the
+  // port's queue. Were either kept, the trailer after the reconnect would
+  // complete the old frame and report its values.
+  const Bytes old = Settings(1, 90);
+  const Bytes body(old.begin(), old.begin() + 85);
+  const Bytes rest(old.begin() + 85, old.end());
+  struct Case {
+    const char* what;
+    bool taken;  // the bytes reached the receiver, else they wait in the queue
+    std::int8_t yawGain;
+  };
+  for (const Case& c : {Case{"in the receiver", true, 91}, Case{"in the queue", false, 92}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
+    EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
+    const std::uint64_t before = unit.Port().BytesRead();
+    pty.Write(body);
+    if (c.taken) {
+      ASSERT_TRUE(Arrived(before + body.size()));
+      EXPECT_EQ(unit.Port().ReceiveQueue().Count(), 0u);
+    } else {
+      // Read by the port's reader, not taken by the tool.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+      while (unit.Port().ReceiveQueue().Count() < body.size() &&
+             std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_EQ(unit.Port().ReceiveQueue().Count(), body.size());
+    }
+    const std::size_t frames = log.frames.size();
 
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
-  EXPECT_EQ(unit.port.ReceiveQueue().Count(), 0u);
-  EXPECT_EQ(unit.receiver.Assembler().CurrentState(), FrameAssembler::State::kIdle);
-  EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
-  // The unit's answer to the new query is taken on the first try.
-  Send(Settings(91), handled + 1);
-  EXPECT_EQ(observer.settings, 1);
-  EXPECT_EQ(unit.image[YawGain], 91);
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForStatus);
+    ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
+    EXPECT_EQ(unit.Port().ReceiveQueue().Count(), 0u);
+    EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
+    pty.Write(rest);
+    // The unit's answer to the new query is taken, and is the only frame.
+    Send(Settings(1, c.yawGain), frames + 1);
+    EXPECT_EQ(log.frames.size(), frames + 1);
+    EXPECT_EQ(unit.Settings().ReportedValue(YawGain), c.yawGain);
+    EXPECT_EQ(unit.State(), LinkState::kWaitingForStatus);
+    EXPECT_EQ(NextQuery(), std::make_pair(0, 2));
+    EXPECT_EQ(NextQuery(), std::make_pair(40, 3));
+  }
 }
 
-TEST_F(LinkConnectionTest, ReconnectStartsOverAndHangUpDisconnects) {
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());
+TEST_F(UnitConnectTest, ReconnectStartsOverAndHangUpLosesTheLink) {
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
   NextQuery();
-  Send(Settings(90), 1);
+  Send(Settings(1, 90), 1);
   NextQuery();
   NextQuery();
-  Send(Status(400, 1), handled + 1);
-  ASSERT_TRUE(conn.Connected());
+  Send(Status(3, 400, 1), 2);
+  ASSERT_TRUE(unit.Connected());
   NextQuery();
 
-  ASSERT_TRUE(conn.Connect(1, pty.path()).ok());  // closes and reopens
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+  ASSERT_TRUE(unit.Connect(1, pty.path()).ok());  // closes and reopens
+  EXPECT_EQ(unit.State(), LinkState::kWaitingForSettings);
   EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
 
   pty.HangUp();
-  ASSERT_TRUE(sink.WaitFor(WM_COMM_DEVICE_LOST, 1));
-  conn.OnDeviceLost(1);
-  EXPECT_EQ(observer.disconnected, 1);
-  EXPECT_FALSE(unit.port.IsOpen());
-  EXPECT_EQ(conn.Stage(), LinkStage::kWaitingForSettings);
+  ASSERT_TRUE(driver.PumpUntil([&] { return unit.State() == LinkState::kLost; }));
+  EXPECT_FALSE(unit.PortOpen());
+  EXPECT_FALSE(unit.LinkAlive());
+  EXPECT_EQ(log.states.back(), LinkState::kLost);
 }
 
 TEST(PortList, DemoUnitThenKernelPortsThenExtraPaths) {

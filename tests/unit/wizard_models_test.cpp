@@ -1,6 +1,7 @@
 // The rules of the wizard's pages: choices, directions, the settings held to
-// ranges, the pirouette check and the receiver, on a unit whose port is
-// closed (the frames are built all the same).
+// ranges, the pirouette check and the receiver, on a unit that has reported
+// its settings and whose port is closed (the frames are built all the same,
+// and what is asked stays unsent).
 #include <gtest/gtest.h>
 
 #include "models/choice_model.h"
@@ -14,41 +15,48 @@ namespace velm {
 namespace {
 
 test::ToolFrame Sent(const Unit& unit) {
-  return test::ReadToolFrame(unit.link.TransmitBuffer);
+  return test::ReadToolFrame(unit.Link().TransmitBuffer);
 }
 
-TEST(ChoiceModels, AChoiceIsStoredAndSentAndOnlyKnownValuesShow) {
+// The start values with `byte` set to `value`, as the unit's report.
+void Report(Unit& unit, ImageByte byte, int value) {
+  SettingsImage image = unit.Settings().HasReport() ? unit.Settings().Reported() : StartImage();
+  image[byte] = static_cast<std::int8_t>(value);
+  unit.Settings().Report(image, false);
+}
+
+TEST(ChoiceModels, AChoiceIsAskedAndSentAndOnlyKnownValuesShow) {
   struct Case {
     const char* what;
     ChoiceModel (*make)(Unit&);
-    std::int8_t SettingsRecord::*field;
     ImageByte byte;
     int chosen;
     int unknown;
   };
   const Case cases[] = {
-      {"mounting", MountingModel, &SettingsRecord::FixMode, FixMode, 3, 0},
-      {"servo type", ServoTypeModel, &SettingsRecord::ServoType, ServoType, 5, 6},
-      {"swash type", SwashTypeModel, &SettingsRecord::SwashPlateType, SwashPlateType, 4, 7},
+      {"mounting", MountingModel, FixMode, 3, 0},
+      {"servo type", ServoTypeModel, ServoType, 5, 6},
+      {"swash type", SwashTypeModel, SwashPlateType, 4, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Unit unit;
-    unit.record.*c.field = static_cast<std::int8_t>(c.unknown);
+    Report(unit, c.byte, c.unknown);
     ChoiceModel model = c.make(unit);
     EXPECT_FALSE(model.Known());
     model.Choose(c.chosen);
     EXPECT_TRUE(model.Known());
-    EXPECT_EQ(unit.record.*c.field, c.chosen);
-    EXPECT_EQ(unit.image[c.byte], c.chosen);
+    EXPECT_EQ(model.Value(), c.chosen);
+    EXPECT_EQ(unit.Settings().Value(c.byte), c.chosen);
     const test::ToolFrame sent = Sent(unit);
     ASSERT_EQ(sent.command, kCmdSettings);
     ASSERT_EQ(sent.payload.size(), kImageSize);
     EXPECT_EQ(sent.payload[c.byte], c.chosen);
-    // What the unit reports comes back through the record.
-    unit.record.*c.field = static_cast<std::int8_t>(c.chosen == 1 ? 2 : 1);
-    model.Reload();
-    EXPECT_EQ(model.Value(), unit.record.*c.field);
+    // The unit's answer decides what is shown: here it kept another value.
+    unit.Settings().MarkSent(false);
+    Report(unit, c.byte, c.chosen == 1 ? 2 : 1);
+    unit.Settings().Report(unit.Settings().Reported(), true);
+    EXPECT_EQ(model.Value(), c.chosen == 1 ? 2 : 1);
   }
 }
 
@@ -60,95 +68,110 @@ TEST(DirectionModels, AFlipMakesAnythingButNormalNormal) {
   const Case cases[] = {{1, -1}, {-1, 1}, {0, 1}, {5, 1}};
   for (const Case& c : cases) {
     Unit unit;
-    unit.record.PitchDir = unit.record.RollDir = unit.record.YawDir = c.from;
+    SettingsImage image = StartImage();
+    image[PitchDir] = image[RollDir] = image[YawDir] = c.from;
+    unit.Settings().Report(image, false);
     DirectionModel corrections = CorrectionDirectionModel(unit);
     EXPECT_EQ(corrections.Normal(1), c.from == 1);
     corrections.Flip(1);  // roll
     EXPECT_EQ(corrections.Direction(1), c.to) << int(c.from);
-    EXPECT_EQ(unit.record.RollDir, c.to);
-    EXPECT_EQ(unit.image[RollDir], c.to);
-    EXPECT_EQ(unit.record.PitchDir, c.from);  // the others stay
+    EXPECT_EQ(unit.Settings().Value(RollDir), c.to);
+    EXPECT_EQ(unit.Settings().Value(PitchDir), c.from);  // the others stay
+    EXPECT_EQ(unit.Settings().State(PitchDir), AskState::kNone);
     EXPECT_EQ(Sent(unit).command, kCmdSettings);
+    EXPECT_EQ(static_cast<std::int8_t>(Sent(unit).payload[RollDir]), c.to);
   }
   Unit unit;
+  Report(unit, ServoDirCH1, 5);
   DirectionModel servos = ServoDirectionModel(unit);
   ASSERT_EQ(servos.Count(), 3u);
-  unit.image[ServoDirCH1] = 5;
   servos.Flip(2);
-  EXPECT_EQ(unit.image[ServoDirCH3], -1);
-  EXPECT_EQ(unit.image[ServoDirCH1], 5);  // the others stay
+  EXPECT_EQ(unit.Settings().Value(ServoDirCH3), -1);
+  EXPECT_EQ(unit.Settings().Value(ServoDirCH1), 5);  // the others stay
 }
 
-TEST(LimitedSettings, TypedValuesAreHeldToTheirRanges) {
-  struct Case {
+TEST(LimitedSettings, EveryLimitedSettingIsHeldToTheRangeTheWizardKeeps) {
+  // The ranges written out here, not taken from the byte table: a table
+  // entry changed by mistake must show.
+  struct Setting {
     const char* what;
     LimitedSettingsModel (*make)(Unit&);
     std::size_t field;
     ImageByte byte;
-    int typed;
-    int stored;
+    int minimum, maximum;
   };
-  const Case cases[] = {
-      {"aileron limit low", SwashLimitModel, kAileronLimit, AileronLimit, 10, 20},
-      {"aileron limit high", SwashLimitModel, kAileronLimit, AileronLimit, 200, 125},
-      {"elevator limit inside", SwashLimitModel, kElevatorLimit, ElevatorLimit, 77, 77},
-      {"elevator limit low", SwashLimitModel, kElevatorLimit, ElevatorLimit, 19, 20},
-      {"collective low", CollectiveModel, 0, TotalCoefficient, -126, -125},
-      {"collective high", CollectiveModel, 0, TotalCoefficient, 126, 125},
-      {"collective negative", CollectiveModel, 0, TotalCoefficient, -40, -40},
-      {"tail neutral", TailModel, kTailNeutral, TailPoint, -130, -125},
-      {"tail limit A", TailModel, kTailLimitA, TailLimitA, 5, 20},
-      {"tail limit B", TailModel, kTailLimitB, TailLimitB, 126, 125},
+  const Setting settings[] = {
+      {"aileron limit", SwashLimitModel, kAileronLimit, AileronLimit, 20, 125},
+      {"elevator limit", SwashLimitModel, kElevatorLimit, ElevatorLimit, 20, 125},
+      {"collective", CollectiveModel, 0, TotalCoefficient, -125, 125},
+      {"tail neutral", TailModel, kTailNeutral, TailPoint, -125, 125},
+      {"tail limit A", TailModel, kTailLimitA, TailLimitA, 20, 125},
+      {"tail limit B", TailModel, kTailLimitB, TailLimitB, 20, 125},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.what);
     Unit unit;
-    LimitedSettingsModel model = c.make(unit);
-    model.SetValue(c.field, c.typed);
-    model.Commit(c.field);
-    EXPECT_EQ(model.Value(c.field), c.stored);
-    EXPECT_EQ(unit.image[c.byte], c.stored);
-    const test::ToolFrame sent = Sent(unit);
-    ASSERT_EQ(sent.payload.size(), kImageSize);
-    EXPECT_EQ(static_cast<std::int8_t>(sent.payload[c.byte]), c.stored);
+    unit.Settings().Report(StartImage(), false);
+    LimitedSettingsModel model = s.make(unit);
+    EXPECT_EQ(model.Byte(s.field), s.byte);
+    EXPECT_EQ(model.Minimum(s.field), s.minimum);
+    EXPECT_EQ(model.Maximum(s.field), s.maximum);
+    struct Typed {
+      int typed, stored;
+    };
+    const int middle = (s.minimum + s.maximum) / 2;
+    const Typed typed[] = {
+        {s.minimum - 1, s.minimum}, {-128, s.minimum},          {s.minimum, s.minimum},
+        {s.maximum + 1, s.maximum}, {200, s.maximum},           {s.maximum, s.maximum},
+        {middle, middle},
+    };
+    for (const Typed& t : typed) {
+      SCOPED_TRACE(t.typed);
+      const std::uint8_t counter = unit.Link().TxCounter;
+      model.SetValue(s.field, t.typed);
+      model.Commit(s.field);
+      EXPECT_EQ(model.Value(s.field), t.stored);
+      EXPECT_EQ(unit.Settings().Value(s.byte), t.stored);
+      EXPECT_EQ(unit.Link().TxCounter, counter + 1);
+      const test::ToolFrame sent = Sent(unit);
+      ASSERT_EQ(sent.payload.size(), kImageSize);
+      EXPECT_EQ(static_cast<std::int8_t>(sent.payload[s.byte]), t.stored);
+    }
   }
 }
 
-TEST(LimitedSettings, DragsFollowTheRecordAndReleasesSend) {
+TEST(LimitedSettings, ADragMovesThePageAndAReleaseAsksAndSends) {
   Unit unit;
-  unit.record.AileronLimit = 80;
-  unit.image[AileronLimit] = 80;
+  Report(unit, AileronLimit, 80);
   LimitedSettingsModel limits = SwashLimitModel(unit);
   EXPECT_EQ(limits.Value(kAileronLimit), 80);
   limits.Drag(kAileronLimit, 90);
-  EXPECT_EQ(unit.record.AileronLimit, 90);
-  EXPECT_EQ(unit.image[AileronLimit], 80);  // not yet
-  EXPECT_EQ(unit.link.TxCounter, 0);
+  EXPECT_EQ(limits.Value(kAileronLimit), 90);
+  EXPECT_EQ(unit.Settings().Value(AileronLimit), 80);  // not yet
+  EXPECT_EQ(unit.Link().TxCounter, 0);
   limits.Release(kAileronLimit);
-  EXPECT_EQ(unit.image[AileronLimit], 90);
-  EXPECT_EQ(unit.link.TxCounter, 1);
+  EXPECT_EQ(unit.Settings().Value(AileronLimit), 90);
+  EXPECT_TRUE(limits.NotOnUnit(kAileronLimit));  // the port is closed
+  EXPECT_EQ(unit.Link().TxCounter, 1);
+  EXPECT_EQ(Sent(unit).payload[AileronLimit], 90);
 
-  // A confirmed limit goes to the record as well, so that a refresh from
-  // it shows what was sent.
+  // Reloaded, the page shows the store's: after the unit's answer, what
+  // the unit holds.
   limits.SetValue(kElevatorLimit, 60);
   limits.Commit(kElevatorLimit);
-  EXPECT_EQ(unit.image[ElevatorLimit], 60);
-  EXPECT_EQ(unit.record.ElevatorLimit, 60);
-  unit.record.ElevatorLimit = 61;
+  unit.Settings().MarkSent(false);
+  Report(unit, ElevatorLimit, 61);
+  unit.Settings().Report(unit.Settings().Reported(), true);
+  EXPECT_EQ(limits.Value(kElevatorLimit), 60);  // until reloaded
   limits.Reload();
   EXPECT_EQ(limits.Value(kElevatorLimit), 61);
-
-  // The collective coefficient goes to both.
-  LimitedSettingsModel collective = CollectiveModel(unit);
-  collective.SetValue(0, -50);
-  collective.Commit(0);
-  EXPECT_EQ(unit.record.TotalCoefficient, -50);
-  EXPECT_EQ(unit.image[TotalCoefficient], -50);
+  EXPECT_EQ(limits.Value(kAileronLimit), 80);  // refused as well: the unit's
+  EXPECT_FALSE(limits.NotOnUnit(kElevatorLimit));
 }
 
 TEST(PirouetteModel, TheCheckStartsAndStopsAndEveryControlFrameSaysSo) {
   Unit unit;
-  unit.record.OptimizationDir = 1;
+  Report(unit, OptimizationDir, 1);
   PirouetteModel model(unit);
   EXPECT_EQ(model.Check(), PirouetteCheck::kOff);
   struct Step {
@@ -166,7 +189,7 @@ TEST(PirouetteModel, TheCheckStartsAndStopsAndEveryControlFrameSaysSo) {
   }
   model.FlipDirection();
   EXPECT_EQ(model.Direction(), -1);
-  EXPECT_EQ(unit.image[OptimizationDir], -1);
+  EXPECT_EQ(unit.Settings().Value(OptimizationDir), -1);
   EXPECT_EQ(Sent(unit).command, kCmdSettings);
 }
 
@@ -183,16 +206,17 @@ TEST(ReceiverModel, RowsAndCodesAndTheWiringShown) {
   };
   for (const Case& c : cases) {
     Unit unit;
+    Report(unit, ReceiverType, 3);
     ReceiverModel model(unit);
     model.Choose(c.row);
-    EXPECT_EQ(unit.record.ReceiverType, c.code) << c.row;
-    EXPECT_EQ(unit.image[ReceiverType], c.code) << c.row;
+    EXPECT_EQ(unit.Settings().Value(ReceiverType), c.code) << c.row;
+    EXPECT_EQ(Sent(unit).payload[ReceiverType], c.code) << c.row;
     EXPECT_EQ(model.Wiring(), c.wiring) << c.row;
     EXPECT_EQ(ReceiverModel::RowOfCode(c.code), c.row);
     EXPECT_EQ(ReceiverModel(unit).Row(), c.row);
   }
   Unit unit;
-  unit.record.ReceiverType = 12;
+  Report(unit, ReceiverType, 12);
   EXPECT_FALSE(ReceiverModel(unit).RowListed());
 }
 

@@ -9,21 +9,18 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "link/comm_port.h"
 #include "link/frame_codec.h"
-#include "link/link_connection.h"
 #include "link/unit.h"
 
 namespace {
 
 using namespace velm;
 using Clock = std::chrono::steady_clock;
-constexpr NotifyWindow kWindow = 1;
 
 int failures = 0;
 
@@ -41,47 +38,39 @@ double MsSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The reader's notifications, kept in order for the main thread.
-class Sink : public CommNotifySink {
+// The reader's wakes, counted and waited for by the main thread.
+class Waker : public PortWaker {
  public:
-  void Post(NotifyWindow, unsigned message, unsigned, long) override {
+  void Wake() override {
     std::lock_guard<std::mutex> guard(lock_);
-    queue_.push_back(message);
-    if (message == WM_COMM_RXCHAR) ++rx_;
-    if (message == WM_COMM_DEVICE_LOST) ++lost_;
+    ++wakes_;
+    woken_ = true;
     signal_.notify_all();
   }
-  // The next message, or 0 when none came within `ms`.
-  unsigned Next(int ms) {
+  // Whether a wake came within `ms`; it is taken.
+  bool Next(int ms) {
     std::unique_lock<std::mutex> guard(lock_);
-    if (!signal_.wait_for(guard, std::chrono::milliseconds(ms), [&] { return !queue_.empty(); })) {
-      return 0;
-    }
-    const unsigned m = queue_.front();
-    queue_.pop_front();
-    return m;
+    const bool woken =
+        signal_.wait_for(guard, std::chrono::milliseconds(ms), [&] { return woken_; });
+    woken_ = false;
+    return woken;
   }
-  int Rx() {
+  int Wakes() {
     std::lock_guard<std::mutex> guard(lock_);
-    return rx_;
-  }
-  int Lost() {
-    std::lock_guard<std::mutex> guard(lock_);
-    return lost_;
+    return wakes_;
   }
 
  private:
   std::mutex lock_;
   std::condition_variable signal_;
-  std::deque<unsigned> queue_;
-  int rx_ = 0, lost_ = 0;
+  bool woken_ = false;
+  int wakes_ = 0;
 };
 
-// Keeps what the port receives and tells `sink`, as the tool's port does.
-void Attach(CommPort& port, Sink& sink) {
+// Keeps what the port receives and wakes `waker`, as the tool's port does.
+void Attach(CommPort& port, Waker& waker) {
   port.AddOptions(CommPort::kReceiveQueue);
-  port.SetNotifySink(&sink);
-  port.SetNotifyWindow(kWindow);
+  port.SetWaker(&waker);
 }
 
 // Opens the device set before as connecting does: 9600 8N1 and the reader.
@@ -89,18 +78,19 @@ bool StartLine(CommPort& port) {
   return port.Open() && port.SetLine(kUnitLine) && port.Setup() && port.StartThreads(0);
 }
 
-bool OpenLine(CommPort& port, Sink& sink, const std::string& name) {
-  Attach(port, sink);
+bool OpenLine(CommPort& port, Waker& waker, const std::string& name) {
+  Attach(port, waker);
   port.SetDevice(5, name);
   return StartLine(port);
 }
 
 // Everything the queue holds after `n` bytes arrived, or what came in `ms`.
-std::vector<std::uint8_t> Collect(CommPort& port, Sink& sink, std::size_t n, int ms) {
+std::vector<std::uint8_t> Collect(CommPort& port, Waker& waker, std::size_t n, int ms) {
   std::vector<std::uint8_t> got;
   const auto start = Clock::now();
   while (got.size() < n && MsSince(start) < ms) {
-    sink.Next(50);
+    waker.Next(50);
+    port.Rearm();  // taken now: the next arrival wakes again
     std::uint8_t buf[4096];
     while (std::size_t k = port.ReadBuffered(buf, sizeof buf)) got.insert(got.end(), buf, buf + k);
   }
@@ -136,16 +126,16 @@ void EchoChecks(const std::string& com, const std::string& folder) {
     Check(!missing.Open() && missing.LastError() != 0, "a missing port fails with its error",
           "error " + std::to_string(missing.LastError()));
   }
-  Sink sink;
+  Waker waker;
   CommPort port;
   bool reopened = true;
   for (int i = 0; i < 3; ++i) {
-    reopened = reopened && OpenLine(port, sink, com);
+    reopened = reopened && OpenLine(port, waker, com);
     port.Close(500);
     reopened = reopened && !port.IsOpen();
   }
   Check(reopened, "open, close and open again", "error " + std::to_string(port.LastError()));
-  if (!OpenLine(port, sink, com)) {
+  if (!OpenLine(port, waker, com)) {
     Check(false, "open for the byte checks", "error " + std::to_string(port.LastError()));
     return;
   }
@@ -154,13 +144,13 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
   port.Write(all.data(), all.size());
-  std::vector<std::uint8_t> back = Collect(port, sink, all.size(), 5000);
+  std::vector<std::uint8_t> back = Collect(port, waker, all.size(), 5000);
   Check(back == all, "all 256 byte values both ways",
         "got " + std::to_string(back.size()) + " bytes back");
   // XOFF sent by the far end must stop nothing: a write after it arrives.
   const std::uint8_t after[] = {0x13, 0x42, 0x11, 0x43};
   port.Write(after, sizeof after);
-  back = Collect(port, sink, sizeof after, 3000);
+  back = Collect(port, waker, sizeof after, 3000);
   Check(back == std::vector<std::uint8_t>(after, after + sizeof after),
         "XON and XOFF are plain bytes", "got " + std::to_string(back.size()) + " bytes");
 
@@ -168,16 +158,17 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 131 + 7);
   Check(port.Write(big.data(), big.size()) == static_cast<int>(big.size()),
         "a 20000-byte write is taken");
-  back = Collect(port, sink, big.size(), 30000);
+  back = Collect(port, waker, big.size(), 30000);
   Check(back == big, "a 20000-byte write arrives whole and comes back",
         "got " + std::to_string(back.size()) + " bytes");
 
   // Idle: the reader waits; closing ends it within the timeout.
   Sleep(300);
-  const int rxBefore = sink.Rx();
+  port.Rearm();
+  const int wakesBefore = waker.Wakes();
   Sleep(500);
-  Check(sink.Rx() == rxBefore, "no notification without bytes",
-        std::to_string(sink.Rx() - rxBefore) + " notifications");
+  Check(waker.Wakes() == wakesBefore, "no wake without bytes",
+        std::to_string(waker.Wakes() - wakesBefore) + " wakes");
   const auto start = Clock::now();
   port.Close(500);
   const double ms = MsSince(start);
@@ -186,44 +177,54 @@ void EchoChecks(const std::string& com, const std::string& folder) {
   std::printf("note closing an idle port took %.1f ms\n", ms);
 }
 
-class Observer : public LinkObserver {
+class Observer : public LinkSubscriber {
  public:
-  void OnSettingsReceived() override { ++settings; }
-  void OnFirmwareVersion(const std::string& text) override { version = text; }
-  void OnConnected() override { connected = true; }
-  void OnDisconnected() override { disconnected = true; }
+  void OnSettings(const SettingsChange& change) override {
+    if (change.cause == SettingsChange::Cause::kReported && change.bytes.any()) ++settings;
+  }
+  void OnFirmwareVersion(std::uint16_t hundredths) override {
+    version = Unit::FormatVersion(hundredths);
+  }
+  void OnLiveChannels(const LiveChannels&) override { ++live; }
+  void OnLinkState(LinkState state) override {
+    if (state == LinkState::kConnected) connected = true;
+    if (state == LinkState::kLost) ++lost;
+  }
   int settings = 0;
+  int live = 0;
+  int lost = 0;
   std::string version;
-  bool connected = false, disconnected = false;
+  bool connected = false;
 };
 
-// A unit's link as the main window holds it: the port, the connection and
-// what it reports. The sink comes first: it outlives the port's reader.
+// A unit's link as the main window holds it: the unit and what it reports.
+// The waker comes first: it outlives the port's reader.
 struct LinkRig {
-  LinkRig() { Attach(unit.port, sink); }
-  // Runs the link's side of the notifications until `done` or the time is up.
+  LinkRig() { unit.SetWaker(&waker); }
+  ~LinkRig() { unit.SetWaker(nullptr); }
+  // Takes the unit's bytes when the reader wakes, until `done` or the time
+  // is up.
   template <typename Done>
   bool Pump(int ms, Done done) {
     const auto start = Clock::now();
     while (!done() && MsSince(start) < ms) {
-      const unsigned m = sink.Next(20);
-      if (m == WM_COMM_RXCHAR) link.OnReceive(5);
-      if (m == WM_COMM_DEVICE_LOST) link.OnDeviceLost(5);
+      waker.Next(20);
+      unit.Pump();
     }
     return done();
   }
   // Asks the unit for its stream of status frames.
   void AskForStatus() { unit.StreamStatus(); }
 
-  Sink sink;
+  Waker waker;
   Unit unit;
   Observer observer;
-  LinkConnection link{unit, observer};
+  Unit::Subscription subscription = unit.Subscribe(observer);
 };
 
 void UnitChecks(const std::string& com) {
   LinkRig rig;
-  const PortOpenResult opened = rig.link.Connect(5, com);
+  const PortOpenResult opened = rig.unit.Connect(5, com);
   Check(opened.ok(), "connect opens the port", "error " + std::to_string(opened.error));
   Check(rig.Pump(5000, [&] { return rig.observer.settings > 0; }),
         "the query brings the settings frame");
@@ -236,45 +237,45 @@ void UnitChecks(const std::string& com) {
   bool streamed = true;
   for (int i = 0; i < 10 && streamed; ++i) {
     rig.AskForStatus();
-    const int before = rig.sink.Rx();
-    streamed = rig.Pump(3000, [&] { return rig.sink.Rx() >= before + 3; });
+    const int before = rig.observer.live;
+    streamed = rig.Pump(3000, [&] { return rig.observer.live >= before + 3; });
     const auto start = Clock::now();
-    rig.unit.port.Close(500);
+    rig.unit.Port().Close(500);
     worst = std::max(worst, MsSince(start));
-    streamed = streamed && StartLine(rig.unit.port);
+    streamed = streamed && StartLine(rig.unit.Port());
   }
   Check(streamed, "the unit streams after every reopen");
   Check(worst < 500, "close while the unit streams", "worst " + std::to_string(worst) + " ms");
   std::printf("note closing while the unit streams took at worst %.1f ms\n", worst);
   rig.unit.Quiet();
-  rig.unit.port.Close(500);
+  rig.unit.Port().Close(500);
 }
 
 void HangUpChecks(const std::string& com) {
   LinkRig rig;
-  Check(rig.link.Connect(5, com).ok(), "connect before the hang-up");
+  Check(rig.unit.Connect(5, com).ok(), "connect before the hang-up");
   // The unit streams, asked again every 200 ms, and hangs up after a number
-  // of frames (velm-sim --hangup-after); the port says so once.
-  Sink& sink = rig.sink;
+  // of frames (velm-sim --hangup-after); the link says so once.
+  Observer& observer = rig.observer;
   const auto start = Clock::now();
-  while (sink.Lost() == 0 && MsSince(start) < 10000) {
+  while (observer.lost == 0 && MsSince(start) < 10000) {
     rig.AskForStatus();
-    rig.Pump(200, [&] { return sink.Lost() > 0; });
+    rig.Pump(200, [&] { return observer.lost > 0; });
   }
   rig.Pump(200, [] { return false; });
-  Check(sink.Lost() == 1 && rig.observer.disconnected, "the hang-up is reported",
-        std::to_string(sink.Lost()) + " reports");
-  const int rx = sink.Rx();
+  Check(observer.lost == 1 && rig.unit.State() == LinkState::kLost, "the hang-up is reported",
+        std::to_string(observer.lost) + " reports");
+  const int wakes = rig.waker.Wakes();
   const double cpu = ProcessCpuMs();
   Sleep(1000);
-  Check(sink.Lost() == 1 && sink.Rx() == rx, "nothing more after the hang-up",
-        std::to_string(sink.Rx() - rx) + " notifications, " + std::to_string(sink.Lost()) +
+  Check(observer.lost == 1 && rig.waker.Wakes() == wakes, "nothing more after the hang-up",
+        std::to_string(rig.waker.Wakes() - wakes) + " wakes, " + std::to_string(observer.lost) +
             " reports");
   const double used = ProcessCpuMs() - cpu;
   Check(used < 100, "idle after the hang-up", std::to_string(used) + " ms CPU in 1 s");
   std::printf("note %.1f ms CPU in the second after the hang-up (%.1f ms in all)\n", used,
               ProcessCpuMs());
-  rig.unit.port.Close(500);
+  rig.unit.Port().Close(500);
 }
 
 }  // namespace
