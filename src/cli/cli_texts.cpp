@@ -93,6 +93,27 @@ const char* Say(Text text) {
                 : "配置文件中的设置与VELM中的相同，没有发送任何数据。";
     case Text::kAskSend:
       return en ? "Send these changes to VELM? [y/N] " : "把这些更改发送到VELM？[y/N] ";
+    case Text::kAskOverwrite:
+      return en ? "%1 is there already. Overwrite it? [y/N] " : "%1已存在。覆盖它吗？[y/N] ";
+    case Text::kNeedsForce:
+      return en ? "%1 is there already, and there is no terminal to ask on: add --force to "
+                  "overwrite it. Nothing was written."
+                : "%1已存在，且没有可以询问的终端：覆盖请加 --force。没有写入任何数据。";
+    case Text::kNotOverwritten:
+      return en ? "Nothing was written." : "没有写入任何数据。";
+    case Text::kTargetEmpty:
+      return en ? "The backup needs a file name: the path is empty."
+                : "备份需要一个文件名：路径是空的。";
+    case Text::kTargetFolder:
+      return en ? "%1 is a folder: give the name of a file in it."
+                : "%1是一个文件夹：请给出其中的一个文件名。";
+    case Text::kTargetNotFile:
+      return en ? "%1 is no regular file (a device or a pipe): a backup is written only to a "
+                  "regular file."
+                : "%1不是普通文件（设备或管道）：备份只写入普通文件。";
+    case Text::kTargetLoop:
+      return en ? "%1 is a symbolic link that leads nowhere (a loop, or too many links)."
+                : "%1是无法到达目标的符号链接（循环或层次太多）。";
     case Text::kNothingSent:
       return en ? "Nothing was sent." : "没有发送任何数据。";
     case Text::kNeedsYes:

@@ -337,7 +337,7 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
 SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
                                    const SettingsImage& held,
                                    std::optional<std::uint16_t> firmwareVersion, std::time_t now,
-                                   std::uint64_t sequence) {
+                                   std::uint64_t sequence, bool replace) {
   // The backup's own section first, so that a file cut short keeps its mark
   // (and is seen as damaged rather than read as a settings file of zeros);
   // then an ordinary settings file of what the unit holds, the record and
@@ -356,7 +356,9 @@ SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
   for (std::size_t i = 0; i < kPanelKeyCount; ++i) values[i] = held[PanelField(i).imageByte];
   SetSettingsKeys(doc, record, held, values);
   int error = 0;
-  if (!CreateWholeFile(path, doc.Text(), &error)) return {SettingsFileStatus::WriteFailed, error};
+  const bool written = replace ? ReplaceWholeFile(path, doc.Text(), nullptr, &error)
+                               : CreateWholeFile(path, doc.Text(), &error);
+  if (!written) return {SettingsFileStatus::WriteFailed, error};
   return {};
 }
 

@@ -76,14 +76,16 @@ class BackupStore {
   std::string folder_;
 };
 
-// Writes what `held` says as a backup file at `path`, which must not exist
-// yet: the backup's own section (the tool's mark, the action, the time, the
-// sequence, the firmware version when known, the whole image and its check)
-// first, then the settings keys. Whole or not at all.
+// Writes what `held` says as a backup file at `path`: the backup's own
+// section (the tool's mark, the action, the time, the sequence when it has
+// one, the firmware version when known, the whole image and its check)
+// first, then the settings keys. Whole or not at all. Without `replace`,
+// only where nothing is yet (EEXIST otherwise).
 SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
                                    const SettingsImage& held,
                                    std::optional<std::uint16_t> firmwareVersion,
-                                   std::time_t now = 0, std::uint64_t sequence = 0);
+                                   std::time_t now = 0, std::uint64_t sequence = 0,
+                                   bool replace = false);
 
 // Whether the file at `path` is a backup: it has a backup section, or its
 // name is a backup's.
