@@ -1711,6 +1711,22 @@ lower it</translation>
         <source>无法打开端口%1：没有权限（%2:%3，%4）。</source>
         <translation>Cannot open port %1: no permission (%2:%3, %4).</translation>
     </message>
+    <message>
+        <source>其中没有完整的设置副本（文件可能被截断）</source>
+        <translation>it holds no whole copy of the settings (the file may have been cut short)</translation>
+    </message>
+    <message>
+        <source>其中的设置副本已残缺</source>
+        <translation>its copy of the settings is broken</translation>
+    </message>
+    <message>
+        <source>其中的设置副本与校验值不符</source>
+        <translation>its copy of the settings does not match its check</translation>
+    </message>
+    <message>
+        <source>备份%1已损坏：%2。它不能恢复。</source>
+        <translation>The backup %1 is damaged: %2. It cannot be restored.</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -1858,6 +1874,50 @@ lower it</translation>
         <source>没有发送的值已放弃：显示的是VELM中的设置。</source>
         <translation> The values not sent were given up: the windows show the settings on the VELM.</translation>
     </message>
+    <message>
+        <source>已恢复出厂设置。</source>
+        <translation>The factory settings were restored.</translation>
+    </message>
+    <message>
+        <source>已使用预设参数。</source>
+        <translation>The preset is in use.</translation>
+    </message>
+    <message>
+        <source>配置文件已上传。</source>
+        <translation>The settings file was uploaded.</translation>
+    </message>
+    <message>
+        <source>备份已恢复。</source>
+        <translation>The backup was restored.</translation>
+    </message>
+    <message>
+        <source>（VELM没有接受其中一些设置）</source>
+        <translation> (the VELM did not take some of them)</translation>
+    </message>
+    <message>
+        <source>之前的设置已备份：%1</source>
+        <translation> The settings before it are in a backup: %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销：把VELM恢复为这次操作之前的设置</source>
+        <translation>Undo: give the VELM back the settings it had before this</translation>
+    </message>
+    <message>
+        <source>已撤销：VELM已恢复为之前的设置！</source>
+        <translation>Undone: the VELM has its earlier settings again!</translation>
+    </message>
+    <message>
+        <source>VELM尚未连接，没有撤销：没有发送任何数据。请先连接VELM。</source>
+        <translation>VELM is not connected, so nothing was undone: nothing was sent. Please connect VELM first.</translation>
+    </message>
+    <message>
+        <source>VELM中的设置与之前的相同，没有发送任何数据。</source>
+        <translation>The settings on the VELM are the same as before; nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1998,6 +2058,22 @@ lower it</translation>
     <message>
         <source>恢复这个备份将更改VELM中的以下%1项设置：</source>
         <translation>Restoring this backup changes these %1 settings in the VELM:</translation>
+    </message>
+    <message>
+        <source>打开备份文件夹</source>
+        <translation>Open the backups folder</translation>
+    </message>
+    <message>
+        <source>无法打开备份文件夹：%1</source>
+        <translation>Cannot open the backups folder: %1</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>Damaged</translation>
+    </message>
+    <message>
+        <source>%1（已损坏）</source>
+        <translation>%1 (damaged)</translation>
     </message>
 </context>
 <context>

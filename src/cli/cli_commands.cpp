@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "cli/cli_link.h"
@@ -167,12 +168,76 @@ void PrintChanges(const std::vector<SettingChange>& changes, bool json, std::FIL
   std::fflush(out);
 }
 
-bool Confirmed(Io& io) {
-  std::fputs(Say(Text::kAskSend), io.out);
+enum class Answer { kYes, kNo, kInterrupted };
+
+// Asks `question` on the terminal; Ctrl+C while it waits is an interrupt,
+// not a no.
+Answer Ask(Io& io, const std::string& question) {
+  std::fputs(question.c_str(), io.out);
   std::fflush(io.out);
   char answer[16] = {};
-  if (!std::fgets(answer, sizeof answer, io.in)) return false;
-  return answer[0] == 'y' || answer[0] == 'Y';
+  if (!std::fgets(answer, sizeof answer, io.in)) {
+    if (g_interrupted.load()) {
+      std::fputc('\n', io.out);
+      return Answer::kInterrupted;
+    }
+    return Answer::kNo;
+  }
+  if (g_interrupted.load()) return Answer::kInterrupted;
+  return answer[0] == 'y' || answer[0] == 'Y' ? Answer::kYes : Answer::kNo;
+}
+
+std::string WithPath(Text text, const std::string& path) {
+  std::string s = Say(text);
+  const std::size_t at = s.find("%1");
+  if (at != std::string::npos) s.replace(at, 2, path);
+  return s;
+}
+
+// Where a backup named on the command line may go: nothing there, or a
+// regular file the pilot agrees to overwrite. kExitOk with `replace` set
+// when a file is to be overwritten; otherwise the exit status, said.
+int CheckBackupTarget(const std::string& path, const Options& options, Io& io, bool& replace) {
+  namespace fs = std::filesystem;
+  replace = false;
+  if (path.empty()) {
+    Line(io.err, Say(Text::kTargetEmpty));
+    return kExitUsage;
+  }
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec && ec.value() == ELOOP) {
+    Line(io.err, WithPath(Text::kTargetLoop, path));
+    return kExitFailed;
+  }
+  if (st.type() == fs::file_type::not_found) {
+    // A link that leads nowhere is written through, as a settings file is.
+    return kExitOk;
+  }
+  if (st.type() == fs::file_type::directory) {
+    Line(io.err, WithPath(Text::kTargetFolder, path));
+    return kExitFailed;
+  }
+  if (st.type() != fs::file_type::regular) {
+    Line(io.err, WithPath(Text::kTargetNotFile, path));
+    return kExitFailed;
+  }
+  replace = true;
+  if (options.force) return kExitOk;
+  if (!io.inIsTerminal) {
+    Line(io.err, WithPath(Text::kNeedsForce, path));
+    return kExitDeclined;
+  }
+  switch (Ask(io, WithPath(Text::kAskOverwrite, path))) {
+    case Answer::kYes:
+      return kExitOk;
+    case Answer::kInterrupted:
+      return kExitInterrupted;
+    case Answer::kNo:
+      break;
+  }
+  Line(io.out, Say(Text::kNotOverwritten));
+  return kExitDeclined;
 }
 
 // Progress of an upgrade: a bar on a terminal, a line every tenth otherwise.
@@ -267,6 +332,15 @@ int RunInfo(const Options& options, Io& io) {
 
 int RunBackup(const Options& options, Io& io) {
   if (options.args.size() > 1) return kExitUsage;
+  // The file named is looked at before the unit is: a question about it
+  // comes before anything happens on the line.
+  bool replace = false;
+  if (!options.args.empty()) {
+    if (const int exit = CheckBackupTarget(options.args.front(), options, io, replace);
+        exit != kExitOk) {
+      return exit;
+    }
+  }
   CliLink link;
   std::string device;
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
@@ -276,7 +350,7 @@ int RunBackup(const Options& options, Io& io) {
   if (!options.args.empty()) {
     path = options.args.front();
     written = WriteBackupFile(path, BackupAction::kManual, unit.Settings().Reported(),
-                              unit.FirmwareVersion());
+                              unit.FirmwareVersion(), std::time(nullptr), 0, replace);
   } else {
     const BackupResult saved = BackupStore(DefaultBackupFolder())
                                    .Save(BackupAction::kManual, unit.Settings().Reported(),
@@ -329,9 +403,14 @@ int RunRestore(const Options& options, Io& io) {
       Line(io.err, Say(Text::kNeedsYes));
       return kExitDeclined;
     }
-    if (!Confirmed(io)) {
-      Line(io.out, Say(Text::kNothingSent));
-      return kExitDeclined;
+    switch (Ask(io, Say(Text::kAskSend))) {
+      case Answer::kYes:
+        break;
+      case Answer::kInterrupted:
+        return kExitInterrupted;
+      case Answer::kNo:
+        Line(io.out, Say(Text::kNothingSent));
+        return kExitDeclined;
     }
   }
   // As in the window: what the unit holds goes into a backup first, then

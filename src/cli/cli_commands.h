@@ -21,14 +21,15 @@ enum Exit : int {
   kExitRefusedFile = 7,   // a settings or firmware file that cannot be used
   kExitUpgradeFailed = 8, // the loader refused a block, cancelled or went quiet
   kExitNotTaken = 9,      // restore: the unit does not hold what was sent
-  kExitDeclined = 10,     // restore: not confirmed, nothing sent
-  kExitInterrupted = 130, // Ctrl+C (flash)
+  kExitDeclined = 10,     // not confirmed: nothing sent or written
+  kExitInterrupted = 130, // Ctrl+C
 };
 
 struct Options {
   std::string port;               // -p; empty: the only adapter plugged in
   bool json = false;              // --json
   bool yes = false;               // --yes
+  bool force = false;             // --force: backup over an existing file
   std::vector<std::string> args;  // after the command
 };
 

@@ -93,6 +93,27 @@ const char* Say(Text text) {
                 : "配置文件中的设置与VELM中的相同，没有发送任何数据。";
     case Text::kAskSend:
       return en ? "Send these changes to VELM? [y/N] " : "把这些更改发送到VELM？[y/N] ";
+    case Text::kAskOverwrite:
+      return en ? "%1 is there already. Overwrite it? [y/N] " : "%1已存在。覆盖它吗？[y/N] ";
+    case Text::kNeedsForce:
+      return en ? "%1 is there already, and there is no terminal to ask on: add --force to "
+                  "overwrite it. Nothing was written."
+                : "%1已存在，且没有可以询问的终端：覆盖请加 --force。没有写入任何数据。";
+    case Text::kNotOverwritten:
+      return en ? "Nothing was written." : "没有写入任何数据。";
+    case Text::kTargetEmpty:
+      return en ? "The backup needs a file name: the path is empty."
+                : "备份需要一个文件名：路径是空的。";
+    case Text::kTargetFolder:
+      return en ? "%1 is a folder: give the name of a file in it."
+                : "%1是一个文件夹：请给出其中的一个文件名。";
+    case Text::kTargetNotFile:
+      return en ? "%1 is no regular file (a device or a pipe): a backup is written only to a "
+                  "regular file."
+                : "%1不是普通文件（设备或管道）：备份只写入普通文件。";
+    case Text::kTargetLoop:
+      return en ? "%1 is a symbolic link that leads nowhere (a loop, or too many links)."
+                : "%1是无法到达目标的符号链接（循环或层次太多）。";
     case Text::kNothingSent:
       return en ? "Nothing was sent." : "没有发送任何数据。";
     case Text::kNeedsYes:
@@ -165,6 +186,21 @@ std::string PortOpenText(const PortOpenResult& r) {
   return Replace(text, "%1", device);
 }
 
+std::string BackupDamageText(BackupDamage damage) {
+  switch (damage) {
+    case BackupDamage::kNone:
+      return {};
+    case BackupDamage::kNoImage:
+      return Pick("其中没有完整的设置副本（文件可能被截断）",
+                  "it holds no whole copy of the settings (the file may have been cut short)");
+    case BackupDamage::kBrokenImage:
+      return Pick("其中的设置副本已残缺", "its copy of the settings is broken");
+    case BackupDamage::kWrongCheck:
+      return Pick("其中的设置副本与校验值不符", "its copy of the settings does not match its check");
+  }
+  return {};
+}
+
 std::string SettingsFileText(const SettingsFileResult& r, const std::string& path) {
   std::string text;
   switch (r.status) {
@@ -194,6 +230,11 @@ std::string SettingsFileText(const SettingsFileResult& r, const std::string& pat
     case SettingsFileStatus::WriteFailed:
       text = Replace(Pick("配置文件保存失败：%1（%2）。", "Saving the settings file failed: %1 (%2)."),
                      "%2", std::strerror(r.error));
+      break;
+    case SettingsFileStatus::Damaged:
+      text = Replace(Pick("备份%1已损坏：%2。它不能恢复，没有发送任何数据。",
+                          "The backup %1 is damaged: %2. It cannot be restored; nothing was sent."),
+                     "%2", BackupDamageText(r.damage));
       break;
   }
   return Replace(text, "%1", Quoted(path));

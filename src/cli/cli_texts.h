@@ -37,11 +37,20 @@ enum class Text {
   kWaitingForLoader,
   kFlashInterrupted,
   kMonitorEnded,
+  kAskOverwrite,    // "%1" the file
+  kNeedsForce,      // "%1" the file
+  kNotOverwritten,
+  kTargetEmpty,
+  kTargetFolder,    // "%1"
+  kTargetNotFile,   // "%1"
+  kTargetLoop,      // "%1"
 };
 const char* Say(Text text);
 
 // Why the port could not be opened, with the device and what would help.
 std::string PortOpenText(const PortOpenResult& result);
+// Why a backup cannot be restored, in a few words.
+std::string BackupDamageText(BackupDamage damage);
 // Why a settings file could not be read or written; empty when it was.
 std::string SettingsFileText(const SettingsFileResult& result, const std::string& path);
 // Why a firmware file is refused; empty for one that can be sent.

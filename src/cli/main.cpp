@@ -24,8 +24,9 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  ports                          list the serial ports\n"
     "  info    [-p PORT] [--json]     firmware version and every setting, key=value\n"
-    "  backup  [-p PORT] [FILE]       save the unit's settings (default: a new file\n"
-    "                                 in the backups folder)\n"
+    "  backup  [-p PORT] [FILE] [--force]  save the unit's settings (default: a new\n"
+    "                                 file in the backups folder); an existing FILE\n"
+    "                                 is overwritten after asking (or --force)\n"
     "  diff    [-p PORT] [--json] FILE  what sending FILE would change\n"
     "  restore [-p PORT] FILE [--yes] show the changes, ask (or --yes), send, read\n"
     "                                 back and check\n"
@@ -36,6 +37,7 @@ constexpr const char* kUsage =
     "  -p, --port PORT   the serial device; default: the only USB serial adapter\n"
     "  --json            machine-readable lines (info, diff, monitor)\n"
     "  --yes             restore without asking\n"
+    "  --force           backup over an existing file without asking\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
       options.json = true;
     } else if (a == "--yes" || a == "-y") {
       options.yes = true;
+    } else if (a == "--force" || a == "-f") {
+      options.force = true;
     } else if (a == "--") {
       // The rest are names, even when they look like options.
       for (++i; i < argc; ++i) {

@@ -183,6 +183,21 @@ QString UpgradeText(UpgradeResult result) {
   return QString();
 }
 
+QString BackupDamageText(BackupDamage damage) {
+  switch (damage) {
+    case BackupDamage::kNone:
+      return {};
+    case BackupDamage::kNoImage:
+      return QCoreApplication::translate("ErrorTexts",
+                                         "其中没有完整的设置副本（文件可能被截断）");
+    case BackupDamage::kBrokenImage:
+      return QCoreApplication::translate("ErrorTexts", "其中的设置副本已残缺");
+    case BackupDamage::kWrongCheck:
+      return QCoreApplication::translate("ErrorTexts", "其中的设置副本与校验值不符");
+  }
+  return {};
+}
+
 QString SettingsReadText(const SettingsFileResult& r, const QString& path) {
   const QString nothing = QCoreApplication::translate("ErrorTexts", "参数没有改变。");
   switch (r.status) {
@@ -201,6 +216,10 @@ QString SettingsReadText(const SettingsFileResult& r, const QString& path) {
     case SettingsFileStatus::NoSettings:
       return QCoreApplication::translate("ErrorTexts", "%1不是配置文件：其中没有任何参数。")
                  .arg(Path(path)) +
+             nothing;
+    case SettingsFileStatus::Damaged:
+      return QCoreApplication::translate("ErrorTexts", "备份%1已损坏：%2。它不能恢复。")
+                 .arg(Path(path), BackupDamageText(r.damage)) +
              nothing;
     case SettingsFileStatus::Unreadable:
     case SettingsFileStatus::NotText:
@@ -231,6 +250,7 @@ QString SettingsSaveText(const SettingsFileResult& r, const QString& path) {
     case SettingsFileStatus::Unreadable:
     case SettingsFileStatus::Missing:
     case SettingsFileStatus::NoSettings:
+    case SettingsFileStatus::Damaged:
       return QCoreApplication::translate("ErrorTexts", "无法读取已有的文件%1：%2。")
                  .arg(Path(path), ErrorText(r.error)) +
              kept;

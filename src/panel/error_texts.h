@@ -40,6 +40,9 @@ QString FirmwareFileText(const FileReadResult& result, std::size_t size, const Q
 // The message shown at the end of a firmware upgrade; empty while it runs.
 QString UpgradeText(UpgradeResult result);
 
+// Why a backup cannot be restored, in a few words.
+QString BackupDamageText(BackupDamage damage);
+
 // Why a settings file was not read or not saved; empty when it was.
 QString SettingsReadText(const SettingsFileResult& result, const QString& path);
 QString SettingsSaveText(const SettingsFileResult& result, const QString& path);

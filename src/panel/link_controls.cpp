@@ -191,7 +191,15 @@ void LinkControls::OnLinkState(LinkState state) {
       // The cable was pulled: lamps red, not connected, and the button
       // ready for when the unit is back.
       frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextNotConnected));
+      frame_->WithdrawUndo();
       OfferConnect(true);
+      break;
+    case LinkState::kClosed:
+    case LinkState::kLoader:
+    case LinkState::kWaitingForSettings:
+      // The undo of a bulk action is for the unit that was connected, on
+      // the port as it was.
+      frame_->WithdrawUndo();
       break;
     default:
       break;

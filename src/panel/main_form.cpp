@@ -1,5 +1,7 @@
 #include "panel/main_form.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
@@ -15,7 +17,9 @@
 #include "controls/png_button.h"
 #include "controls/png_resource.h"
 #include "dialogs/advanced_dialog.h"
+#include "panel/error_texts.h"
 #include "panel/setting_labels.h"
+#include "settings_file/settings_diff.h"
 #include "wizard/setup_wizard.h"
 
 namespace velm {
@@ -50,6 +54,11 @@ MainForm::MainForm(AppContext& context, MainWindow* frame)
   // Views of the settings follow a stream of reports at most about thirty
   // times a second, from the latest values.
   refresh_ = new PaintThrottle(this, 33, [this] { panel_.Refresh(); });
+  runner_.SetOnStart([this] {
+    if (frame_) frame_->WithdrawUndo();
+  });
+  runner_.SetOnFinished([this](BackupAction action, TransferVerdict verdict,
+                               const std::string& backup) { OfferUndo(action, verdict, backup); });
   subscription_ = context.unit().Subscribe(*this);
   firmware_.OnUpgraded([this](const std::string& backup) { files_.UpgradeDone(backup); });
   firmware_.OnRunning([this](bool running) { ShowUpgradeRunning(running); });
@@ -93,6 +102,55 @@ void MainForm::InstallTips() {
 void MainForm::OnSettings(const SettingsChange& change) {
   refresh_->Request();
   ShowSettingsState(&change);
+}
+
+void MainForm::OfferUndo(BackupAction action, TransferVerdict verdict,
+                         const std::string& backup) {
+  if (!frame_ || backup.empty()) return;
+  if (verdict != TransferVerdict::kTaken && verdict != TransferVerdict::kNotTaken) return;
+  QString done;
+  switch (action) {
+    case BackupAction::kResetAll:
+      done = QCoreApplication::translate("MainForm", "已恢复出厂设置。");
+      break;
+    case BackupAction::kPreset:
+      done = QCoreApplication::translate("MainForm", "已使用预设参数。");
+      break;
+    case BackupAction::kUpload:
+      done = QCoreApplication::translate("MainForm", "配置文件已上传。");
+      break;
+    case BackupAction::kRestore:
+      done = QCoreApplication::translate("MainForm", "备份已恢复。");
+      break;
+    case BackupAction::kFirmware:
+    case BackupAction::kManual:
+      return;
+  }
+  if (verdict == TransferVerdict::kNotTaken) {
+    done += QCoreApplication::translate("MainForm", "（VELM没有接受其中一些设置）");
+  }
+  const QString name = QFileInfo(QFile::decodeName(backup.c_str())).fileName();
+  frame_->SetStatusText(done + QCoreApplication::translate("MainForm", "之前的设置已备份：%1").arg(name));
+  frame_->OfferUndo(
+      QCoreApplication::translate("MainForm", "撤销"),
+      QCoreApplication::translate("MainForm", "撤销：把VELM恢复为这次操作之前的设置"),
+      [this, backup] { Undo(backup); });
+}
+
+void MainForm::Undo(const std::string& backup) {
+  const SettingsStore& store = context_.unit().Settings();
+  SettingsImage target;
+  const SettingsFileResult read = ReadSettingsTarget(backup, store.Reported(), /*whole=*/true, target);
+  if (!read.ok()) {
+    context_.messages().Message(this, SettingsReadText(read, QFile::decodeName(backup.c_str())));
+    return;
+  }
+  runner_.Run(target, BackupAction::kRestore,
+              {QCoreApplication::translate("MainForm", "已撤销：VELM已恢复为之前的设置！"),
+               QCoreApplication::translate(
+                   "MainForm", "VELM尚未连接，没有撤销：没有发送任何数据。请先连接VELM。"),
+               QCoreApplication::translate("MainForm",
+                                           "VELM中的设置与之前的相同，没有发送任何数据。")});
 }
 
 void MainForm::ShowSettingsState(const SettingsChange* change) {

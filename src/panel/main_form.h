@@ -93,6 +93,10 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
   void ShowLinkState();
   // The status line: values not yet on the unit, or settings it refused.
   void ShowSettingsState(const SettingsChange* change);
+  // After a bulk action: what was done, that a backup holds what was there
+  // before, and the undo that sends that backup back.
+  void OfferUndo(BackupAction action, TransferVerdict verdict, const std::string& backup);
+  void Undo(const std::string& backup);
   // Accessible names of the form's controls and the Tab order through them;
   // the lamps' name follows the link's state.
   void SetAccessibleNames();

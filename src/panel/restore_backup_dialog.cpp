@@ -47,7 +47,8 @@ QString BackupActionText(BackupAction action) {
 }
 
 RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
-                                         const BackupStore& store, const SettingsStore& settings)
+                                         const BackupStore& store, const SettingsStore& settings,
+                                         MessageService& messages)
     : QDialog(parent), settings_(settings), entries_(store.List()) {
   setObjectName(QStringLiteral("restoreBackupDialog"));
   setWindowTitle(tr("恢复备份"));
@@ -83,6 +84,18 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
   layout->addWidget(changes_, 3);
 
   auto* buttons = new QDialogButtonBox(this);
+  // The folder in the desktop's file manager: to copy a backup to another
+  // machine, or to look at one.
+  openFolder_ = buttons->addButton(tr("打开备份文件夹"), QDialogButtonBox::ActionRole);
+  openFolder_->setObjectName(QStringLiteral("openBackupFolder"));
+  openFolder_->setAutoDefault(false);
+  const QString folder = QFile::decodeName(store.Folder().c_str());
+  connect(openFolder_, &QPushButton::clicked, this, [this, &messages, folder] {
+    QDir().mkpath(folder);
+    if (!messages.OpenFolder(folder)) {
+      messages.Message(this, tr("无法打开备份文件夹：%1").arg(QDir::toNativeSeparators(folder)));
+    }
+  });
   restore_ = buttons->addButton(tr("恢复"), QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   restore_->setAutoDefault(false);
@@ -102,12 +115,24 @@ void RestoreBackupDialog::FillList() {
   list_->setRowCount(static_cast<int>(entries_.size()));
   int row = 0;
   for (const BackupEntry& e : entries_) {
-    list_->setItem(row, 0, Cell(QString::fromStdString(e.when)));
-    list_->setItem(row, 1, Cell(e.action ? BackupActionText(*e.action) : QString()));
+    // A file the tool cannot vouch for shows by its name: no time is made
+    // up for it.
+    QTableWidgetItem* when = Cell(e.origin == BackupOrigin::kUnknown || e.when.empty()
+                                      ? QFile::decodeName(e.name.c_str())
+                                      : QString::fromStdString(e.when));
+    when->setToolTip(QDir::toNativeSeparators(QFile::decodeName(e.path.c_str())));
+    list_->setItem(row, 0, when);
+    QString action = e.action ? BackupActionText(*e.action) : QString();
+    if (e.damage != BackupDamage::kNone) {
+      action = action.isEmpty() ? tr("已损坏") : tr("%1（已损坏）").arg(action);
+    }
+    QTableWidgetItem* what = Cell(action);
+    if (e.damage != BackupDamage::kNone) what->setToolTip(BackupDamageText(e.damage));
+    list_->setItem(row, 1, what);
     list_->setItem(row, 2,
-                   Cell(e.firmwareVersion ? QString::fromStdString(
-                                                Unit::FormatVersion(*e.firmwareVersion))
-                                          : QString()));
+                   Cell(e.firmwareVersion
+                            ? QString::fromStdString(Unit::FormatVersion(*e.firmwareVersion))
+                            : QString()));
     ++row;
   }
 }

@@ -1,5 +1,6 @@
 // The backups of the unit's settings, newest first, with what restoring the
-// chosen one would change on the unit; "恢复" chooses it.
+// chosen one would change on the unit; "恢复" chooses it. A damaged backup
+// is listed as such and cannot be chosen; "打开备份文件夹" shows the folder.
 #pragma once
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ class QTableWidget;
 
 namespace velm {
 
+class MessageService;
 class SkinEngine;
 
 class RestoreBackupDialog : public QDialog {
@@ -27,12 +29,13 @@ class RestoreBackupDialog : public QDialog {
   // `settings` is what the tool knows the unit holds; a backup is compared
   // with what the unit reported, and read over it.
   RestoreBackupDialog(SkinEngine& skin, QWidget* parent, const BackupStore& store,
-                      const SettingsStore& settings);
+                      const SettingsStore& settings, MessageService& messages);
 
   QTableWidget* List() const { return list_; }
   QTableWidget* Changes() const { return changes_; }
   QLabel* Note() const { return note_; }
   QPushButton* RestoreButton() const { return restore_; }
+  QPushButton* OpenFolderButton() const { return openFolder_; }
   const std::vector<BackupEntry>& Entries() const { return entries_; }
 
   // The settings the chosen backup would send; none when none is chosen or
@@ -52,6 +55,7 @@ class RestoreBackupDialog : public QDialog {
   QLabel* note_;
   QTableWidget* changes_;
   QPushButton* restore_;
+  QPushButton* openFolder_;
   std::optional<SettingsImage> chosen_;
   std::vector<SettingChange> chosenChanges_;
 };

@@ -110,15 +110,25 @@ void SettingsFileCommands::Upload() {
 
 void SettingsFileCommands::Restore() {
   const SettingsStore& store = context_.unit().Settings();
-  RestoreBackupDialog choose(context_.skin(), form_, context_.backups(), store);
+  RestoreBackupDialog choose(context_.skin(), form_, context_.backups(), store,
+                             context_.messages());
   if (context_.messages().Exec(choose) != QDialog::Accepted || !choose.Chosen()) return;
   runner_.Run(*choose.Chosen(), BackupAction::kRestore, RestoreWords(tr("备份已恢复！")));
 }
 
+void SettingsFileCommands::UpgradeDone(const std::string& backupPath) {
+  // Kept in the configuration, so that quitting before the unit is back
+  // does not lose the offer.
+  context_.settings().SetPendingRestore(QFile::decodeName(backupPath.c_str()));
+}
+
 void SettingsFileCommands::OnConnected() {
-  if (upgradeBackup_.empty() || !context_.unit().Settings().HasReport()) return;
+  const QString pending = context_.settings().PendingRestore();
+  if (pending.isEmpty() || !context_.unit().Settings().HasReport()) return;
+  // Made once: answered or not, it is not made again.
+  context_.settings().SetPendingRestore(QString());
   // After the connect has finished its work: the offer is a dialog of its own.
-  QTimer::singleShot(0, form_, [this, path = std::exchange(upgradeBackup_, {})] {
+  QTimer::singleShot(0, form_, [this, path = std::string(QFile::encodeName(pending))] {
     OfferRestore(path);
   });
 }

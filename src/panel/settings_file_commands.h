@@ -33,9 +33,10 @@ class SettingsFileCommands {
   // "恢复备份…": the backups, and the chosen one sent as an upload is.
   void Restore();
   // An upgrade that backed up the unit's settings first has finished: the
-  // next time the link comes up, the unit's settings are compared with the
-  // backup and its restoring offered when they differ.
-  void UpgradeDone(const std::string& backupPath) { upgradeBackup_ = backupPath; }
+  // next time the link comes up (in this run or the next), the unit's
+  // settings are compared with the backup and its restoring offered when
+  // they differ. The offer is made once.
+  void UpgradeDone(const std::string& backupPath);
   void OnConnected();
 
  private:
@@ -47,7 +48,6 @@ class SettingsFileCommands {
   MainWindow* frame_;
   TransferRunner& runner_;
   QWidget* form_;
-  std::string upgradeBackup_;
 };
 
 }  // namespace velm

@@ -37,7 +37,9 @@ void TransferRunner::Run(const SettingsImage& target, BackupAction action, Words
                          std::function<void()> beforeSend,
                          std::function<void(TransferVerdict)> finished) {
   if (Running()) return;
+  if (onStart_) onStart_();
   words_ = std::move(words);
+  action_ = action;
   finished_ = std::move(finished);
   transfer_ = std::make_unique<SettingsTransfer>(context_.unit());
   transfer_->SetOnVerdict([this](TransferVerdict v) { OnVerdict(v); });
@@ -59,9 +61,11 @@ void TransferRunner::OnVerdict(TransferVerdict verdict) {
   // Told after the unit's event that settled it has run its course: a
   // message box waits for the pilot, and the link goes on meanwhile.
   QTimer::singleShot(0, this, [this, verdict, notTaken = transfer_->NotTaken(),
-                               finished = finished_, words = words_] {
+                               finished = finished_, words = words_, action = action_,
+                               backup = transfer_->BackupPath()] {
     Tell(verdict, notTaken, words);
     if (finished) finished(verdict);
+    if (onFinished_) onFinished_(action, verdict, backup);
   });
 }
 

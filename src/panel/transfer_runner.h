@@ -46,6 +46,14 @@ class TransferRunner : public QObject {
 
   const SettingsTransfer* Transfer() const { return transfer_.get(); }
 
+  // Told when a transfer starts, and when its verdict has been told to the
+  // pilot: its action, verdict and the backup made before it.
+  void SetOnStart(std::function<void()> hook) { onStart_ = std::move(hook); }
+  void SetOnFinished(
+      std::function<void(BackupAction, TransferVerdict, const std::string& backup)> hook) {
+    onFinished_ = std::move(hook);
+  }
+
  private:
   void OnVerdict(TransferVerdict verdict);
   void Tell(TransferVerdict verdict, const std::vector<SettingChange>& notTaken,
@@ -57,7 +65,10 @@ class TransferRunner : public QObject {
   std::unique_ptr<SettingsTransfer> transfer_;
   QTimer* tick_;
   Words words_;
+  BackupAction action_ = BackupAction::kRestore;
   std::function<void(TransferVerdict)> finished_;
+  std::function<void()> onStart_;
+  std::function<void(BackupAction, TransferVerdict, const std::string&)> onFinished_;
 };
 
 }  // namespace velm

@@ -1,7 +1,9 @@
 // Backups of the unit's settings, kept before every action that replaces
 // many of them at once: ordinary settings files in a folder of their own,
-// named for the local date and time and the action, with a section that
-// says what made them and holds the whole image. The newest kKept stay.
+// each with a section that says the tool wrote it, what made it, when (UTC)
+// and in which order (a sequence that only grows), and that holds the whole
+// image. The newest kKept of the tool's own are kept; nothing else in the
+// folder is ever removed.
 #pragma once
 
 #include <array>
@@ -22,11 +24,25 @@ enum class BackupAction { kResetAll, kPreset, kUpload, kFirmware, kRestore, kMan
 // The action's name in file names and in the backup's own section.
 const char* BackupActionName(BackupAction action);
 
+// How far a file in the backups folder can be trusted.
+enum class BackupOrigin {
+  kOwn,      // the tool wrote it: its name, mark, time and sequence agree
+  kEarlier,  // a backup of an earlier version of the tool (local time in its name)
+  kUnknown,  // a name or time the tool cannot trust: listed as it is, never removed
+};
+
 struct BackupEntry {
   std::string path;
-  std::string when;  // "2026-12-14 03:15:00", local time
+  std::string name;  // the file's name
+  BackupOrigin origin = BackupOrigin::kUnknown;
+  // The time of writing in local time ("2026-12-14 03:15:00"); empty when
+  // the file says nothing the tool can trust.
+  std::string when;
+  std::optional<std::uint64_t> sequence;  // the tool's own backups
   std::optional<BackupAction> action;
   std::optional<std::uint16_t> firmwareVersion;  // hundredths
+  // Why the file cannot be restored; kNone when it can.
+  BackupDamage damage = BackupDamage::kNone;
 };
 
 struct BackupResult {
@@ -44,32 +60,41 @@ class BackupStore {
   const std::string& Folder() const { return folder_; }
   bool Enabled() const { return !folder_.empty(); }
 
-  // Writes the unit's settings `held` as a settings file made by `action`
-  // at local time `now`, then keeps the newest kKept.
+  // Writes the unit's settings `held` as a new backup made by `action` at
+  // `now` (UTC in the file and its name), with the next sequence number, in
+  // a file of its own that no other writer can take; then keeps the newest
+  // kKept of the tool's own backups, the new one always among them.
   BackupResult Save(BackupAction action, const SettingsImage& held,
                     std::optional<std::uint16_t> firmwareVersion, std::time_t now) const;
-  // Every backup in the folder, newest first.
+  // Every backup in the folder: the tool's own newest first, then those of
+  // earlier versions newest first, then files it cannot trust by name.
   std::vector<BackupEntry> List() const;
 
  private:
-  // The same by their names alone, without reading them.
-  std::vector<BackupEntry> Scan() const;
-  void Prune() const;
+  void Prune(const std::string& keep) const;
 
   std::string folder_;
 };
 
-// Writes what `held` says as a backup file at `path`: the settings keys, and
-// the backup's own section with the action, the firmware version when known
-// and the whole image. Whole or not at all.
+// Writes what `held` says as a backup file at `path`: the backup's own
+// section (the tool's mark, the action, the time, the sequence when it has
+// one, the firmware version when known, the whole image and its check)
+// first, then the settings keys. Whole or not at all. Without `replace`,
+// only where nothing is yet (EEXIST otherwise).
 SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
                                    const SettingsImage& held,
-                                   std::optional<std::uint16_t> firmwareVersion);
+                                   std::optional<std::uint16_t> firmwareVersion,
+                                   std::time_t now = 0, std::uint64_t sequence = 0,
+                                   bool replace = false);
 
-// Reads a backup the way a settings file is read into `record`, `image`
-// and `panelValues`, except that the bytes no settings key carries come
-// from the backup's own copy of the image when it has a whole one. A file
-// that cannot be read or holds no settings changes nothing and says why.
+// Whether the file at `path` is a backup: it has a backup section, or its
+// name is a backup's.
+bool IsBackupFile(const std::string& path);
+
+// Reads a backup into `record`, `image` and `panelValues`: the whole image
+// it carries, with the settings keys it has (edited by hand) written over
+// it. A backup without its whole image, or with a broken one, is damaged and
+// changes nothing. A file that is no backup is read as a settings file.
 SettingsFileResult ReadBackup(const std::string& path, SettingsRecord& record,
                               SettingsImage& image,
                               std::array<int, kPanelKeyCount>& panelValues);

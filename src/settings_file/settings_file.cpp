@@ -54,6 +54,20 @@ SettingsFileResult GetSettingsKeys(const IniDocument& doc, SettingsRecord& recor
   return {};
 }
 
+void GetPresentSettingsKeys(const IniDocument& doc, SettingsRecord& record, SettingsImage& image,
+                            std::array<int, kPanelKeyCount>& panelValues) {
+  for (const SettingsField& f : SettingsFields()) {
+    if (!f.key || !doc.Find(f.section, f.key)) continue;
+    const std::int8_t value = SettingFromText(doc.Get(f.section, f.key, "", kProfileBufferSize));
+    if (f.panelSlot >= 0) panelValues[static_cast<std::size_t>(f.panelSlot)] = value;
+    if (f.member) {
+      record.*f.member = value;
+    } else {
+      image[static_cast<std::size_t>(f.imageByte)] = value;
+    }
+  }
+}
+
 SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& record,
                                      const SettingsImage& image,
                                      const std::array<int, kPanelKeyCount>& panelValues) {

@@ -19,11 +19,21 @@ enum class SettingsFileStatus {
   NoSettings,   // read, but it holds none of the settings keys
   NotText,      // saving: the file there is no 8-bit text (UTF-16, binary)
   WriteFailed,  // saving: the new file could not be written (see the error)
+  Damaged,      // a backup without its whole copy of the settings (see the damage)
+};
+
+// What is wrong with a backup's copy of the settings.
+enum class BackupDamage {
+  kNone,
+  kNoImage,      // there is none (the file was cut short, or the key is gone)
+  kBrokenImage,  // it is not 78 bytes of hexadecimal digits
+  kWrongCheck,   // it does not match its check
 };
 
 struct SettingsFileResult {
   SettingsFileStatus status = SettingsFileStatus::Ok;
   int error = 0;  // errno of the failing call, 0 when there is none
+  BackupDamage damage = BackupDamage::kNone;
   bool ok() const { return status == SettingsFileStatus::Ok; }
 };
 
@@ -53,6 +63,9 @@ SettingsFileResult WriteSettingsFile(const std::string& path, SettingsRecord& re
 SettingsFileResult GetSettingsKeys(const IniDocument& doc, SettingsRecord& record,
                                    SettingsImage& image,
                                    std::array<int, kPanelKeyCount>& panelValues);
+// The same for the keys the document has; the others keep what they hold.
+void GetPresentSettingsKeys(const IniDocument& doc, SettingsRecord& record, SettingsImage& image,
+                            std::array<int, kPanelKeyCount>& panelValues);
 void SetSettingsKeys(IniDocument& doc, SettingsRecord& record, const SettingsImage& image,
                      const std::array<int, kPanelKeyCount>& panelValues);
 

@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -168,6 +169,53 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameSte
     fs::remove(tmp, ec);
     return fail(code);
   }
+  FlushFolder(folder);
+  return true;
+}
+
+bool CreateWholeFile(const std::string& path, std::string_view bytes, int* error) {
+  if (error) *error = 0;
+  auto fail = [error](int code) {
+    if (error) *error = code ? code : EIO;
+    return false;
+  };
+  if (path.empty()) return fail(ENOENT);
+  const fs::path target(path);
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string tmp;
+  std::FILE* f = CreateTemporary(folder, target.filename(), tmp);
+  if (!f) return fail(errno);
+  int code = 0;
+  errno = 0;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (!ok) code = errno ? errno : ENOSPC;
+  if (ok && !FlushToDisk(f)) {
+    ok = false;
+    code = errno;
+  }
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
+  std::error_code ec;
+  if (ok) {
+#ifdef _WIN32
+    // MoveFile never replaces: a name taken meanwhile fails the move.
+    if (!MoveFileA(tmp.c_str(), target.string().c_str())) {
+      ok = false;
+      code = GetLastError() == ERROR_ALREADY_EXISTS ? EEXIST : EIO;
+    }
+#else
+    // A hard link is made only where no name is: the exclusive step.
+    if (::link(tmp.c_str(), target.c_str()) != 0) {
+      ok = false;
+      code = errno;
+    }
+#endif
+  }
+  fs::remove(tmp, ec);
+  if (!ok) return fail(code);
   FlushFolder(folder);
   return true;
 }

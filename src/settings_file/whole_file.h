@@ -27,6 +27,13 @@ using RenameStep = bool (*)(const std::string& from, const std::string& to);
 bool ReplaceWholeFile(const std::string& path, std::string_view bytes, RenameStep rename = nullptr,
                       int* error = nullptr);
 
+// Creates a new file at `path` with `bytes`, whole or not at all, and only
+// if nothing is there: two writers that pick the same name at once get one
+// file and one EEXIST, never one file over the other. The bytes go to a
+// temporary file first, which is then linked to the name exclusively.
+// On failure `error`, when given, gets the errno of the step that failed.
+bool CreateWholeFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+
 // Whether a name is one of the temporary files ReplaceWholeFile makes.
 bool IsReplacementTemporary(std::string_view name);
 

@@ -182,7 +182,7 @@ class CliE2E : public ::testing::Test {
   // A settings file: the unit's settings with `key` set to `value`.
   std::string FileWith(const std::string& key, int value) {
     const std::string path = home + "/settings.ini";
-    EXPECT_EQ(Cli({"backup", "-p", runner.Path(), path}, Opts(Env())).status, 0);
+    EXPECT_EQ(Cli({"backup", "--force", "-p", runner.Path(), path}, Opts(Env())).status, 0);
     std::ifstream in(path);
     std::stringstream text;
     for (std::string line; std::getline(in, line);) {
@@ -407,6 +407,102 @@ TEST_F(CliE2E, ARestoreNobodyConfirmedIsNeverSaidToBeDone) {
   }
   // What the unit held went into a backup first, both times.
   EXPECT_EQ(BackupStore(BackupFolder()).List().size(), 2u);
+}
+
+// A backup named on the command line never replaces a file unasked, and a
+// target that cannot take one says what is wrong with it.
+TEST_F(CliE2E, ABackupOverAFileAsksAndATargetThatIsNoFileIsNamed) {
+  Start();
+  const std::string file = home + "/mine.ini";
+  const std::string mine = "[section1]\nPitchGain=9\n";
+  auto reset = [&] { std::ofstream(file) << mine; };
+  auto contents = [&] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> extra;  // after "backup -p PORT"
+    RunOptions options;
+    int status;
+    const char* says;  // in its output or errors
+    bool replaced;
+  };
+  RunOptions yes = Opts(Env());
+  yes.answerAfter = "[y/N]";
+  yes.input = "y\n";
+  RunOptions no = yes;
+  no.input = "n\n";
+  RunOptions interrupt = Opts(Env());
+  interrupt.answerAfter = "never asked";  // a terminal, nothing typed
+  interrupt.interruptAfter = "[y/N]";
+  const Case cases[] = {
+      {"no terminal, no --force", {file}, Opts(Env()), 10, "--force", false},
+      {"--force", {"--force", file}, Opts(Env()), 0, "备份已保存", true},
+      {"asked, yes", {file}, yes, 0, "备份已保存", true},
+      {"asked, no", {file}, no, 10, "没有写入任何数据", false},
+      {"Ctrl+C at the question", {file}, interrupt, 130, "[y/N]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    std::vector<std::string> args = {"backup", "-p", runner.Path()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = Cli(args, c.options);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(contents() != mine, c.replaced);
+  }
+  // Targets that are no file: said what they are, nothing else touched.
+  const std::string fifo = home + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(home + "/folder");
+  const std::string loop = home + "/loop";
+  fs::create_symlink(loop, loop);
+  struct Target {
+    std::string path;
+    int status;
+    const char* says;
+  };
+  const Target targets[] = {
+      {"", 2, "路径是空的"},
+      {home + "/folder", 1, "是一个文件夹"},
+      {"/dev/null", 1, "不是普通文件"},
+      {fifo, 1, "不是普通文件"},
+      {loop, 1, "符号链接"},
+  };
+  for (const Target& t : targets) {
+    SCOPED_TRACE(t.path);
+    const CliRun run = Cli({"backup", "-p", runner.Path(), "--", t.path}, Opts(Env()));
+    EXPECT_EQ(run.status, t.status) << run.out << run.err;
+    EXPECT_NE(run.err.find(t.says), std::string::npos) << run.err;
+  }
+}
+
+// A backup that lost its copy of the settings is refused, never sent.
+TEST_F(CliE2E, ADamagedBackupIsRefusedAndNothingIsSent) {
+  Start();
+  const std::string file = home + "/b.ini";
+  ASSERT_EQ(Cli({"backup", "-p", runner.Path(), file}, Opts(Env())).status, 0);
+  std::ifstream in(file);
+  const std::string whole(std::istreambuf_iterator<char>(in), {});
+  in.close();
+  const std::size_t image = whole.find("image=");
+  ASSERT_NE(image, std::string::npos);
+  std::ofstream(file, std::ios::trunc) << whole.substr(0, image + 20);
+  runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 12; });
+  const int settingsBefore = [&] {
+    int n = 0;
+    runner.With([&](sim::SimUnit& u) { n = u.Stats().settingsFramesTaken; });
+    return n;
+  }();
+  const CliRun run = Cli({"restore", "-p", runner.Path(), file, "--yes"}, Opts(Env()));
+  EXPECT_EQ(run.status, 7) << run.out << run.err;
+  EXPECT_NE(run.err.find("已损坏"), std::string::npos) << run.err;
+  EXPECT_EQ(UnitImage()[RollGainP], 12);
+  int settingsAfter = 0;
+  runner.With([&](sim::SimUnit& u) { settingsAfter = u.Stats().settingsFramesTaken; });
+  EXPECT_EQ(settingsAfter, settingsBefore);
 }
 
 TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {

@@ -22,6 +22,11 @@ bool RecordingMessageService::Ask(QWidget*, const QString& text) {
   return yes;
 }
 
+bool RecordingMessageService::OpenFolder(const QString& folder) {
+  openedFolders.push_back(folder);
+  return true;
+}
+
 int RecordingMessageService::Exec(QDialog& dialog) {
   dialogs.push_back(dialog.objectName());
   if (dialogAnswers.empty()) return QDialog::Rejected;

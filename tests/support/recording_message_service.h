@@ -22,8 +22,10 @@ class RecordingMessageService : public MessageService {
   void Message(QWidget* parent, const QString& text, Icon icon) override;
   bool Ask(QWidget* parent, const QString& text) override;
   int Exec(QDialog& dialog) override;
+  bool OpenFolder(const QString& folder) override;
 
   std::vector<Shown> messages;
+  std::vector<QString> openedFolders;
   std::vector<QString> questions;
   std::deque<bool> answers;  // empty: the user says no
   // Each dialog the tool runs goes to the next of these, which may look at

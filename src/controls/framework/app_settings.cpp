@@ -1,5 +1,7 @@
 #include "controls/framework/app_settings.h"
 
+#include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -122,6 +124,16 @@ QString AppSettings::Language() const {
 
 void AppSettings::SetLanguage(const QString& code) {
   SetValue(QStringLiteral("window/language"), code);
+}
+
+QString AppSettings::PendingRestore() const {
+  // Only an absolute path to a file: anything else counts as none.
+  const QString path = Value(QStringLiteral("backups/pendingRestore")).toString();
+  return QDir::isAbsolutePath(path) && path.size() < 4096 ? path : QString();
+}
+
+void AppSettings::SetPendingRestore(const QString& backupPath) {
+  SetValue(QStringLiteral("backups/pendingRestore"), backupPath);
 }
 
 }  // namespace velm

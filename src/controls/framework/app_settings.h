@@ -1,6 +1,7 @@
 // What the tool keeps between runs: the port last chosen, the folders last
-// used for settings files and for firmware, the window's place on screen and
-// the language of the window. Nothing else is kept.
+// used for settings files and for firmware, the window's place on screen,
+// the language of the window, and the backup made before a firmware upgrade
+// whose restore is still to be offered. Nothing else is kept.
 //
 // Without a store (tests, and before start-up gives one) the values live for
 // the run only, so nothing a test does reaches the user's configuration.
@@ -55,6 +56,11 @@ class AppSettings {
   // "zh", "en" or empty when never chosen.
   QString Language() const;
   void SetLanguage(const QString& code);
+
+  // The backup made before a firmware upgrade, whose restore is offered at
+  // the next connection; empty when none is pending.
+  QString PendingRestore() const;
+  void SetPendingRestore(const QString& backupPath);
 
  private:
   QVariant Value(const QString& key) const;

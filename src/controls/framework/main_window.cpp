@@ -1,9 +1,12 @@
 #include "controls/framework/main_window.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -76,11 +79,36 @@ void MainWindow::CreateStatusBar() {
   bar->setSizeGripEnabled(false);
   statusLine_ = new QLabel(bar);
   bar->addWidget(statusLine_, 1);
+  undo_ = new QPushButton(bar);
+  undo_->setObjectName(QStringLiteral("undo"));
+  undo_->setFocusPolicy(Qt::TabFocus);
+  undo_->hide();
+  connect(undo_, &QPushButton::clicked, this, [this] {
+    // Once: the undo is itself a bulk action, with an undo of its own.
+    std::function<void()> undo = std::exchange(onUndo_, {});
+    WithdrawUndo();
+    if (undo) undo();
+  });
+  bar->addWidget(undo_);
   // The second pane is as wide as its sizing text "进度".
   progressPane_ = new QLabel(bar);
   progressPane_->setMinimumWidth(
       progressPane_->fontMetrics().horizontalAdvance(QStringLiteral("进度")) + 12);
   bar->addPermanentWidget(progressPane_);
+}
+
+void MainWindow::OfferUndo(const QString& label, const QString& heard,
+                           std::function<void()> undo) {
+  onUndo_ = std::move(undo);
+  undo_->setText(label);
+  undo_->setAccessibleName(heard);
+  undo_->setToolTip(heard);
+  undo_->show();
+}
+
+void MainWindow::WithdrawUndo() {
+  onUndo_ = {};
+  undo_->hide();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

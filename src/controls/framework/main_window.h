@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+#include <functional>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace velm {
@@ -54,6 +56,13 @@ class MainWindow : public QMainWindow {
   QProgressBar* Progress() const { return progress_; }
   QLabel* ProgressPane() const { return progressPane_; }
 
+  // Beside the status line, a button that undoes the last bulk action
+  // (`label`, e.g. "撤销"; `heard` what a screen reader says of it). Offered
+  // until withdrawn or offered anew.
+  void OfferUndo(const QString& label, const QString& heard, std::function<void()> undo);
+  void WithdrawUndo();
+  QPushButton* UndoButton() const { return undo_; }
+
   // Routes a command: the view first, then the frame and the application.
   void OnCommand(int id);
   // Offers the menu command `id` or greys it.
@@ -73,6 +82,8 @@ class MainWindow : public QMainWindow {
   AppContext& context_;
   MainView* view_ = nullptr;
   QLabel* statusLine_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  std::function<void()> onUndo_;
   QLabel* progressPane_ = nullptr;
   QPointer<QProgressBar> progress_;
   QString statusText_;

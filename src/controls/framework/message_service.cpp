@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
 #include <QStringList>
 
 #include "controls/framework/app_settings.h"
@@ -52,6 +54,10 @@ bool QtMessageService::Ask(QWidget* parent, const QString& text) {
 
 int QtMessageService::Exec(QDialog& dialog) {
   return dialog.exec();
+}
+
+bool QtMessageService::OpenFolder(const QString& folder) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 QString MessageService::OpenFile(QWidget* parent, const QString& filter, const QString& title) {

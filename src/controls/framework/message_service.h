@@ -24,6 +24,8 @@ class MessageService {
   virtual bool Ask(QWidget* parent, const QString& text) = 0;
   // Runs a dialog of the tool's own modally; its result code.
   virtual int Exec(QDialog& dialog) = 0;
+  // Shows `folder` in the desktop's file manager; false when it could not.
+  virtual bool OpenFolder(const QString& folder) = 0;
   // The chosen path, or empty when the user cancelled. `filter` is in the
   // "text|pattern|text|pattern||" form. The dialog opens in the folder last
   // used for that kind of file (settings, firmware) when there is one.
@@ -53,6 +55,7 @@ class QtMessageService : public MessageService {
   void Message(QWidget* parent, const QString& text, Icon icon) override;
   bool Ask(QWidget* parent, const QString& text) override;
   int Exec(QDialog& dialog) override;
+  bool OpenFolder(const QString& folder) override;
 
  protected:
   QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,
