@@ -1,6 +1,6 @@
 // What the tool keeps between runs: the port last chosen, the folders last
 // used for settings files and for firmware, the window's place on screen and
-// the language of the window. Nothing else is kept.
+// the language the pilot chose for the window. Nothing else is kept.
 //
 // Without a store (tests, and before start-up gives one) the values live for
 // the run only, so nothing a test does reaches the user's configuration.
@@ -52,7 +52,8 @@ class AppSettings {
   std::optional<QPoint> WindowPos() const;
   void SetWindowPos(const QPoint& pos);
 
-  // "zh", "en" or empty when never chosen.
+  // The language the pilot chose (the menu, the option): "zh", "en", or
+  // empty when he never chose one and the window follows the desktop.
   QString Language() const;
   void SetLanguage(const QString& code);
 
