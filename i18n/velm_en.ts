@@ -38,6 +38,10 @@
         <source>VELM尚未连接！更改不会发送到陀螺仪。</source>
         <translation>VELM is not connected! Changes do not reach the gyro.</translation>
     </message>
+    <message>
+        <source>范围：%1 到 %2</source>
+        <translation>Range: %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>BackupGuard</name>
@@ -82,6 +86,14 @@ Go on without a backup? Choose “No” and nothing is sent.</translation>
     <message>
         <source>“请填入一个在%1和%2之间的整数。”</source>
         <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>%1：请键入一个整数。</source>
+        <translation>%1: enter a whole number.</translation>
+    </message>
+    <message>
+        <source>%1：请填入一个在%2和%3之间的整数。</source>
+        <translation>%1: enter a whole number between %2 and %3.</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,22 @@ lower it</translation>
     if blue flashes, power up again and keep VELM still.
 5. In cases 3 and 4, hold SET on VELM-S to skip the self-test, connect again and choose the receiver type.</translation>
     </message>
+    <message>
+        <source>舵机微调 CH1</source>
+        <translation>Servo trim CH1</translation>
+    </message>
+    <message>
+        <source>舵机微调 CH2</source>
+        <translation>Servo trim CH2</translation>
+    </message>
+    <message>
+        <source>舵机微调 CH3</source>
+        <translation>Servo trim CH3</translation>
+    </message>
+    <message>
+        <source>舵机微调 CH4</source>
+        <translation>Servo trim CH4</translation>
+    </message>
 </context>
 <context>
     <name>ErrorTexts</name>
@@ -1726,6 +1754,17 @@ lower it</translation>
     <message>
         <source>备份%1已损坏：%2。它不能恢复。</source>
         <translation>The backup %1 is damaged: %2. It cannot be restored.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>VELM4.0 使用说明</source>
+        <translation>VELM4.0 user guide</translation>
+    </message>
+    <message>
+        <source>这个版本的VELM4.0没有带使用说明。</source>
+        <translation>This build of VELM4.0 comes without its user guide.</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2004,10 @@ lower it</translation>
         <source>链路日志无法写入（%1），已停止记录。</source>
         <translation>The link log cannot be written (%1); logging has stopped.</translation>
     </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
 </context>
 <context>
     <name>PirouettePage</name>
@@ -1983,6 +2026,14 @@ lower it</translation>
     <message>
         <source>检查优化方向</source>
         <translation>Check direction</translation>
+    </message>
+    <message>
+        <source>还剩 %1 秒</source>
+        <translation>%1 s left</translation>
+    </message>
+    <message>
+        <source>时间到，十字盘已回平：请点击“退出检查”，再重新检查。</source>
+        <translation>Time is up and the swash has levelled: press "End check", then check again.</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, CommandLine& l
   parser.setApplicationDescription(QStringLiteral(
       "The configuration tool of the VELM flybarless gyro: reads and changes the unit's\n"
       "settings over its USB serial cable, runs the setup wizard, keeps settings files\n"
-      "and upgrades the firmware."));
+      "and upgrades the firmware. Help > User guide (F1) in the window explains every\n"
+      "window."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
@@ -71,8 +72,11 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, CommandLine& l
       QStringLiteral("demo"),
       QStringLiteral("Also run a simulated unit; its line is first in the port list."));
   const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("Language of the window: zh (Chinese, the "
-                                               "default) or en (English). Remembered."),
+                                QStringLiteral("Language of the window: zh (Chinese) or en (English). "
+                                               "Remembered, as a choice in the menu "
+                                               "\"语言 / Language\" is. Without either, the "
+                                               "desktop's: Chinese for a Chinese locale or none "
+                                               "(C), English for any other."),
                                 QStringLiteral("zh|en"));
   const QCommandLineOption logLink(
       QStringLiteral("log-link"),
@@ -138,19 +142,10 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, CommandLine& l
   return {};
 }
 
-QString ChooseLanguage(const QString& option, const QString& languageEnv,
-                       const QString& remembered) {
+QString ChooseLanguage(const QString& option, const QString& remembered, LocaleLanguage locale) {
   if (!option.isEmpty()) return option;
-  // LANGUAGE is a list in order of preference, such as "en_GB:en".
-  const QString first = languageEnv.section(QLatin1Char(':'), 0, 0);
-  if (first == QLatin1String("en") || first.startsWith(QLatin1String("en_"))) {
-    return QStringLiteral("en");
-  }
-  if (first == QLatin1String("zh") || first.startsWith(QLatin1String("zh_"))) {
-    return QStringLiteral("zh");
-  }
   if (!remembered.isEmpty()) return remembered;
-  return QStringLiteral("zh");
+  return locale == LocaleLanguage::kEnglish ? QStringLiteral("en") : QStringLiteral("zh");
 }
 
 }  // namespace velm

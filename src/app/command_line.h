@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/application.h"
+#include "link/locale_language.h"
 
 namespace velm {
 
@@ -28,10 +29,8 @@ struct CommandLineOutcome {
 // `arguments` as the process got them, program name first.
 CommandLineOutcome ParseCommandLine(const QStringList& arguments, CommandLine& line);
 
-// The window's language: the option, then the first entry of the
-// environment's LANGUAGE list when it is English or Chinese, then the one
-// remembered; Chinese otherwise. Returns "zh" or "en".
-QString ChooseLanguage(const QString& option, const QString& languageEnv,
-                       const QString& remembered);
+// The window's language: the option, then the one the pilot chose before
+// (the menu or the option), then the desktop's locale. Returns "zh" or "en".
+QString ChooseLanguage(const QString& option, const QString& remembered, LocaleLanguage locale);
 
 }  // namespace velm

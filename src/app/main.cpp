@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
         velm::BackupStore(QFile::encodeName(data + QStringLiteral("/backups")).toStdString()));
   }
 
-  const QString language = velm::ChooseLanguage(
-      line.language, qEnvironmentVariable("LANGUAGE"), settings.Language());
-  if (!line.language.isEmpty() || language != settings.Language()) {
-    settings.SetLanguage(language);
-  }
+  // Only a choice is remembered: without one, the window follows the
+  // desktop's locale from run to run.
+  const QString language =
+      velm::ChooseLanguage(line.language, settings.Language(), velm::LanguageOfEnvironment());
+  if (!line.language.isEmpty()) settings.SetLanguage(line.language);
   // Chinese also brings Qt's own Chinese, for the standard buttons and the
   // file dialogs.
   velm::InstallTranslators(qapp, language == QLatin1String("en") ? velm::UiLanguage::kEnglish

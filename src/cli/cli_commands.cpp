@@ -15,6 +15,8 @@
 #include "link/port_list.h"
 #include "link/regular_file.h"
 #include "settings_file/backup_store.h"
+#include "settings_file/private_profile.h"
+#include "settings_file/setting_names.h"
 #include "settings_file/settings_diff.h"
 #include "settings_file/settings_transfer.h"
 
@@ -156,13 +158,29 @@ int ReadFileAgainstUnit(const std::string& path, const SettingsImage& held, Io& 
   return kExitOk;
 }
 
+// "key=value" (or "key: a -> b"), then the window's name for the setting
+// as a comment, so that what scripts read comes first on the line.
+std::string WithName(const std::string& line, std::size_t byte) {
+  const std::string name = SettingNameText(byte);
+  if (name.empty()) return line;
+  constexpr std::size_t kColumn = 28;
+  return line + std::string(line.size() < kColumn ? kColumn - line.size() : 1, ' ') + "# " + name;
+}
+
 void PrintChanges(const std::vector<SettingChange>& changes, bool json, std::FILE* out) {
   for (const SettingChange& c : changes) {
     if (json) {
-      std::fprintf(out, "{\"key\":%s,\"unit\":%d,\"file\":%d}\n", JsonString(c.key).c_str(),
-                   c.unitValue, c.newValue);
+      std::string line = "{\"key\":" + JsonString(c.key);
+      if (const std::string name = SettingNameText(c.byte); !name.empty()) {
+        line += ",\"label\":" + JsonString(name);
+      }
+      line += ",\"unit\":" + std::to_string(c.unitValue) + ",\"file\":" +
+              std::to_string(c.newValue) + "}";
+      Line(out, line);
     } else {
-      std::fprintf(out, "%s: %d -> %d\n", c.key.c_str(), c.unitValue, c.newValue);
+      char values[48];
+      std::snprintf(values, sizeof values, ": %d -> %d", c.unitValue, c.newValue);
+      Line(out, WithName(c.key + values, c.byte));
     }
   }
   std::fflush(out);
@@ -281,6 +299,11 @@ class FlashProgress : public UpgradeHost {
   bool drawn_ = false;
 };
 
+// A backup carries a section of its own that says what made it.
+bool IsBackupFile(const std::string& path) {
+  return !ReadProfileString("backup", "action", "", path).empty();
+}
+
 double NowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -313,19 +336,35 @@ int RunInfo(const Options& options, Io& io) {
   if (options.json) {
     std::string line = "{\"port\":" + JsonString(device) +
                        ",\"firmware\":" + JsonString(Version(link.unit())) + ",\"settings\":{";
-    bool first = true;
+    std::string labels;
     for (std::size_t i = 0; i < kImageSize; ++i) {
       if (i == Condition) continue;
-      line += (first ? "" : ",") + JsonString(ImageByteKey(i)) + ":" + std::to_string(held[i]);
-      first = false;
+      const std::string key = JsonString(ImageByteKey(i));
+      line += (i == 0 ? "" : ",") + key + ":" + std::to_string(held[i]);
+      if (const std::string name = SettingNameText(i); !name.empty()) {
+        labels += (labels.empty() ? "" : ",") + key + ":" + JsonString(name);
+      }
     }
-    Line(io.out, line + "}}");
+    Line(io.out, line + "},\"labels\":{" + labels + "}}");
     return kExitOk;
   }
   Line(io.out, "port=" + device);
   Line(io.out, "firmware=" + Version(link.unit()));
+  // By where the windows show them, in the windows' order; the bytes no
+  // window names last, in the image's order.
+  auto setting = [&](std::size_t i) {
+    Line(io.out, WithName(std::string(ImageByteKey(i)) + "=" + std::to_string(held[i]), i));
+  };
+  for (SettingPlace place : {SettingPlace::kMainWindow, SettingPlace::kWizard,
+                             SettingPlace::kAdvanced, SettingPlace::kNowhere}) {
+    Line(io.out, "");
+    Line(io.out, "# " + PlaceText(place));
+    for (const SettingName& name : SettingNames()) {
+      if (name.place == place) setting(name.byte);
+    }
+  }
   for (std::size_t i = 0; i < kImageSize; ++i) {
-    if (i != Condition) Line(io.out, std::string(ImageByteKey(i)) + "=" + std::to_string(held[i]));
+    if (i != Condition && !FindSettingName(i)) setting(i);
   }
   return kExitOk;
 }
@@ -377,9 +416,10 @@ int RunDiff(const Options& options, Io& io) {
       exit != kExitOk) {
     return exit;
   }
-  if (file.changes.empty() && !options.json) Line(io.out, Say(Text::kNothingDiffers));
+  if (!options.json) Line(io.out, "# " + DiffText(options.args.front(), file.changes.size()));
   PrintChanges(file.changes, options.json, io.out);
-  return kExitOk;
+  // As git diff: with --exit-code, whether anything differs is the status.
+  return options.exitCode && !file.changes.empty() ? kExitDiffers : kExitOk;
 }
 
 int RunRestore(const Options& options, Io& io) {
@@ -442,7 +482,10 @@ int RunRestore(const Options& options, Io& io) {
   link.Pump(50);
   switch (verdict) {
     case TransferVerdict::kTaken:
-      Line(io.out, Say(Text::kRestored));
+      // A backup is restored; a settings file of the pilot's own brings
+      // back settings.
+      Line(io.out, Say(IsBackupFile(options.args.front()) ? Text::kRestored
+                                                          : Text::kSettingsRestored));
       return kExitOk;
     case TransferVerdict::kSame:
       Line(io.out, Say(Text::kNothingDiffers));

@@ -13,6 +13,7 @@ namespace velm::cli {
 enum Exit : int {
   kExitOk = 0,
   kExitFailed = 1,        // anything else: a file that cannot be written, ...
+  kExitDiffers = 1,       // diff --exit-code: sending the file would change settings
   kExitUsage = 2,         // unknown command or option, missing argument
   kExitNoPort = 3,        // no port, several without -p, no such device
   kExitPermission = 4,    // the port may not be opened
@@ -30,6 +31,7 @@ struct Options {
   bool json = false;              // --json
   bool yes = false;               // --yes
   bool force = false;             // --force: backup over an existing file
+  bool exitCode = false;          // --exit-code (diff)
   std::vector<std::string> args;  // after the command
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "link/device_access.h"
+#include "link/locale_language.h"
 
 namespace velm::cli {
 namespace {
@@ -13,11 +14,6 @@ Language g_language = Language::kChinese;
 bool English() { return g_language == Language::kEnglish; }
 
 std::string Pick(const char* zh, const char* en) { return English() ? en : zh; }
-
-bool StartsWithEn(const char* value) {
-  return value && value[0] == 'e' && value[1] == 'n' && (value[2] == '\0' || value[2] == '_' ||
-                                                          value[2] == '.' || value[2] == ':');
-}
 
 std::string Quoted(const std::string& path) { return English() ? "\"" + path + "\"" : "“" + path + "”"; }
 
@@ -66,13 +62,40 @@ std::string NoPermission(const std::string& device) {
 
 Language ChooseLanguage(const char* languageList, const char* lcAll, const char* lcMessages,
                         const char* lang) {
-  for (const char* value : {languageList, lcAll, lcMessages, lang}) {
-    if (value && *value) return StartsWithEn(value) ? Language::kEnglish : Language::kChinese;
-  }
-  return Language::kChinese;
+  return LanguageOfLocale(languageList, lcAll, lcMessages, lang) == LocaleLanguage::kEnglish
+             ? Language::kEnglish
+             : Language::kChinese;
 }
 
 void SetLanguage(Language language) { g_language = language; }
+
+std::string SettingNameText(std::size_t byte) {
+  const SettingName* name = FindSettingName(byte);
+  if (!name) return {};
+  return English() ? EnglishName(*name) : ChineseName(*name);
+}
+
+std::string DiffText(const std::string& path, std::size_t changes) {
+  if (changes == 0) {
+    return Replace(Pick("发送%1不会改变VELM中的任何设置：文件中的设置与VELM中的相同。",
+                        "Sending %1 would change nothing on VELM: its settings are the same as "
+                        "VELM's."),
+                   "%1", Quoted(path));
+  }
+  std::string text = changes == 1 ? Pick("发送%1将更改VELM中的1项设置（VELM中的值 -> 文件中的值）：",
+                                         "Sending %1 would change 1 setting on VELM (VELM's value "
+                                         "-> the file's):")
+                                  : Pick("发送%1将更改VELM中的以下%2项设置（VELM中的值 -> "
+                                         "文件中的值）：",
+                                         "Sending %1 would change %2 settings on VELM (VELM's "
+                                         "value -> the file's):");
+  text = Replace(text, "%2", std::to_string(changes));
+  return Replace(text, "%1", Quoted(path));
+}
+
+std::string PlaceText(SettingPlace place) {
+  return English() ? EnglishPlaceName(place) : ChinesePlaceName(place);
+}
 Language CurrentLanguage() { return g_language; }
 
 const char* Say(Text text) {
@@ -121,6 +144,8 @@ const char* Say(Text text) {
                 : "没有可以询问的终端：确认发送请加 --yes。没有发送任何数据。";
     case Text::kRestored:
       return en ? "Backup restored!" : "备份已恢复！";
+    case Text::kSettingsRestored:
+      return en ? "Settings restored!" : "设置已恢复！";
     case Text::kNotTaken:
       return en ? "VELM did not take these settings (in brackets what it holds now):"
                 : "VELM没有接受这些设置（括号中是它现在的值）：";

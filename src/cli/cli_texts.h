@@ -1,5 +1,6 @@
-// What velm-cli says, in the window's words: Chinese, or English when the
-// environment asks for it (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
+// What velm-cli says, in the window's words and in the language the window
+// would speak on this desktop: Chinese for a Chinese locale or none, English
+// for any other (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
 #pragma once
 
 #include <string>
@@ -7,15 +8,14 @@
 #include "link/port_open.h"
 #include "link/firmware_upgrade.h"
 #include "link/regular_file.h"
+#include "settings_file/setting_names.h"
 #include "settings_file/settings_file.h"
 
 namespace velm::cli {
 
 enum class Language { kChinese, kEnglish };
 
-// From the environment's values: the first of LANGUAGE's list, else the first
-// set of the others; "en…" is English, anything else Chinese (the window's
-// default).
+// From the environment's values, by the window's rule (link/locale_language.h).
 Language ChooseLanguage(const char* languageList, const char* lcAll, const char* lcMessages,
                         const char* lang);
 void SetLanguage(Language language);
@@ -31,6 +31,7 @@ enum class Text {
   kNothingSent,
   kNeedsYes,
   kRestored,
+  kSettingsRestored,
   kNotTaken,
   kBackupSaved,
   kBackupFailed,
@@ -46,6 +47,15 @@ enum class Text {
   kTargetLoop,      // "%1"
 };
 const char* Say(Text text);
+
+// A setting's name as the windows show it, in the language chosen; empty
+// for a byte no window names.
+std::string SettingNameText(std::size_t byte);
+// What sending the settings file `path` would do: change nothing, or
+// change `changes` settings (the lines that follow say which).
+std::string DiffText(const std::string& path, std::size_t changes);
+// Where the windows show the settings of `place`, in the language chosen.
+std::string PlaceText(SettingPlace place);
 
 // Why the port could not be opened, with the device and what would help.
 std::string PortOpenText(const PortOpenResult& result);

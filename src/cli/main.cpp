@@ -23,11 +23,13 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  ports                          list the serial ports\n"
-    "  info    [-p PORT] [--json]     firmware version and every setting, key=value\n"
+    "  info    [-p PORT] [--json]     firmware version and every setting, key=value,\n"
+    "                                 by window, each with the window's name for it\n"
     "  backup  [-p PORT] [FILE] [--force]  save the unit's settings (default: a new\n"
     "                                 file in the backups folder); an existing FILE\n"
     "                                 is overwritten after asking (or --force)\n"
-    "  diff    [-p PORT] [--json] FILE  what sending FILE would change\n"
+    "  diff    [-p PORT] [--json] [--exit-code] FILE\n"
+    "                                 what sending FILE would change\n"
     "  restore [-p PORT] FILE [--yes] show the changes, ask (or --yes), send, read\n"
     "                                 back and check\n"
     "  flash   [-p PORT] FIRMWARE.bin upgrade the firmware\n"
@@ -38,12 +40,16 @@ constexpr const char* kUsage =
     "  --json            machine-readable lines (info, diff, monitor)\n"
     "  --yes             restore without asking\n"
     "  --force           backup over an existing file without asking\n"
+    "  --exit-code       diff: exit 1 when sending FILE would change settings\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
     "Exit status: 0 done, 1 failed, 2 usage, 3 no port, 4 permission, 5 port busy,\n"
     "6 no answer, 7 refused file, 8 upgrade failed, 9 settings not taken,\n"
-    "10 not confirmed, 130 interrupted. See velm-cli(1).\n";
+    "10 not confirmed, 130 interrupted. See velm-cli(1).\n"
+    "\n"
+    "Messages are Chinese for a Chinese locale or none (C), English for any\n"
+    "other (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).\n";
 
 int Usage(const char* problem) {
   if (problem) std::fprintf(stderr, "velm-cli: %s\n", problem);
@@ -80,6 +86,8 @@ int main(int argc, char** argv) {
       options.yes = true;
     } else if (a == "--force" || a == "-f") {
       options.force = true;
+    } else if (a == "--exit-code") {
+      options.exitCode = true;
     } else if (a == "--") {
       // The rest are names, even when they look like options.
       for (++i; i < argc; ++i) {
@@ -119,6 +127,9 @@ int main(int argc, char** argv) {
   for (const Entry& e : kCommands) {
     if (command != e.name) continue;
     if (options.json && !e.json) return Usage(("--json does not go with " + command).c_str());
+    if (options.exitCode && command != "diff") {
+      return Usage(("--exit-code does not go with " + command).c_str());
+    }
     if (options.args.size() < e.minArgs) return Usage((command + " needs a file").c_str());
     if (options.args.size() > e.maxArgs) {
       return Usage(("too many arguments for " + command).c_str());

@@ -1,5 +1,6 @@
 #include "controls/info_tip.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -233,6 +234,11 @@ bool InfoTip::event(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       RelayEvent(this, event);
+      break;
+    case QEvent::LanguageChange:
+      // Its owner gives every control its text in the new language; a
+      // balloon in the old one goes.
+      HideTip();
       break;
     default:
       break;

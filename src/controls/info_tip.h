@@ -60,6 +60,8 @@ class InfoTip : public QWidget {
   void SetIcon(const QPixmap* icon);
 
   QString Text() const { return text_; }
+  // The text attached to `control`; empty for a control without a tip.
+  QString ToolText(QWidget* control) const { return tools_.value(control).text; }
   QPoint DisplayPoint() const { return display_point_; }
   QSize IconSize() const { return icon_size_; }
   QFont TipFont() const { return font_; }

@@ -73,7 +73,30 @@ PngButton::PngButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void PngButton::SetImage(unsigned resourceId, const char* resourceType) {
-  const QImage image = LoadPngResource(resourceId, resourceType);
+  resourceId_ = resourceId;
+  resourceType_ = resourceType;
+  LoadStrip();
+  if (!tip_taken_) {
+    // The caption is never drawn; it only serves as the tip text.
+    tip_taken_ = true;
+    tip_text_ = text();
+    setToolTip(tip_text_);
+  }
+}
+
+void PngButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && resourceType_) {
+    LoadStrip();
+    // The form has given the caption in the new language by now.
+    tip_text_ = text();
+    setToolTip(tip_text_);
+    update();
+  }
+  QPushButton::changeEvent(event);
+}
+
+void PngButton::LoadStrip() {
+  const QImage image = LoadPngResource(resourceId_, resourceType_);
   strip_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   if (!strip_.isNull()) {
     // Sizes are logical: a strip drawn at twice the pixels for a
@@ -81,12 +104,6 @@ void PngButton::SetImage(unsigned resourceId, const char* resourceType) {
     const QSize strip = strip_.deviceIndependentSize().toSize();
     frame_size_ = QSize(strip.width() / 4, strip.height());
     ApplyFrameSize();
-  }
-  if (!tip_taken_) {
-    // The caption is never drawn; it only serves as the tip text.
-    tip_taken_ = true;
-    tip_text_ = text();
-    setToolTip(tip_text_);
   }
   update();
 }

@@ -19,7 +19,9 @@ class PngButton : public QPushButton {
   // Loads the strip ":/<type>/<id>.png" and resizes the button to one frame,
   // keeping its position. The first call also takes the caption as the tip
   // text and shows it as the tooltip. A missing or undecodable picture
-  // leaves the button blank at its present size.
+  // leaves the button blank at its present size. When the language changes
+  // the strip is loaded again (its words are the language's) and the tip
+  // is the caption in the new language.
   void SetImage(unsigned resourceId, const char* resourceType = "PNG");
 
   // Marks the button as the chosen one of its group (1) or not (0); screen
@@ -50,10 +52,14 @@ class PngButton : public QPushButton {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyFrameSize();
+  void LoadStrip();
 
+  unsigned resourceId_ = 0;
+  const char* resourceType_ = nullptr;
   QPixmap strip_;
   QSize frame_size_;
   QString tip_text_;

@@ -1,5 +1,6 @@
 #include "dialogs/advanced_dialog.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,9 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <climits>
 
 #include "controls/framework/app_context.h"
+#include "controls/framework/guide_window.h"
 #include "controls/framework/data_exchange.h"
 #include "controls/framework/screen_fit.h"
 #include "controls/info_tip.h"
@@ -23,6 +26,13 @@ constexpr int kSkinDialog = 218;
 constexpr QPoint kHelpAt[2] = {{350, 355}, {350, 425}};
 // Where the dialog says the link is gone, in dialog units.
 constexpr QRect kLinkLineAt(8, 276, 336, 12);
+// The captions of "转速标定开启", by the governor mode it stands for.
+constexpr const char* kGovernorCalibrate = QT_TRANSLATE_NOOP("AdvancedDialog", "转速标定开启");
+constexpr const char* kGovernorHold = QT_TRANSLATE_NOOP("AdvancedDialog", "定速开启");
+
+QString RangeText(int minimum, int maximum) {
+  return QCoreApplication::translate("AdvancedDialog", "范围：%1 到 %2").arg(minimum).arg(maximum);
+}
 
 }  // namespace
 
@@ -32,8 +42,10 @@ AdvancedDialog::AdvancedDialog(AppContext& context, QWidget* parent)
   BindControls();
   help_ = LoadPngResource(262);
   OnInitDialog();
-  scrolled_ = FitDialogToScreen(this, AvailableArea(this),
-                                [this](QPainter& painter) { PaintHelpSigns(painter); }) != nullptr;
+  scroll_ = FitDialogToScreen(this, AvailableArea(this),
+                              [this](QPainter& painter) { PaintHelpSigns(painter); });
+  scrolled_ = scroll_ != nullptr;
+  InstallGuideKey(this, [] { return QString::fromLatin1(kGuideAdvanced); });
 }
 
 AdvancedDialog::~AdvancedDialog() = default;
@@ -59,11 +71,11 @@ int AdvancedDialog::Field(int editId) const {
 
 void AdvancedDialog::OnInitDialog() {
   QComboBox* aux = controls_.aux;
-  aux->addItem(QCoreApplication::translate("AdvancedDialog", "切换尾桨感度"));
-  aux->addItem(QCoreApplication::translate("AdvancedDialog", "切换条件"));
+  aux->addItem(QString());
+  aux->addItem(QString());
   QComboBox* condition = controls_.condition;
-  condition->addItem(QCoreApplication::translate("AdvancedDialog", "条件1"));
-  condition->addItem(QCoreApplication::translate("AdvancedDialog", "条件2"));
+  condition->addItem(QString());
+  condition->addItem(QString());
   ShowFields();
   ShowGovernor();
 
@@ -73,10 +85,8 @@ void AdvancedDialog::OnInitDialog() {
 
   // Left of "确定" and "取消": what the pilot confirms here goes nowhere
   // while the link is gone.
-  linkLine_ = new QLabel(
-      QCoreApplication::translate("AdvancedDialog", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+  linkLine_ = new QLabel(this);
   linkLine_->setObjectName("linkLine");
-  linkLine_->setAccessibleName(linkLine_->text());
   linkLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   linkLine_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
   const TemplateFont font = AdvancedTemplate().font;
@@ -88,11 +98,7 @@ void AdvancedDialog::OnInitDialog() {
   tipIcon_ = QPixmap::fromImage(LoadPngResource(255, "ICON"));
   tips_ = new InfoTip();
   tips_->Create(this);
-  for (const auto& [id, text] : AdvancedTips()) {
-    if (QWidget* control = form_.Item(id)) {
-      tips_->AddTool(control, TemplateText(text), tipIcon_.isNull() ? nullptr : &tipIcon_);
-    }
-  }
+  NameControls();
   tips_->InstallRelay(this);
 
   // Only the pilot's own choices act on the unit.
@@ -111,7 +117,7 @@ void AdvancedDialog::OnInitDialog() {
   });
   connect(controls_.governorOff, &QRadioButton::clicked, this, [this] {
     model_.SetGovernorMode(0);
-    controls_.governorOn->setText(QCoreApplication::translate("AdvancedDialog", "转速标定开启"));
+    SetGovernorOnText(kGovernorCalibrate);
   });
   connect(controls_.governorOn, &QRadioButton::clicked, this,
           [this] { model_.SetGovernorMode(1); });
@@ -140,11 +146,61 @@ void AdvancedDialog::ShowGovernor() {
   if (mode == 0) {
     controls_.governorOff->setChecked(true);
   } else if (mode == 1 || mode == 2) {
-    controls_.governorOn->setText(mode == 1
-                                      ? QCoreApplication::translate("AdvancedDialog", "转速标定开启")
-                                      : QCoreApplication::translate("AdvancedDialog", "定速开启"));
+    SetGovernorOnText(mode == 1 ? kGovernorCalibrate : kGovernorHold);
     controls_.governorOn->setChecked(true);
   }
+}
+
+void AdvancedDialog::SetGovernorOnText(const char* source) {
+  governorOnText_ = source;
+  controls_.governorOn->setText(QCoreApplication::translate("AdvancedDialog", source));
+}
+
+void AdvancedDialog::NameControls() {
+  const char* const aux[] = {QT_TRANSLATE_NOOP("AdvancedDialog", "切换尾桨感度"),
+                             QT_TRANSLATE_NOOP("AdvancedDialog", "切换条件")};
+  const char* const conditions[] = {QT_TRANSLATE_NOOP("AdvancedDialog", "条件1"),
+                                    QT_TRANSLATE_NOOP("AdvancedDialog", "条件2")};
+  for (int i = 0; i < 2; ++i) {
+    controls_.aux->setItemText(i, QCoreApplication::translate("AdvancedDialog", aux[i]));
+    controls_.condition->setItemText(i,
+                                     QCoreApplication::translate("AdvancedDialog", conditions[i]));
+  }
+  if (governorOnText_) SetGovernorOnText(governorOnText_);
+  linkLine_->setText(
+      QCoreApplication::translate("AdvancedDialog", "VELM尚未连接！更改不会发送到陀螺仪。"));
+  linkLine_->setAccessibleName(linkLine_->text());
+
+  // Every box held to a range says it, in its tip (under what the tip
+  // explains) and to a screen reader, before a value is ever refused.
+  const QPixmap* icon = tipIcon_.isNull() ? nullptr : &tipIcon_;
+  for (const AdvancedEdit& e : AdvancedEdits()) {
+    QWidget* control = form_.Item(e.editId);
+    if (!control) continue;
+    QString tip;
+    for (const auto& [id, text] : AdvancedTips()) {
+      if (id == e.editId) tip = TemplateText(text);
+    }
+    const AdvancedField* f = FindAdvancedField(e.byte);
+    if (f && f->ranged) {
+      const QString range = RangeText(f->Minimum(), f->Maximum());
+      tip = tip.isEmpty() ? range : tip + QStringLiteral("\r\n") + range;
+      control->setAccessibleDescription(range);
+    }
+    if (!tip.isEmpty()) tips_->AddTool(control, tip, icon);
+  }
+  for (const auto& [id, text] : AdvancedTips()) {
+    if (FindAdvancedEdit(id)) continue;  // the boxes' are above
+    if (QWidget* control = form_.Item(id)) tips_->AddTool(control, TemplateText(text), icon);
+  }
+}
+
+void AdvancedDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && tips_) {
+    form_.Retranslate();
+    NameControls();
+  }
+  QDialog::changeEvent(event);
 }
 
 bool AdvancedDialog::ReadAll() {
@@ -162,10 +218,15 @@ bool AdvancedDialog::ReadAll() {
     const AdvancedField* f = FindAdvancedField(e->byte);
     auto* edit = controls_.edits[static_cast<std::size_t>(e - AdvancedEdits().data())];
     int value = model_.Value(e->byte);
-    const ExchangeResult r = f->ranged
-                                 ? ReadIntInRange(edit, value, f->Minimum(), f->Maximum(), messages)
-                                 : ReadIntInRange(edit, value, INT_MIN, INT_MAX, messages);
-    if (r != ExchangeResult::kOk) return false;
+    // A refusal names the box: the dialog has many.
+    const QString field = form_.TemplateName(id);
+    const ExchangeResult r =
+        f->ranged ? ReadIntInRange(edit, value, f->Minimum(), f->Maximum(), messages, field)
+                  : ReadIntInRange(edit, value, INT_MIN, INT_MAX, messages, field);
+    if (r != ExchangeResult::kOk) {
+      if (scroll_) scroll_->ensureWidgetVisible(edit);
+      return false;
+    }
     model_.SetValue(e->byte, value);
   }
   return true;

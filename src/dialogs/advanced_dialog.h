@@ -21,6 +21,7 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace velm {
 
@@ -57,6 +58,8 @@ class AdvancedDialog : public QDialog, public LinkSubscriber {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Another language: every text of the dialog in it, tips included.
+  void changeEvent(QEvent* event) override;
 
  private:
   // The dialog's controls by name.
@@ -80,6 +83,10 @@ class AdvancedDialog : public QDialog, public LinkSubscriber {
   // pilot is typing in.
   void ShowFields(bool reload = false);
   void ShowGovernor();
+  void SetGovernorOnText(const char* source);
+  // The lists' entries, the link line, and each box's tip and range, in
+  // the language installed now.
+  void NameControls();
   bool ReadAll();
 
   AppContext& context_;
@@ -88,6 +95,8 @@ class AdvancedDialog : public QDialog, public LinkSubscriber {
   Controls controls_;
   QLabel* linkLine_ = nullptr;
   bool scrolled_ = false;
+  QScrollArea* scroll_ = nullptr;
+  const char* governorOnText_ = nullptr;  // what "转速标定开启" says now, by its source
   bool accepting_ = false;  // "确定" is reading the boxes (a message may be open)
   InfoTip* tips_ = nullptr;
   QPixmap tipIcon_;

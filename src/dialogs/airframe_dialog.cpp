@@ -1,5 +1,7 @@
 #include "dialogs/airframe_dialog.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +10,7 @@
 #include "controls/channel_bar.h"
 #include "controls/color_button.h"
 #include "controls/framework/app_context.h"
+#include "controls/framework/guide_window.h"
 #include "controls/framework/screen_fit.h"
 #include "controls/png_resource.h"
 #include "dialogs/airframe_template.h"
@@ -30,6 +33,7 @@ constexpr LayoutSpec kLayouts[4] = {
 };
 
 constexpr int kBars[4] = {kIdTrimBar1, kIdTrimBar2, kIdTrimBar3, kIdTrimBar4};
+constexpr int kValues[4] = {kIdTrimValue1, kIdTrimValue2, kIdTrimValue3, kIdTrimValue4};
 constexpr int kUp[4] = {kIdTrimUp1, kIdTrimUp2, kIdTrimUp3, kIdTrimUp4};
 constexpr int kDown[4] = {kIdTrimDown1, kIdTrimDown2, kIdTrimDown3, kIdTrimDown4};
 
@@ -64,11 +68,27 @@ AirframeDialog::AirframeDialog(AppContext& context, QWidget* parent)
   for (int id : kUp) form_.MakeWith(id, [](QWidget* host) { return new ColorButton(host); });
   for (int id : kDown) form_.MakeWith(id, [](QWidget* host) { return new ColorButton(host); });
   form_.Build(this, AirframeTemplate());
-  for (std::size_t i = 0; i < 4; ++i) pictures_[i] = LoadPngResource(kLayouts[i].picture);
+  LoadPictures();
   OnInitDialog();
   subscription_ = context.unit().Subscribe(*this);
   scrolled_ = FitDialogToScreen(this, AvailableArea(this),
                                 [this](QPainter& painter) { PaintPictures(painter); }) != nullptr;
+  InstallGuideKey(this, [] { return QString::fromLatin1(kGuideAirframe); });
+}
+
+void AirframeDialog::LoadPictures() {
+  for (std::size_t i = 0; i < 4; ++i) pictures_[i] = LoadPngResource(kLayouts[i].picture);
+}
+
+void AirframeDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && values_[0]) {
+    form_.Retranslate();
+    LoadPictures();
+    for (std::size_t i = 0; i < directions_.size(); ++i) ShowDirection(i);
+    for (int c = 1; c <= AirframeModel::kOutputs; ++c) ShowTrim(c);
+    update();
+  }
+  QDialog::changeEvent(event);
 }
 
 int AirframeDialog::LayoutIndex() const {
@@ -98,7 +118,8 @@ void AirframeDialog::OnInitDialog() {
   for (std::size_t i = 0; i < bars_.size(); ++i) {
     bars_[i] = form_.Bind<ChannelBar>(kBars[i]);
     bars_[i]->SetRange(-125, 125);
-    bars_[i]->SetPos(model_.Trim(static_cast<int>(i) + 1));
+    values_[i] = form_.Bind<QLabel>(kValues[i]);
+    ShowTrim(static_cast<int>(i) + 1);
   }
   for (int c = 1; c <= AirframeModel::kOutputs; ++c) {
     const QString tip = QStringLiteral("CH%1").arg(c);
@@ -111,7 +132,7 @@ void AirframeDialog::OnInitDialog() {
       b->SetTipText(tip, true);
       connect(b, &QPushButton::clicked, this, [this, c, step = up] {
         model_.StepTrim(c, step);
-        Bar(c)->SetPos(model_.Trim(c));
+        ShowTrim(c);
       });
     }
   }
@@ -133,7 +154,19 @@ void AirframeDialog::ShowAll() {
     }
   }
   for (std::size_t i = 0; i < directions_.size(); ++i) ShowDirection(i);
-  for (int c = 1; c <= AirframeModel::kOutputs; ++c) Bar(c)->SetPos(model_.Trim(c));
+  for (int c = 1; c <= AirframeModel::kOutputs; ++c) ShowTrim(c);
+}
+
+void AirframeDialog::ShowTrim(int channel) {
+  const int trim = model_.Trim(channel);
+  Bar(channel)->SetPos(trim);
+  // A screen reader hears the output and its trim.
+  QLabel* value = Value(channel);
+  const QString text = QString::number(trim);
+  if (value->text() != text) value->setText(text);
+  const QString name =
+      form_.TemplateName(kValues[static_cast<std::size_t>(channel - 1)]) + QLatin1Char(' ') + text;
+  if (value->accessibleName() != name) value->setAccessibleName(name);
 }
 
 void AirframeDialog::ShowDirection(std::size_t i) {

@@ -17,6 +17,7 @@
 #include "link/unit.h"
 #include "models/airframe_model.h"
 
+class QLabel;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,8 @@ class AirframeDialog : public QDialog, public LinkSubscriber {
   int LayoutIndex() const;  // -1: none chosen
   int Trim(int channel) const { return model_.Trim(channel); }
   ChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
+  // The output's trim as a number beside its bar.
+  QLabel* Value(int channel) const { return values_[static_cast<std::size_t>(channel - 1)]; }
 
   // "退出" (and Enter), and Cancel (Escape, the close box): both end the
   // check first.
@@ -46,12 +49,17 @@ class AirframeDialog : public QDialog, public LinkSubscriber {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Another language: the template's texts, the directions' captions and
+  // the pictures with words in it.
+  void changeEvent(QEvent* event) override;
 
  private:
   // The four layout pictures, on the dialog or on its scrolled page.
   void PaintPictures(QPainter& painter) const;
   void OnInitDialog();
   void ShowDirection(std::size_t i);
+  void ShowTrim(int channel);
+  void LoadPictures();
   // Everything from the store.
   void ShowAll();
 
@@ -62,6 +70,7 @@ class AirframeDialog : public QDialog, public LinkSubscriber {
   std::array<QRadioButton*, 4> layouts_{};
   std::array<QPushButton*, 7> directions_{};  // in the model's order
   std::array<ChannelBar*, AirframeModel::kOutputs> bars_{};
+  std::array<QLabel*, AirframeModel::kOutputs> values_{};
   std::array<QImage, 4> pictures_;
   bool scrolled_ = false;
   bool closing_ = false;

@@ -17,6 +17,11 @@ enum AirframeId {
   kIdTrimBar2 = 1192,
   kIdTrimBar3 = 1193,
   kIdTrimBar4 = 1194,
+  // Each output's trim as a number, beside its bar.
+  kIdTrimValue1 = 1305,
+  kIdTrimValue2 = 1306,
+  kIdTrimValue3 = 1307,
+  kIdTrimValue4 = 1308,
   kIdTrimUp1 = 1185,
   kIdTrimUp2 = 1186,
   kIdTrimUp3 = 1187,

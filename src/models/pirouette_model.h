@@ -12,6 +12,13 @@ enum class PirouetteCheck { kOff, kRunning };
 
 class PirouetteModel {
  public:
+  // The unit levels the swash plate by itself this long after a check
+  // starts; the pilot sets the direction within it.
+  static constexpr int kCheckSeconds = 40;
+  // Whole seconds left of a check that has run `elapsedMs`, rounded up (40
+  // at its start, 1 in its last second), 0 once the time is up.
+  static int SecondsLeft(std::int64_t elapsedMs);
+
   explicit PirouetteModel(Unit& unit);
 
   PirouetteCheck Check() const { return check_; }

@@ -1,6 +1,7 @@
 #include "panel/changes_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -30,10 +31,14 @@ QString Number(int value) {
 
 }  // namespace
 
+void NameChangesTable(QTableWidget* table) {
+  table->setAccessibleName(ChangesDialog::tr("要更改的设置"));
+}
+
 QTableWidget* MakeChangesTable(QWidget* parent) {
   auto* table = new QTableWidget(0, 3, parent);
   table->setObjectName(QStringLiteral("changesTable"));
-  table->setAccessibleName(ChangesDialog::tr("要更改的设置"));
+  NameChangesTable(table);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->hide();
@@ -60,29 +65,38 @@ void ShowChanges(QTableWidget* table, const std::vector<SettingChange>& changes,
 ChangesDialog::ChangesDialog(SkinEngine& skin, QWidget* parent, const QString& intro,
                        const std::vector<SettingChange>& changes, const QString& newColumn,
                        const QString& send)
-    : QDialog(parent) {
+    : ChangesDialog(
+          skin, parent, [intro] { return intro; }, changes, [newColumn] { return newColumn; },
+          [send] { return send; }) {}
+
+ChangesDialog::ChangesDialog(SkinEngine& skin, QWidget* parent, LiveText intro,
+                             const std::vector<SettingChange>& changes, LiveText newColumn,
+                             LiveText send)
+    : QDialog(parent),
+      intro_(std::move(intro)),
+      newColumn_(std::move(newColumn)),
+      send_text_(std::move(send)),
+      changes_(changes) {
   setObjectName(QStringLiteral("changesDialog"));
   setWindowTitle(QString::fromLatin1(kAppTitle));
   skin.SkinWindow(this, kSkinDialog);
   auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(intro, this);
-  text->setObjectName(QStringLiteral("changesIntro"));
-  text->setWordWrap(true);
-  layout->addWidget(text);
+  text_ = new QLabel(this);
+  text_->setObjectName(QStringLiteral("changesIntro"));
+  text_->setWordWrap(true);
+  layout->addWidget(text_);
   table_ = MakeChangesTable(this);
-  table_->setAccessibleDescription(intro);
-  ShowChanges(table_, changes, newColumn);
   layout->addWidget(table_);
   auto* buttons = new QDialogButtonBox(this);
-  if (send.isEmpty()) {
+  if (send_text_().isEmpty()) {
     // A report: one button, and nothing to send.
-    send_ = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+    send_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     cancel_ = nullptr;
     send_->setDefault(true);
     send_->setFocus();
   } else {
-    send_ = buttons->addButton(send, QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+    send_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     // Sending is what the pilot has to choose; Enter alone does not send.
     send_->setAutoDefault(false);
     cancel_->setDefault(true);
@@ -91,7 +105,27 @@ ChangesDialog::ChangesDialog(SkinEngine& skin, QWidget* parent, const QString& i
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  Name();
   resize(480, 420);
+}
+
+void ChangesDialog::Name() {
+  const QString intro = intro_();
+  text_->setText(intro);
+  table_->setAccessibleDescription(intro);
+  NameChangesTable(table_);
+  ShowChanges(table_, changes_, newColumn_());
+  if (cancel_) {
+    send_->setText(send_text_());
+    cancel_->setText(tr("取消"));
+  } else {
+    send_->setText(tr("确定"));
+  }
+}
+
+void ChangesDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && text_) Name();
+  QDialog::changeEvent(event);
 }
 
 }  // namespace velm

@@ -198,6 +198,22 @@ QString BackupDamageText(BackupDamage damage) {
   return {};
 }
 
+MessageService::Icon UpgradeIcon(UpgradeResult result) {
+  switch (result) {
+    case UpgradeResult::kComplete:
+      return MessageService::Icon::kInformation;
+    case UpgradeResult::kNoFile:
+    case UpgradeResult::kRunning:
+      return MessageService::Icon::kWarning;
+    case UpgradeResult::kTimeout:
+    case UpgradeResult::kHandshakeFailed:
+    case UpgradeResult::kReceiveError:
+    case UpgradeResult::kCancelled:
+      break;
+  }
+  return MessageService::Icon::kError;
+}
+
 QString SettingsReadText(const SettingsFileResult& r, const QString& path) {
   const QString nothing = QCoreApplication::translate("ErrorTexts", "参数没有改变。");
   switch (r.status) {

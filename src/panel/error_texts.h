@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #ifndef _WIN32
+#include "controls/framework/message_service.h"
 #include "link/device_access.h"
 #endif
 #include "link/firmware_upgrade.h"
@@ -39,6 +40,9 @@ QString FirmwareFileText(const FileReadResult& result, std::size_t size, const Q
 
 // The message shown at the end of a firmware upgrade; empty while it runs.
 QString UpgradeText(UpgradeResult result);
+// The icon its message carries: information for a finished upgrade, a
+// warning for one that was never started, an error for one that failed.
+MessageService::Icon UpgradeIcon(UpgradeResult result);
 
 // Why a backup cannot be restored, in a few words.
 QString BackupDamageText(BackupDamage damage);

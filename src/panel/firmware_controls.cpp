@@ -58,6 +58,10 @@ void FirmwareControls::OnOpen() {
   ShowChosenFile();
 }
 
+void FirmwareControls::NameChosenFile() {
+  if (!firmwarePath_.isEmpty()) ShowChosenFile();
+}
+
 void FirmwareControls::ShowChosenFile() {
   const QFileInfo file(firmwarePath_);
   const QString name =
@@ -144,17 +148,17 @@ void FirmwareControls::Stop() {
 
 void FirmwareControls::End(UpgradeResult result) {
   const std::string backup = std::exchange(backupPath_, {});
-  End(UpgradeText(result));
+  End(UpgradeText(result), UpgradeIcon(result));
   if (result == UpgradeResult::kComplete && !backup.empty() && onUpgraded_) onUpgraded_(backup);
 }
 
-void FirmwareControls::End(const QString& message) {
+void FirmwareControls::End(const QString& message, MessageService::Icon icon) {
   tickTimer_->stop();
   if (context_.unit().LoaderBusy()) {
     context_.unit().EndLoader();
     if (onRunning_) onRunning_(false);
   }
-  context_.messages().Message(form_, message);
+  context_.messages().Message(form_, message, icon);
   controls_.firmwareStart->setEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "controls/framework/message_service.h"
 #include "link/firmware_upgrade.h"
 #include "link/unit.h"
 #include "panel/main_form_template.h"
@@ -35,6 +36,9 @@ class FirmwareControls : public QObject, public UpgradeHost, public LinkSubscrib
   QLabel* ChosenFile() const { return chosen_; }
   bool Running() const { return upgrade_.Running(); }
   const QString& FirmwarePath() const { return firmwarePath_; }
+  // The chosen file's size and name for screen readers in the language
+  // installed now.
+  void NameChosenFile();
 
   // LinkSubscriber: what the unit's loader answered, and the line gone (an
   // upgrade under way ends here).
@@ -60,7 +64,7 @@ class FirmwareControls : public QObject, public UpgradeHost, public LinkSubscrib
   void OnStart();
   void OnTick();
   void End(UpgradeResult result);
-  void End(const QString& message);
+  void End(const QString& message, MessageService::Icon icon = MessageService::Icon::kError);
   double Now() const { return static_cast<double>(clock_.elapsed()); }
 
   AppContext& context_;

@@ -90,6 +90,19 @@ void LinkControls::ReloadPorts() {
   list->view()->setMinimumWidth(widest + 24);
 }
 
+void LinkControls::NamePorts() {
+  DropDownComboBox* list = controls_.ports;
+  for (int row = 0; row < list->count(); ++row) {
+    const QString path = list->itemData(row).toString();
+    const PortDescription description = DescribePort(path.toStdString(), context_.demoPort());
+    const QString text = PortItemText(path, description);
+    list->setItemText(row, text);
+    list->setItemData(row, PortShortText(path, description), DropDownComboBox::kShortTextRole);
+    list->setItemData(row, text, Qt::ToolTipRole);
+  }
+  ShowPortTip();
+}
+
 // The port named on the command line, else the one chosen last time when it
 // is listed again; -1 for neither.
 int LinkControls::PreferredPort() const {

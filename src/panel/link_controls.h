@@ -40,6 +40,9 @@ class LinkControls : public QObject, public LinkSubscriber {
   std::string ChosenDevice() const;
   // Fills the list and chooses the remembered port.
   void FillPortList();
+  // The list's entries in the language installed now (the demo unit is
+  // named); the ports and the choice stay as they are.
+  void NamePorts();
   // The window closes: the button's comeback timer stops.
   void StopTimer();
   // While a firmware upgrade has the line, connecting is not offered.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <utility>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -89,6 +90,11 @@ void MainForm::InstallTips() {
   if (tips_) return;
   tips_ = new InfoTip();
   tips_->Create(this);
+  NameTips();
+  tips_->InstallRelay(this);
+}
+
+void MainForm::NameTips() {
   std::size_t count = 0;
   const auto* tips = MainFormTips(&count);
   for (std::size_t k = 0; k < count; ++k) {
@@ -96,7 +102,33 @@ void MainForm::InstallTips() {
       tips_->AddTool(control, TemplateText(tips[k].second), nullptr);
     }
   }
-  tips_->InstallRelay(this);
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    form_.Retranslate();
+    if (tips_) {
+      NameTips();
+      SetAccessibleNames();
+      panel_.NameValues();
+      link_.NamePorts();
+    }
+    firmware_.NameChosenFile();
+    // What the status line said goes with the old language; it says the
+    // state of things again (an upgrade's progress comes with its next
+    // block).
+    if (frame_) {
+      if (context_.unit().Settings().AnyUnsent()) {
+        frame_->SetStatusText(QCoreApplication::translate(
+            "MainForm", "标出的值还不在VELM中：按“上传配置文件”或更改一项设置发送它们。"));
+        saidNotOnUnit_ = true;
+      } else {
+        frame_->SetStatusText(QCoreApplication::translate(
+            "MainWindow", link_.Connected() ? kTextConnected : kTextNotConnected));
+      }
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void MainForm::OnSettings(const SettingsChange& change) {

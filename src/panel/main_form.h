@@ -79,6 +79,9 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Another language: every text of the form in it, and the status line
+  // says the link's state (or the values not on the unit) in it.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Builds the form's template and binds its controls by name.
@@ -86,6 +89,7 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
   void RunWizard();
   void RunAdvanced();
   void InstallTips();
+  void NameTips();
   // While an upgrade has the line nothing that changes a setting, opens a
   // file or takes the port is offered.
   void ShowUpgradeRunning(bool running);

@@ -205,7 +205,8 @@ void PanelControls::OnPreset(std::size_t preset) {
   // unit that holds it already is told nothing, but the choice still shows.
   const auto chosen = [this, preset] {
     CancelSends();
-    context_.messages().Message(form_, TemplateText(Presets()[preset].message));
+    context_.messages().Message(form_, TemplateText(Presets()[preset].message),
+                                MessageService::Icon::kInformation);
     for (std::size_t k = 0; k < kPresetCount; ++k) {
       controls_.presets[k]->SetSelected(k == preset ? 1 : 0);
     }
@@ -265,17 +266,23 @@ void PanelControls::ShowMarks() {
     const bool marked = model_.NotOnUnit(i);
     if (marked == marked_[i]) continue;
     marked_[i] = marked;
-    QLineEdit* edit = controls_.edits[i];
-    QSlider* slider = controls_.sliders[i];
     // A pale ground with dark text, which reads the same on a dark desktop.
-    edit->setStyleSheet(marked ? QStringLiteral("QLineEdit { background: #ffe08a; color: #000000; }")
-                               : QString());
-    const QString name = PanelValueName(i);
-    const QString heard =
-        marked ? QCoreApplication::translate("MainForm", "%1（尚未上传到VELM）").arg(name) : name;
-    edit->setAccessibleName(heard);
-    slider->setAccessibleName(heard);
+    controls_.edits[i]->setStyleSheet(
+        marked ? QStringLiteral("QLineEdit { background: #ffe08a; color: #000000; }") : QString());
+    NameValue(i);
   }
+}
+
+void PanelControls::NameValue(std::size_t i) {
+  const QString name = PanelValueName(i);
+  const QString heard =
+      marked_[i] ? QCoreApplication::translate("MainForm", "%1（尚未上传到VELM）").arg(name) : name;
+  controls_.edits[i]->setAccessibleName(heard);
+  controls_.sliders[i]->setAccessibleName(heard);
+}
+
+void PanelControls::NameValues() {
+  for (std::size_t i = 0; i < kPanelValueCount; ++i) NameValue(i);
 }
 
 void PanelControls::SetEditable(bool editable) {

@@ -49,6 +49,9 @@ class PanelControls : public QObject {
   void SetEditable(bool editable);
   // Whether value `i` is shown as not on the unit.
   bool Marked(std::size_t i) const { return marked_[i]; }
+  // Every slider's and box's name for screen readers, marks included, in
+  // the language installed now.
+  void NameValues();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +68,7 @@ class PanelControls : public QObject {
   void Replaced();
   void ShowSliders();
   void ShowEdits();
+  void NameValue(std::size_t i);
   // The marks of the values the unit does not hold yet.
   void ShowMarks();
   // Whether the pilot holds value `i` (moving it, about to send it, typing).

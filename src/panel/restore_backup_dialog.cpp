@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,22 +52,18 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
                                          MessageService& messages)
     : QDialog(parent), settings_(settings), entries_(store.List()) {
   setObjectName(QStringLiteral("restoreBackupDialog"));
-  setWindowTitle(tr("恢复备份"));
   skin.SkinWindow(this, kSkinDialog);
   auto* layout = new QVBoxLayout(this);
 
-  auto* where = new QLabel(
-      tr("备份保存在：%1").arg(QDir::toNativeSeparators(QFile::decodeName(store.Folder().c_str()))),
-      this);
-  where->setObjectName(QStringLiteral("backupFolder"));
-  where->setWordWrap(true);
-  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(where);
+  folder_ = QDir::toNativeSeparators(QFile::decodeName(store.Folder().c_str()));
+  where_ = new QLabel(this);
+  where_->setObjectName(QStringLiteral("backupFolder"));
+  where_->setWordWrap(true);
+  where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(where_);
 
   list_ = new QTableWidget(0, 3, this);
   list_->setObjectName(QStringLiteral("backupList"));
-  list_->setAccessibleName(tr("备份"));
-  list_->setHorizontalHeaderLabels({tr("时间"), tr("操作"), tr("固件版本")});
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,7 +83,7 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
   auto* buttons = new QDialogButtonBox(this);
   // The folder in the desktop's file manager: to copy a backup to another
   // machine, or to look at one.
-  openFolder_ = buttons->addButton(tr("打开备份文件夹"), QDialogButtonBox::ActionRole);
+  openFolder_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
   openFolder_->setObjectName(QStringLiteral("openBackupFolder"));
   openFolder_->setAutoDefault(false);
   const QString folder = QFile::decodeName(store.Folder().c_str());
@@ -96,19 +93,40 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
       messages.Message(this, tr("无法打开备份文件夹：%1").arg(QDir::toNativeSeparators(folder)));
     }
   });
-  restore_ = buttons->addButton(tr("恢复"), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+  restore_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
   restore_->setAutoDefault(false);
-  cancel->setDefault(true);
+  cancel_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
+  NameControls();
   FillList();
   connect(list_, &QTableWidget::itemSelectionChanged, this, [this] { OnChosen(); });
   if (!entries_.empty()) list_->selectRow(0);
   OnChosen();
   resize(560, 560);
+}
+
+void RestoreBackupDialog::NameControls() {
+  setWindowTitle(tr("恢复备份"));
+  where_->setText(tr("备份保存在：%1").arg(folder_));
+  list_->setAccessibleName(tr("备份"));
+  list_->setHorizontalHeaderLabels({tr("时间"), tr("操作"), tr("固件版本")});
+  NameChangesTable(changes_);
+  openFolder_->setText(tr("打开备份文件夹"));
+  restore_->setText(tr("恢复"));
+  cancel_->setText(tr("取消"));
+}
+
+void RestoreBackupDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && cancel_) {
+    NameControls();
+    FillList();
+    OnChosen();
+  }
+  QDialog::changeEvent(event);
 }
 
 void RestoreBackupDialog::FillList() {

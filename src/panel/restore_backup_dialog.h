@@ -45,17 +45,25 @@ class RestoreBackupDialog : public QDialog {
   const std::vector<SettingChange>& ChosenChanges() const { return chosenChanges_; }
   const std::string& ChosenPath() const;
 
+ protected:
+  // Another language: every text of the dialog in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void NameControls();
   void FillList();
   void OnChosen();
 
   const SettingsStore& settings_;
   std::vector<BackupEntry> entries_;
+  QString folder_;
+  QLabel* where_ = nullptr;
   QTableWidget* list_;
   QLabel* note_;
   QTableWidget* changes_;
   QPushButton* restore_;
-  QPushButton* openFolder_;
+  QPushButton* openFolder_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   std::optional<SettingsImage> chosen_;
   std::vector<SettingChange> chosenChanges_;
 };

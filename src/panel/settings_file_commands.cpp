@@ -70,7 +70,7 @@ void SettingsFileCommands::Open() {
   const SettingsFileResult r =
       ReadSettingsTarget(path.toLocal8Bit().toStdString(), store.Values(), /*whole=*/false, target);
   if (!r.ok()) {
-    context_.messages().Message(form_, SettingsReadText(r, path));
+    context_.messages().Message(form_, SettingsReadText(r, path), MessageService::Icon::kError);
     return;
   }
   // Nothing goes to the unit: the file's values are asked for, shown and
@@ -86,7 +86,8 @@ void SettingsFileCommands::Save() {
   if (!r.ok()) {
     // The file on disk is as it was; the pilot has to know the settings are
     // not in it.
-    context_.messages().Message(form_, SettingsSaveText(r, QString::fromLocal8Bit(path.c_str())));
+    context_.messages().Message(form_, SettingsSaveText(r, QString::fromLocal8Bit(path.c_str())),
+                                MessageService::Icon::kError);
   }
 }
 
@@ -99,9 +100,11 @@ void SettingsFileCommands::Upload() {
   if (unit.Connected() && store.HasReport()) {
     const std::vector<SettingChange> changes = CompareImages(store.Reported(), target);
     if (!changes.empty()) {
-      ChangesDialog confirm(context_.skin(), form_,
-                            tr("上传配置文件将更改VELM中的以下%1项设置：").arg(changes.size()),
-                            changes, tr("文件中的值"), tr("上传"));
+      const auto count = changes.size();
+      ChangesDialog confirm(
+          context_.skin(), form_,
+          [count] { return tr("上传配置文件将更改VELM中的以下%1项设置：").arg(count); },
+          changes, [] { return tr("文件中的值"); }, [] { return tr("上传"); });
       if (context_.messages().Exec(confirm) != QDialog::Accepted) return;
     }
   }
@@ -141,16 +144,21 @@ void SettingsFileCommands::OfferRestore(const std::string& backupPath) {
       ReadSettingsTarget(backupPath, unit.Settings().Reported(), /*whole=*/true, target);
   if (!read.ok()) {
     context_.messages().Message(
-        form_, tr("固件升级前的备份无法读取：%1")
-                   .arg(SettingsReadText(read, QFile::decodeName(backupPath.c_str()))));
+        form_,
+        tr("固件升级前的备份无法读取：%1")
+            .arg(SettingsReadText(read, QFile::decodeName(backupPath.c_str()))),
+        MessageService::Icon::kError);
     return;
   }
   const std::vector<SettingChange> changes = CompareImages(unit.Settings().Reported(), target);
   if (changes.empty()) return;
-  ChangesDialog offer(context_.skin(), form_,
-                      tr("固件升级后，VELM中的设置与升级前的备份不同（新固件可能已恢复出厂设置）。"
-                         "恢复升级前的设置吗？"),
-                      changes, tr("备份中的值"), tr("恢复"));
+  ChangesDialog offer(
+      context_.skin(), form_,
+      [] {
+        return tr("固件升级后，VELM中的设置与升级前的备份不同（新固件可能已恢复出厂设置）。"
+                  "恢复升级前的设置吗？");
+      },
+      changes, [] { return tr("备份中的值"); }, [] { return tr("恢复"); });
   offer.setObjectName(QStringLiteral("restoreAfterUpgradeDialog"));
   if (context_.messages().Exec(offer) != QDialog::Accepted) return;
   runner_.Run(target, BackupAction::kRestore, RestoreWords(tr("升级前的设置已恢复！")));

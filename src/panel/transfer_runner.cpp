@@ -84,11 +84,15 @@ void TransferRunner::Tell(TransferVerdict verdict, const std::vector<SettingChan
       }
       return;
     case TransferVerdict::kNotTaken: {
+      const auto count = notTaken.size();
       ChangesDialog report(
           context_.skin(), form_,
-          tr("VELM没有接受以下%1项设置，它保留了自己的值。VELM中的设置就是表中“VELM中的值”。")
-              .arg(notTaken.size()),
-          notTaken, tr("发送的值"), QString());
+          [count] {
+            return tr("VELM没有接受以下%1项设置，它保留了自己的值。"
+                      "VELM中的设置就是表中“VELM中的值”。")
+                .arg(count);
+          },
+          notTaken, [] { return tr("发送的值"); }, [] { return QString(); });
       report.setObjectName(QStringLiteral("notTakenDialog"));
       messages.Exec(report);
       return;
@@ -96,11 +100,14 @@ void TransferRunner::Tell(TransferVerdict verdict, const std::vector<SettingChan
     case TransferVerdict::kNoAnswer:
       messages.Message(form_,
                        tr("VELM没有回报它的设置：无法确认设置已写入。请检查连接，"
-                          "然后重新连接查看VELM中的设置。"));
+                          "然后重新连接查看VELM中的设置。"),
+                       MessageService::Icon::kError);
       return;
     case TransferVerdict::kLost:
-      messages.Message(form_, tr("与VELM的连接在确认之前断开了：无法确认设置已写入。"
-                                 "请重新连接查看VELM中的设置。"));
+      messages.Message(form_,
+                       tr("与VELM的连接在确认之前断开了：无法确认设置已写入。"
+                          "请重新连接查看VELM中的设置。"),
+                       MessageService::Icon::kError);
       return;
     case TransferVerdict::kNotSent:
       messages.Message(form_, words.notConnected);

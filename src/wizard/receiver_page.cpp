@@ -47,6 +47,18 @@ void ReceiverPage::UpdateControls() {
   FillHelp();
 }
 
+void ReceiverPage::OnLanguageChange() {
+  const auto rows = ReceiverRows();
+  for (int row = 0; row < list_->count() && row < static_cast<int>(rows.size()); ++row) {
+    list_->setItemText(row, TemplateText(rows[static_cast<std::size_t>(row)]));
+  }
+  // The table's columns are as wide as its words: made anew in the new ones.
+  delete sbusTable_;
+  MakeSbusTable();
+  UpdateControls();
+  FillHelp();
+}
+
 void ReceiverPage::FillHelp() {
   const auto& lines = ReceiverHelp(model_.Row());
   for (std::size_t i = 0; i < help_.size(); ++i) help_[i]->setText(TemplateText(lines[i]));

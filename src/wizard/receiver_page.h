@@ -29,6 +29,7 @@ class ReceiverPage : public WizardPage {
  protected:
   void OnInitDialog() override;
   void UpdateControls() override;
+  void OnLanguageChange() override;
   bool DrawsPicture(unsigned id) const override;
 
  private:

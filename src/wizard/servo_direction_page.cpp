@@ -27,6 +27,7 @@ ServoDirectionPage::ServoDirectionPage(AppContext& context, QWidget* parent)
 
 void ServoDirectionPage::OnInitDialog() {
   caption_ = form_.Bind<QLabel>(kIdSwashCaption);
+  ShowSwashCaption();
   DirectionPage::OnInitDialog();
 }
 
@@ -38,14 +39,23 @@ bool ServoDirectionPage::DrawsPicture(unsigned id) const {
   return id == 203 || id == SwashPicture();
 }
 
+void ServoDirectionPage::ShowSwashCaption() {
+  if (!caption_) return;
+  const QString text =
+      TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
+  if (caption_->text() != text) caption_->setText(text);
+}
+
 void ServoDirectionPage::paintEvent(QPaintEvent* event) {
   // The picture and caption follow the swash type whenever the page is
   // painted.
-  if (caption_) {
-    const QString text = TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
-    if (caption_->text() != text) caption_->setText(text);
-  }
+  ShowSwashCaption();
   DirectionPage::paintEvent(event);
+}
+
+void ServoDirectionPage::OnLanguageChange() {
+  ShowSwashCaption();  // hidden pages are not painted
+  DirectionPage::OnLanguageChange();
 }
 
 }  // namespace velm

@@ -20,8 +20,12 @@ class ServoDirectionPage : public DirectionPage {
   void OnInitDialog() override;
   bool DrawsPicture(unsigned id) const override;
   void paintEvent(QPaintEvent* event) override;
+  void OnLanguageChange() override;
 
  private:
+  // The caption names the swash type the unit holds.
+  void ShowSwashCaption();
+
   QLabel* caption_ = nullptr;  // names the swash type
 };
 

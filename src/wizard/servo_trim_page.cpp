@@ -13,6 +13,7 @@ namespace velm {
 namespace {
 
 constexpr int kBars[3] = {kIdTrimBarCh1, kIdTrimBarCh2, kIdTrimBarCh3};
+constexpr int kValues[3] = {kIdTrimValueCh1, kIdTrimValueCh2, kIdTrimValueCh3};
 
 struct ArrowButton {
   int id;
@@ -79,8 +80,10 @@ void ServoTrimPage::OnInitDialog() {
   for (std::size_t i = 0; i < bars_.size(); ++i) {
     bars_[i] = form_.Bind<ChannelBar>(kBars[i]);
     bars_[i]->SetRange(-125, 125);
+    values_[i] = form_.Bind<QLabel>(kValues[i]);
   }
   caption_ = form_.Bind<QLabel>(kIdSwashCaption);
+  ShowSwashCaption();
   ShowTrims();
   for (const ArrowButton& a : kArrows) {
     auto* b = form_.Bind<ColorButton>(a.id);
@@ -108,18 +111,37 @@ void ServoTrimPage::OnInitDialog() {
 }
 
 void ServoTrimPage::ShowTrims() {
-  for (int c = 1; c <= ServoTrimModel::kServos; ++c) Bar(c)->SetPos(model_.Trim(c));
+  for (int c = 1; c <= ServoTrimModel::kServos; ++c) {
+    const int trim = model_.Trim(c);
+    Bar(c)->SetPos(trim);
+    // A screen reader hears the channel and its trim.
+    QLabel* value = Value(c);
+    const QString text = QString::number(trim);
+    if (value->text() != text) value->setText(text);
+    const QString name =
+        form_.TemplateName(kValues[static_cast<std::size_t>(c - 1)]) + QLatin1Char(' ') + text;
+    if (value->accessibleName() != name) value->setAccessibleName(name);
+  }
+}
+
+void ServoTrimPage::OnLanguageChange() {
+  ShowSwashCaption();  // hidden pages are not painted
+  ShowTrims();
 }
 
 void ServoTrimPage::UpdateControls() {
   ShowTrims();
 }
 
+void ServoTrimPage::ShowSwashCaption() {
+  if (!caption_) return;
+  const QString text =
+      TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
+  if (caption_->text() != text) caption_->setText(text);
+}
+
 void ServoTrimPage::paintEvent(QPaintEvent* event) {
-  if (caption_) {
-    const QString text = TemplateText(SwashLayoutOf(context_.unit().Settings().Value(SwashPlateType)).caption);
-    if (caption_->text() != text) caption_->setText(text);
-  }
+  ShowSwashCaption();
   WizardPage::paintEvent(event);
 }
 

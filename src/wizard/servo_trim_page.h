@@ -25,6 +25,8 @@ class ServoTrimPage : public WizardPage {
 
   int Trim(int channel) const { return model_.Trim(channel); }
   ChannelBar* Bar(int channel) const { return bars_[static_cast<std::size_t>(channel - 1)]; }
+  // The trim's value as a number beside its bar.
+  QLabel* Value(int channel) const { return values_[static_cast<std::size_t>(channel - 1)]; }
   unsigned SwashPicture() const;
 
   // What a swash button does: the axis it moves and by how much; none for
@@ -36,14 +38,18 @@ class ServoTrimPage : public WizardPage {
   void OnBind(DialogForm& form) override;
   void OnInitDialog() override;
   void UpdateControls() override;
+  void OnLanguageChange() override;
   bool DrawsPicture(unsigned id) const override { return id == SwashPicture(); }
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void ShowTrims();
+  // The caption names the swash type the unit holds.
+  void ShowSwashCaption();
 
   ServoTrimModel model_;
   std::array<ChannelBar*, ServoTrimModel::kServos> bars_{};
+  std::array<QLabel*, ServoTrimModel::kServos> values_{};
   QLabel* caption_ = nullptr;  // names the swash type
   ThemeHelper theme_;
 };

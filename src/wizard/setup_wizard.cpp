@@ -1,5 +1,6 @@
 #include "wizard/setup_wizard.h"
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <initializer_list>
 
 #include "controls/framework/app_context.h"
+#include "controls/framework/guide_window.h"
 #include "controls/framework/screen_fit.h"
 #include "wizard/collective_page.h"
 #include "wizard/correction_page.h"
@@ -65,6 +67,14 @@ SetupWizard::SetupWizard(AppContext& context, QWidget* parent)
     last = b;
   }
   FitDialogToScreen(this, AvailableArea(this));
+  // F1 opens the guide at the page in front.
+  InstallGuideKey(this, [this] {
+    int shown = 0;
+    for (int k = 1; k <= pageCount_; ++k) {
+      if (!Page(k)->isHidden()) shown = k;
+    }
+    return QString::fromLatin1(GuideWizardPage(shown));
+  });
 }
 
 SetupWizard::~SetupWizard() = default;
@@ -108,10 +118,9 @@ void SetupWizard::OnInitDialog() {
 
   // Between the buttons at the bottom: the wizard works without the unit,
   // but the pilot sees that nothing reaches it.
-  linkLine_ = new QLabel(
-      QCoreApplication::translate("SetupWizard", "VELM尚未连接！更改不会发送到陀螺仪。"), this);
+  linkLine_ = new QLabel(this);
   linkLine_->setObjectName("linkLine");
-  linkLine_->setAccessibleName(linkLine_->text());
+  NameLinkLine();
   linkLine_->setAlignment(Qt::AlignCenter);
   linkLine_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
   linkLine_->setGeometry(DluToPixelsX(kLinkLineAt.x(), kTemplateFont),
@@ -121,6 +130,23 @@ void SetupWizard::OnInitDialog() {
   ShowLinkAlive(context_.unit().LinkAlive());
   subscription_ = context_.unit().Subscribe(*this);
   ShowPage(1);
+}
+
+void SetupWizard::NameLinkLine() {
+  linkLine_->setText(
+      QCoreApplication::translate("SetupWizard", "VELM尚未连接！更改不会发送到陀螺仪。"));
+  linkLine_->setAccessibleName(linkLine_->text());
+}
+
+void SetupWizard::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && linkLine_) {
+    form_.Retranslate();
+    for (std::size_t i = 0; i < kWizardPageCount; ++i) {
+      tabs_->SetItemText(static_cast<int>(i), TemplateText(WizardPages()[i].tab));
+    }
+    NameLinkLine();
+  }
+  QDialog::changeEvent(event);
 }
 
 void SetupWizard::OnLinkState(LinkState state) {
@@ -197,8 +223,8 @@ void SetupWizard::EndCheckAndQuiet() {
 }
 
 void SetupWizard::OnFinish() {
-  context_.messages().Message(
-      this, QCoreApplication::translate("SetupWizard", "调机向导完成！"));
+  context_.messages().Message(this, QCoreApplication::translate("SetupWizard", "调机向导完成！"),
+                              MessageService::Icon::kInformation);
   EndCheckAndQuiet();
   done(QDialog::Accepted);
 }

@@ -59,7 +59,12 @@ class SetupWizard : public QDialog, public LinkSubscriber {
   // told to be quiet, and the wizard closes.
   void reject() override;
 
+ protected:
+  // Another language: the wizard's own texts in it (the pages say theirs).
+  void changeEvent(QEvent* event) override;
+
  private:
+  void NameLinkLine();
   void OnInitDialog();
   void OnPrevious();
   void OnNext();

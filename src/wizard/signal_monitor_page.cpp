@@ -92,9 +92,9 @@ void SignalMonitorPage::OnInitDialog() {
   SetConditionLabels();
 
   // Between the vertical and the horizontal bars, where the pilot looks.
-  notConnected_ = new QLabel(QCoreApplication::translate("SignalMonitorPage", "未连接"), this);
+  notConnected_ = new QLabel(this);
   notConnected_->setObjectName("notConnected");
-  notConnected_->setAccessibleName(notConnected_->text());
+  NameNotConnected();
   notConnected_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QFont font = TemplateQFont(kNotConnectedAt.font);
   font.setBold(true);
@@ -113,6 +113,21 @@ void SignalMonitorPage::OnInitDialog() {
     if (shown_) shown_(latest_);
   });
   for (ChannelBarBase* bar : bars_) bar->installEventFilter(this);
+}
+
+void SignalMonitorPage::NameNotConnected() {
+  notConnected_->setText(QCoreApplication::translate("SignalMonitorPage", "未连接"));
+  notConnected_->setAccessibleName(notConnected_->text());
+}
+
+void SignalMonitorPage::OnLanguageChange() {
+  for (int c = 0; c < kChannels; ++c) {
+    const QString name = form_.TemplateName(kChannelSpecs[c].textId);
+    if (!name.isEmpty()) valueNames_[c] = name;
+    NameValue(static_cast<Channel>(c));
+  }
+  NameNotConnected();
+  UpdateControls();
 }
 
 void SignalMonitorPage::SetConditionLabels() {

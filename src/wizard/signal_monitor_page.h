@@ -60,6 +60,7 @@ class SignalMonitorPage : public WizardPage {
   void OnBind(DialogForm& form) override;
   void OnInitDialog() override;
   void UpdateControls() override;
+  void OnLanguageChange() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -67,6 +68,7 @@ class SignalMonitorPage : public WizardPage {
   void OnFailsafe();
   void ShowReading(const Reading& reading);
   void NameValue(Channel channel);
+  void NameNotConnected();
 
   int conditionLabels_ = 0;
   std::array<ChannelBarBase*, kChannels> bars_{};

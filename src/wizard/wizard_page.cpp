@@ -1,5 +1,6 @@
 #include "wizard/wizard_page.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "controls/framework/app_context.h"
@@ -48,6 +49,18 @@ void WizardPage::OnSettings(const SettingsChange&) {
 }
 
 void WizardPage::ShowLinkAlive(bool) {}
+
+void WizardPage::OnLanguageChange() { UpdateControls(); }
+
+void WizardPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && refresh_) {
+    form_.Retranslate();
+    for (Picture& p : pictures_) p.image = LoadPngResource(p.id);
+    OnLanguageChange();
+    update();
+  }
+  QWidget::changeEvent(event);
+}
 
 void WizardPage::AddPicture(unsigned id, QPoint at) { pictures_.push_back({id, at, QImage()}); }
 

@@ -52,12 +52,18 @@ class WizardPage : public QWidget, public LinkSubscriber {
   // is using keeps what he made of it.
   virtual void UpdateControls();
 
-  // A picture drawn at `at` in the page's own size; loaded at creation.
+  // After the template's texts have been given again in a new language:
+  // the page's own texts in it (by default, what UpdateControls shows).
+  virtual void OnLanguageChange();
+
+  // A picture drawn at `at` in the page's own size; loaded at creation, and
+  // again in a new language (pictures with words have one per language).
   void AddPicture(unsigned id, QPoint at);
   // Which pictures to draw now (all by default).
   virtual bool DrawsPicture(unsigned id) const;
 
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   AppContext& context_;
   DialogForm form_;

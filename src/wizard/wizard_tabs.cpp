@@ -1,5 +1,9 @@
 #include "wizard/wizard_tabs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QToolButton>
+
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -54,6 +58,25 @@ int WizardTabs::GetCurSel() const { return bar_->currentIndex(); }
 int WizardTabs::GetItemCount() const { return bar_->count(); }
 
 QString WizardTabs::ItemText(int index) const { return bar_->tabText(index); }
+
+void WizardTabs::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    for (QToolButton* b : bar_->findChildren<QToolButton*>()) {
+      if (b->objectName() == QLatin1String("ScrollLeftButton")) {
+        b->setAccessibleName(QCoreApplication::translate("QTabBar", "Scroll Left"));
+      } else if (b->objectName() == QLatin1String("ScrollRightButton")) {
+        b->setAccessibleName(QCoreApplication::translate("QTabBar", "Scroll Right"));
+      }
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+void WizardTabs::SetItemText(int index, const QString& text) {
+  bar_->setTabText(index, text);
+  bar_->resize(bar_->sizeHint().width(), bar_->sizeHint().height());
+  update();
+}
 
 QRect WizardTabs::ItemRect(int index) const {
   return bar_->tabRect(index).translated(bar_->pos());

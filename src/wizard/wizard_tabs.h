@@ -16,6 +16,8 @@ class WizardTabs : public QWidget {
   explicit WizardTabs(QWidget* parent = nullptr);
 
   void InsertItem(int index, const QString& text);
+  // A tab's text in another language; the row keeps its height.
+  void SetItemText(int index, const QString& text);
   // Selects tab `index`; an index below 0 is not sent.
   void SetCurSel(int index);
   int GetCurSel() const;
@@ -29,6 +31,9 @@ class WizardTabs : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Another language: the row's scroll buttons are named in it, as the
+  // tab bar names them when it is made.
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

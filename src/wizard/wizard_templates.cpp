@@ -162,6 +162,12 @@ const ControlSpec kStep9[] = {
     {1085, K::kLabel, "Static", 79, 127, 10, 60, 0, "CH1"},
     {1084, K::kLabel, "Static", 123, 127, 10, 60, 0, "CH2"},
     {1086, K::kLabel, "Static", 168, 127, 10, 60, 0, "CH3"},
+    {kIdTrimValueCh1, K::kLabel, "0", 56, 165, 20, 8, kStyleRight,
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机微调 CH1")},
+    {kIdTrimValueCh2, K::kLabel, "0", 101, 165, 20, 8, kStyleRight,
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机微调 CH2")},
+    {kIdTrimValueCh3, K::kLabel, "0", 146, 165, 20, 8, kStyleRight,
+     QT_TRANSLATE_NOOP("DialogTemplate", "舵机微调 CH3")},
     {1089, K::kPushButton, "", 77, 115, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH1 上")},
     {1092, K::kPushButton, "", 77, 189, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH1 下")},
     {1087, K::kPushButton, "", 120, 115, 15, 10, 0, QT_TRANSLATE_NOOP("DialogTemplate", "CH2 上")},
@@ -290,6 +296,7 @@ const ControlSpec kStep14[] = {
     {-1, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "◆若方向未变，则保持该优化方向设置。"), 5, 70, 185, 8},
     {-1, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "◆若方向变反，则点击下方按钮，将优化方向反号。"), 5, 88, 200, 8},
     {-1, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "◆优化方向检查完成后，请点击“退出检查”按钮。"), 5, 108, 190, 8},
+    {kIdPirouetteCountdown, K::kLabel, "", 52, 188, 200, 16},
 };
 
 #define VELM_TEMPLATE(id, w, h, controls) \

@@ -32,6 +32,7 @@ enum PageControlId {
   kIdTailDirection = 1116,
   kIdPirouetteCheck = 1135,
   kIdPirouetteDirection = 1123,
+  kIdPirouetteCountdown = 1301,  // the seconds left of the check
 };
 
 // Each page's own controls, by page. The same number can name different
@@ -89,6 +90,10 @@ enum ServoTrimId {
   kIdTrimBarCh1 = 1085,
   kIdTrimBarCh2 = 1084,
   kIdTrimBarCh3 = 1086,
+  // Each trim's value as a number, beside its bar.
+  kIdTrimValueCh1 = 1302,
+  kIdTrimValueCh2 = 1303,
+  kIdTrimValueCh3 = 1304,
   kIdTrimUpCh1 = 1089,
   kIdTrimDownCh1 = 1092,
   kIdTrimUpCh2 = 1087,

@@ -211,7 +211,7 @@ TEST_F(CliE2E, EachCommandSaysWhatItDidAndExitsAsTheManualSays) {
     const char* err;  // in standard error
   } cases[] = {
       {{"info", "-p", port}, 0, "firmware=V4.00\n", ""},
-      {{"info", "--port", port}, 0, "\nRollGainP=66\n", ""},
+      {{"info", "--port", port}, 0, "\nRollGainP=66 ", ""},
       {{"info", "-p", port, "--json"}, 0, "\"firmware\":\"V4.00\",\"settings\":{", ""},
       {{"diff", "-p", port, missing}, 7, "", "找不到配置文件“"},
       {{"info", "-p", home + "/ttyNONE"}, 3, "", "设备不存在"},
@@ -340,9 +340,9 @@ TEST_F(CliE2E, BackupDiffAndRestoreReadBackWhatTheUnitHolds) {
   const std::string file = FileWith("RollGainP", 77);
   const CliRun diff = Cli({"diff", "-p", port, file}, Opts(Env()));
   EXPECT_EQ(diff.status, 0);
-  EXPECT_EQ(diff.out, "RollGainP: 66 -> 77\n");
+  EXPECT_EQ(Lines(diff.out).back(), "RollGainP: 66 -> 77         # 滚转感度P");
   EXPECT_EQ(Cli({"diff", "-p", port, file, "--json"}, Opts(Env())).out,
-            "{\"key\":\"RollGainP\",\"unit\":66,\"file\":77}\n");
+            "{\"key\":\"RollGainP\",\"label\":\"滚转感度P\",\"unit\":66,\"file\":77}\n");
 
   // Not confirmed: nothing sent. Without a terminal, only --yes sends.
   const CliRun no = Cli({"restore", "-p", port, file}, Opts(Env()));

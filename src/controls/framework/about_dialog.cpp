@@ -1,6 +1,7 @@
 #include "controls/framework/about_dialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,11 +34,23 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   form_.Build(this, kAboutTemplate);
   if (auto* ok = form_.ItemAs<QPushButton>(1))
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ShowVersion();
+}
+
+void AboutDialog::ShowVersion() {
   if (auto* version = form_.ItemAs<QLabel>(kIdAboutVersion)) {
     version->setText(QCoreApplication::translate("AboutDialog", "版本 %1，%2 构建")
                          .arg(QLatin1String(kVelmVersion), QLatin1String(kVelmBuildDate)));
     version->setAccessibleName(version->text());
   }
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    form_.Retranslate();
+    ShowVersion();
+  }
+  QDialog::changeEvent(event);
 }
 
 }  // namespace velm

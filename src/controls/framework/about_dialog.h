@@ -15,7 +15,12 @@ class AboutDialog : public QDialog {
   explicit AboutDialog(QWidget* parent = nullptr);
   const DialogForm& Form() const { return form_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShowVersion();
+
   DialogForm form_;
 };
 

@@ -118,12 +118,23 @@ void AppSettings::SetWindowPos(const QPoint& pos) {
 }
 
 QString AppSettings::Language() const {
-  const QString code = Value(QStringLiteral("window/language")).toString();
-  return code == QLatin1String("en") || code == QLatin1String("zh") ? code : QString();
+  auto valid = [](const QString& code) {
+    return code == QLatin1String("en") || code == QLatin1String("zh");
+  };
+  const QString chosen = Value(QStringLiteral("window/chosenLanguage")).toString();
+  if (valid(chosen)) return chosen;
+  // Earlier versions kept the language of every run, chosen or not, under
+  // another key; Chinese was simply their default, but English there was
+  // asked for (by the option or the environment).
+  if (Value(QStringLiteral("window/language")).toString() == QLatin1String("en")) {
+    return QStringLiteral("en");
+  }
+  return {};
 }
 
 void AppSettings::SetLanguage(const QString& code) {
-  SetValue(QStringLiteral("window/language"), code);
+  SetValue(QStringLiteral("window/chosenLanguage"), code);
+  if (store_) store_->remove(QStringLiteral("window/language"));
 }
 
 QString AppSettings::PendingRestore() const {

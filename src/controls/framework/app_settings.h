@@ -1,7 +1,7 @@
 // What the tool keeps between runs: the port last chosen, the folders last
 // used for settings files and for firmware, the window's place on screen,
-// the language of the window, and the backup made before a firmware upgrade
-// whose restore is still to be offered. Nothing else is kept.
+// the language the pilot chose for the window, and the backup made before a
+// firmware upgrade whose restore is still to be offered. Nothing else is kept.
 //
 // Without a store (tests, and before start-up gives one) the values live for
 // the run only, so nothing a test does reaches the user's configuration.
@@ -53,7 +53,8 @@ class AppSettings {
   std::optional<QPoint> WindowPos() const;
   void SetWindowPos(const QPoint& pos);
 
-  // "zh", "en" or empty when never chosen.
+  // The language the pilot chose (the menu, the option): "zh", "en", or
+  // empty when he never chose one and the window follows the desktop.
   QString Language() const;
   void SetLanguage(const QString& code);
 

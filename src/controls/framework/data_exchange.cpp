@@ -35,19 +35,22 @@ bool BeingTyped(const QLineEdit* edit) {
 }
 
 ExchangeResult ReadIntInRange(QLineEdit* edit, int& value, int minimum, int maximum,
-                              MessageService& messages) {
+                              MessageService& messages, const QString& field) {
   if (!edit) return ExchangeResult::kOk;
+  auto say = [](const char* text) { return QCoreApplication::translate("DataExchange", text); };
   int typed = 0;
   ExchangeResult result = ExchangeResult::kOk;
   if (!ParseInt(edit->text(), typed)) {
-    messages.Message(edit->window(), QCoreApplication::translate("DataExchange", kMsgNotInteger));
+    messages.Message(edit->window(), field.isEmpty() ? say(kMsgNotInteger)
+                                                     : say(kMsgNamedNotInteger).arg(field));
     result = ExchangeResult::kNotInteger;
   } else {
     value = typed;
     if (typed < minimum || typed > maximum) {
-      messages.Message(
-          edit->window(),
-          QCoreApplication::translate("DataExchange", kMsgRange).arg(minimum).arg(maximum));
+      messages.Message(edit->window(),
+                       field.isEmpty()
+                           ? say(kMsgRange).arg(minimum).arg(maximum)
+                           : say(kMsgNamedRange).arg(field).arg(minimum).arg(maximum));
       result = ExchangeResult::kOutOfRange;
     }
   }

@@ -1,5 +1,6 @@
 #include "controls/framework/dialog_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
+#include <algorithm>
 #include <cstdio>
 
 #include "controls/drop_down_combo.h"
@@ -121,6 +123,46 @@ void FitTranslatedStatic(QLabel* label, const std::vector<QWidget*>& controls, c
                                                  label->contentsRect().width()));
 }
 
+// The text a control shows, and how it is set, for the kinds of control a
+// template gives a text.
+QString ShownText(const QWidget* w) {
+  if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(w)) return group->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+void SetShownText(QWidget* w, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(text);
+  } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+    group->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(text);
+  }
+}
+
+bool HasTemplateText(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kGroupBox:
+    case ControlKind::kLabel:
+    case ControlKind::kPushButton:
+    case ControlKind::kDefPushButton:
+    case ControlKind::kPngButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadioButton:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Qt::Alignment TemplateAlignment(const ControlSpec& spec) {
+  if (spec.style & kStyleCentre) return Qt::AlignHCenter;
+  if (spec.style & kStyleRight) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
+
 }  // namespace
 
 QRect DialogForm::PixelRect(const ControlSpec& spec) const {
@@ -131,9 +173,7 @@ QRect DialogForm::PixelRect(const ControlSpec& spec) const {
 
 QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
   const QString text = TemplateText(spec.text);
-  Qt::Alignment align = Qt::AlignLeft;
-  if (spec.style & kStyleCentre) align = Qt::AlignHCenter;
-  if (spec.style & kStyleRight) align = Qt::AlignRight;
+  const Qt::Alignment align = TemplateAlignment(spec);
 
   switch (spec.kind) {
     case ControlKind::kGroupBox:
@@ -198,11 +238,13 @@ QWidget* DialogForm::Create(const ControlSpec& spec, QWidget* host) {
 
 void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
   template_ = &dialog;
+  host_ = host;
   host->setFont(TemplateQFont(dialog.font));
   const QSize size(DluToPixelsX(dialog.width, dialog.font),
                    DluToPixelsY(dialog.height, dialog.font));
   if (dialog.caption && *dialog.caption) {
-    host->setWindowTitle(TemplateText(dialog.caption));
+    caption_ = TemplateText(dialog.caption);
+    host->setWindowTitle(caption_);
     host->setFixedSize(size);
   } else {
     // A child form may be given more room than its template; it fills it.
@@ -215,7 +257,12 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     const ControlSpec& spec = dialog.controls[i];
     auto bound = factories_.find(spec.id);
     QWidget* w = bound != factories_.end() && spec.id != -1 ? bound->second(host) : nullptr;
-    if (!w) w = Create(spec, host);
+    Given given;
+    if (!w) {
+      w = Create(spec, host);
+      given.ownText = HasTemplateText(spec.kind);
+    }
+    given_.push_back(given);
     QRect r = PixelRect(spec);
     if (spec.kind == ControlKind::kComboDropDown) {
       // The template's height includes the dropped list.
@@ -241,8 +288,70 @@ void DialogForm::Build(QWidget* host, const DialogTemplate& dialog) {
     if (spec.id != -1) byId_[spec.id] = w;
   }
   for (QLabel* label : translated) FitTranslatedStatic(label, all_, QRect(QPoint(), size));
+  for (std::size_t i = 0; i < all_.size(); ++i) NoteGiven(i);
   // Frames stay beneath the controls they surround.
   for (QWidget* f : frames) f->lower();
+}
+
+void DialogForm::NoteGiven(std::size_t i) {
+  Given& given = given_[i];
+  const QWidget* w = all_[i];
+  if (given.ownText) given.text = ShownText(w);
+  given.name = w->accessibleName();
+  given.tip = w->toolTip();
+}
+
+void DialogForm::Retranslate() {
+  if (!template_ || !host_) return;
+  const DialogTemplate& dialog = *template_;
+  if (dialog.caption && *dialog.caption && host_->windowTitle() == caption_) {
+    caption_ = TemplateText(dialog.caption);
+    host_->setWindowTitle(caption_);
+  }
+  const QSize size(DluToPixelsX(dialog.width, dialog.font),
+                   DluToPixelsY(dialog.height, dialog.font));
+  std::vector<QLabel*> translated;
+  std::vector<std::size_t> texts;
+  for (std::size_t i = 0; i < all_.size() && i < dialog.count; ++i) {
+    const ControlSpec& spec = dialog.controls[i];
+    QWidget* w = all_[i];
+    Given& given = given_[i];
+    if (spec.accessibleName && *spec.accessibleName && w->accessibleName() == given.name) {
+      given.name = TemplateText(spec.accessibleName);
+      w->setAccessibleName(given.name);
+    }
+    if (!given.ownText || ShownText(w) != given.text) continue;
+    const QString text = TemplateText(spec.text);
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label && spec.kind == ControlKind::kLabel) {
+      // Back to the template's place before it is fitted again.
+      if (!given.tip.isEmpty() && w->toolTip() == given.tip) label->setToolTip(QString());
+      label->setGeometry(PixelRect(spec));
+      label->setAlignment(TemplateAlignment(spec) | Qt::AlignTop);
+      if (!label->wordWrap() && text != QString::fromUtf8(spec.text ? spec.text : "")) {
+        translated.push_back(label);
+      }
+    }
+    SetShownText(w, text);
+    texts.push_back(i);
+  }
+  for (QLabel* label : translated) FitTranslatedStatic(label, all_, QRect(QPoint(), size));
+  // Only what the form set now is the form's to set again next time.
+  for (std::size_t i : texts) {
+    given_[i].text = ShownText(all_[i]);
+    given_[i].tip = all_[i]->toolTip();
+  }
+}
+
+QString DialogForm::TemplateName(int id) const {
+  if (!template_) return {};
+  for (std::size_t i = 0; i < template_->count; ++i) {
+    const ControlSpec& spec = template_->controls[i];
+    if (spec.id == id && spec.accessibleName && *spec.accessibleName) {
+      return TemplateText(spec.accessibleName);
+    }
+  }
+  return {};
 }
 
 QWidget* DialogForm::Item(int id) const {

@@ -44,6 +44,17 @@ class DialogForm {
   // readers gets that name; any other is read by its text.
   void Build(QWidget* host, const DialogTemplate& dialog);
 
+  // Gives every control the text and name its template gives it again, in
+  // the language installed now: the caption, statics (fitted again), group
+  // titles, button captions and names for screen readers. A text or name the
+  // window has set in place of the template's since is left alone: the
+  // window says it again in its own words (its handler of the language
+  // change runs after this).
+  void Retranslate();
+  // The name for screen readers that the template gives control `id`, in
+  // the language installed now; empty when it gives none.
+  QString TemplateName(int id) const;
+
   QWidget* Item(int id) const;
   template <class T>
   T* ItemAs(int id) const {
@@ -71,8 +82,22 @@ class DialogForm {
  private:
   QWidget* Create(const ControlSpec& spec, QWidget* host);
   void NoteBindError(int id);
+  // What the form gave control `i` (in template order) and its caption.
+  void NoteGiven(std::size_t i);
 
+  // A control's text as the form gives it, and what it gave each control
+  // last: the text (none for a control of the window's own class), the
+  // name and the tip of a static shortened to fit.
+  struct Given {
+    bool ownText = false;
+    QString text;
+    QString name;
+    QString tip;
+  };
   const DialogTemplate* template_ = nullptr;
+  QWidget* host_ = nullptr;
+  QString caption_;
+  std::vector<Given> given_;
   std::map<int, Factory> factories_;
   std::map<int, QPointer<QWidget>> byId_;
   std::vector<QWidget*> all_;

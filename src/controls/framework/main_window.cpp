@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,8 +17,10 @@
 
 #include "controls/framework/about_dialog.h"
 #include "controls/framework/app_context.h"
+#include "controls/framework/guide_window.h"
 #include "controls/framework/main_view.h"
 #include "controls/framework/screen_fit.h"
+#include "controls/framework/translations.h"
 #include "controls/png_resource.h"
 
 namespace velm {
@@ -46,28 +49,75 @@ MainWindow::MainWindow(AppContext& context) : context_(context) {
   CreateStatusBar();
   setWindowIcon(QIcon(QPixmap::fromImage(LoadPngResource(157, "ICON"))));
   SetStatusText(Tr(kTextNotConnected));
+  statusSource_ = kTextNotConnected;
 }
 
 void MainWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("MainWindow", "文件(&F)")));
+  // Each entry keeps its Chinese text, so that it can be named again in
+  // another language.
   auto add = [this](QMenu* menu, const char* text, int id, const QKeySequence& keys = {}) {
     QAction* a = menu->addAction(Tr(text));
     a->setData(id);
+    a->setProperty("source", QByteArray(text));
     a->setObjectName(QStringLiteral("cmd%1").arg(id));
     if (!keys.isEmpty()) a->setShortcut(keys);
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return a;
   };
-  add(file, QT_TRANSLATE_NOOP("MainWindow", "打开配置文件"), kCmdOpenSettings,
+  fileMenu_ = menuBar()->addMenu(QString());
+  fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "打开配置文件"), kCmdOpenSettings,
       QKeySequence(Qt::CTRL | Qt::Key_O));
-  add(file, QT_TRANSLATE_NOOP("MainWindow", "保存配置文件"), kCmdSaveSettings,
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "保存配置文件"), kCmdSaveSettings,
       QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, QT_TRANSLATE_NOOP("MainWindow", "上传配置文件"), kCmdUploadSettings);
-  add(file, QT_TRANSLATE_NOOP("MainWindow", "恢复备份…"), kCmdRestoreBackup);
-  file->addSeparator();
-  add(file, QT_TRANSLATE_NOOP("MainWindow", "退出(&X)"), kCmdExit);
-  QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("MainWindow", "帮助(&H)")));
-  add(help, QT_TRANSLATE_NOOP("MainWindow", "关于VELM4.0"), kCmdAbout);
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "上传配置文件"), kCmdUploadSettings);
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "恢复备份…"), kCmdRestoreBackup);
+  fileMenu_->addSeparator();
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "退出(&X)"), kCmdExit);
+  // Named in both languages, so that a pilot who reads only one of them
+  // finds it whichever the window speaks; each language by its own name.
+  QMenu* language = menuBar()->addMenu(QStringLiteral("语言 / Language"));
+  language->setObjectName(QStringLiteral("languageMenu"));
+  auto* languages = new QActionGroup(this);
+  chinese_ = language->addAction(QStringLiteral("中文"));
+  english_ = language->addAction(QStringLiteral("English"));
+  for (auto [action, id] : {std::pair{chinese_, kCmdChinese}, std::pair{english_, kCmdEnglish}}) {
+    action->setCheckable(true);
+    action->setData(id);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, id = id] { OnCommand(id); });
+  }
+  helpMenu_ = menuBar()->addMenu(QString());
+  helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+  add(helpMenu_, QT_TRANSLATE_NOOP("MainWindow", "使用说明"), kCmdGuide, QKeySequence(Qt::Key_F1));
+  add(helpMenu_, QT_TRANSLATE_NOOP("MainWindow", "关于VELM4.0"), kCmdAbout);
+  NameMenus();
+}
+
+void MainWindow::NameMenus() {
+  fileMenu_->setTitle(Tr(QT_TRANSLATE_NOOP("MainWindow", "文件(&F)")));
+  helpMenu_->setTitle(Tr(QT_TRANSLATE_NOOP("MainWindow", "帮助(&H)")));
+  for (QMenu* menu : {fileMenu_, helpMenu_}) {
+    for (QAction* a : menu->actions()) {
+      const QByteArray source = a->property("source").toByteArray();
+      if (!source.isEmpty()) a->setText(Tr(source.constData()));
+    }
+  }
+  const bool english = InstalledLanguage() == UiLanguage::kEnglish;
+  english_->setChecked(english);
+  chinese_->setChecked(!english);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && fileMenu_) {
+    NameMenus();
+    if (const char* source = statusSource_) {
+      SetStatusText(Tr(source));
+      statusSource_ = source;
+    }
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::EnableCommand(int id, bool enabled) {
@@ -95,6 +145,22 @@ void MainWindow::CreateStatusBar() {
   progressPane_->setMinimumWidth(
       progressPane_->fontMetrics().horizontalAdvance(QStringLiteral("进度")) + 12);
   bar->addPermanentWidget(progressPane_);
+  progressPane_->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == progressPane_ &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    PlaceProgressBar();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::PlaceProgressBar() {
+  if (!progress_) return;
+  QRect r = progressPane_->geometry();
+  r.setLeft(r.left() - 300);
+  progress_->setGeometry(r.adjusted(0, 2, 0, -2));
 }
 
 void MainWindow::OfferUndo(const QString& label, const QString& heard,
@@ -124,13 +190,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::CreateProgressBar() {
   if (progress_) return;
-  QRect r = progressPane_->geometry();
-  r.setLeft(r.left() - 300);
   progress_ = new QProgressBar(statusBar());
   progress_->setObjectName(QStringLiteral("progress123"));
   progress_->setTextVisible(false);
   progress_->setRange(0, 100);
-  progress_->setGeometry(r.adjusted(0, 2, 0, -2));
+  PlaceProgressBar();
   progress_->setValue(progressPosition_);
   progress_->show();
 }
@@ -184,6 +248,7 @@ void MainWindow::FitToScreen(const QRect& available) {
 }
 
 void MainWindow::SetStatusText(const QString& text) {
+  statusSource_ = nullptr;
   statusText_ = text;
   if (!throttle_->isActive()) ShowPending();
 }
@@ -208,6 +273,17 @@ void MainWindow::OnCommand(int id) {
     case kCmdAbout: {
       AboutDialog about(this);
       about.exec();
+      break;
+    }
+    case kCmdGuide:
+      ShowGuide(this, kGuideMainWindow);
+      break;
+    case kCmdChinese:
+    case kCmdEnglish: {
+      const bool english = id == kCmdEnglish;
+      context_.settings().SetLanguage(english ? QStringLiteral("en") : QStringLiteral("zh"));
+      InstallTranslators(*QCoreApplication::instance(),
+                         english ? UiLanguage::kEnglish : UiLanguage::kChinese);
       break;
     }
     case kCmdExit:

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QPushButton;
+class QMenu;
 class QScrollArea;
 
 namespace velm {
@@ -25,6 +27,9 @@ enum MenuCommand {
   kCmdRestoreBackup = 57611,
   kCmdAbout = 57664,
   kCmdExit = 57665,
+  kCmdGuide = 57666,
+  kCmdChinese = 57670,
+  kCmdEnglish = 57671,
 };
 
 // Status line texts, translated in the "MainWindow" context.
@@ -64,6 +69,8 @@ class MainWindow : public QMainWindow {
   QPushButton* UndoButton() const { return undo_; }
 
   // Routes a command: the view first, then the frame and the application.
+  // The language commands install the language at once, and every open
+  // window takes it; the choice is remembered.
   void OnCommand(int id);
   // Offers the menu command `id` or greys it.
   void EnableCommand(int id, bool enabled);
@@ -72,11 +79,20 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateMenus();
+  // The menus' texts in the language installed now, and the language
+  // checked.
+  void NameMenus();
   void CreateStatusBar();
   void CreateProgressBar();
+  // The progress bar lies over the right end of the status bar, beside the
+  // pane: placed again whenever the pane moves (another language may make
+  // the status bar another height).
+  void PlaceProgressBar();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowPending();
 
   AppContext& context_;
@@ -87,9 +103,17 @@ class MainWindow : public QMainWindow {
   QLabel* progressPane_ = nullptr;
   QPointer<QProgressBar> progress_;
   QString statusText_;
+  // The status line's text by its source while it says what the window
+  // said at start, so a change of language says it again; the view says
+  // its own texts again.
+  const char* statusSource_ = nullptr;
   int progressPosition_ = 0;
   QTimer* throttle_ = nullptr;
   QScrollArea* scroll_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* chinese_ = nullptr;
+  QAction* english_ = nullptr;
   QSize viewMinimum_;
   QSize decoration_;
   bool shownOnce_ = false;

@@ -18,9 +18,14 @@ QPointer<QTranslator>& Installed() {
   return translator;
 }
 
+UiLanguage installedLanguage = UiLanguage::kChinese;
+
 }  // namespace
 
+UiLanguage InstalledLanguage() { return installedLanguage; }
+
 void InstallTranslators(QCoreApplication& app, UiLanguage language) {
+  installedLanguage = language;
   // The pictures' words follow the chosen language, whether or not a
   // catalogue below loads (Qt's Chinese one may be missing).
   SetPictureLanguage(language == UiLanguage::kEnglish ? PictureLanguage::kEnglish

@@ -10,8 +10,13 @@ namespace velm {
 enum class UiLanguage { kChinese, kEnglish };
 
 // Installs the translators for `language`, replacing the ones an earlier
-// call installed. Windows built afterwards show the new language. A missing
-// Qt catalogue leaves Qt's texts in English; the windows still work.
+// call installed. Windows built afterwards show the new language, and every
+// open window takes it when the language change reaches it (the event loop
+// delivers it). A missing Qt catalogue leaves Qt's texts in English; the
+// windows still work.
 void InstallTranslators(QCoreApplication& app, UiLanguage language);
+
+// The language the last InstallTranslators installed (Chinese before any).
+UiLanguage InstalledLanguage();
 
 }  // namespace velm

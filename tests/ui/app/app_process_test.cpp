@@ -142,21 +142,21 @@ TEST(CommandLine, QtsOwnOptionsAndAPortPassThrough) {
   EXPECT_EQ(dashed.port, "-odd-port");
 }
 
-TEST(CommandLine, LanguageFromOptionThenEnvironmentThenMemory) {
+TEST(CommandLine, LanguageFromOptionThenChoiceThenLocale) {
+  constexpr LocaleLanguage zh = LocaleLanguage::kChinese;
+  constexpr LocaleLanguage en = LocaleLanguage::kEnglish;
   struct Case {
     const char* option;
-    const char* env;
     const char* remembered;
+    LocaleLanguage locale;
     const char* chosen;
   } cases[] = {
-      {"", "", "", "zh"},          {"en", "", "", "en"},
-      {"zh", "en_GB:en", "en", "zh"}, {"", "en_GB:en", "", "en"},
-      {"", "en", "zh", "en"},      {"", "zh_CN:en", "en", "zh"},
-      {"", "de_DE:de", "en", "en"}, {"", "de_DE:de", "", "zh"},
+      {"", "", zh, "zh"},   {"", "", en, "en"},   {"en", "", zh, "en"}, {"zh", "en", en, "zh"},
+      {"", "zh", en, "zh"}, {"", "en", zh, "en"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseLanguage(c.option, c.env, c.remembered), c.chosen)
-        << c.option << "/" << c.env << "/" << c.remembered;
+    EXPECT_EQ(ChooseLanguage(c.option, c.remembered, c.locale), c.chosen)
+        << c.option << "/" << c.remembered << "/" << static_cast<int>(c.locale);
   }
 }
 
@@ -193,7 +193,7 @@ TEST(LinkLog, ARunWithTheDemoUnitLogsFramesBothWaysAndRemembersItsState) {
   // What the run left for the next one: the language, the port it
   // connected to and where the window stood; nothing else.
   QSettings kept(home.path() + "/config/VELM/velm.conf", QSettings::IniFormat);
-  EXPECT_EQ(kept.value("window/language").toString(), "en");
+  EXPECT_EQ(kept.value("window/chosenLanguage").toString(), "en");
   EXPECT_TRUE(kept.value("link/port").toString().startsWith("/dev/pts/"));
   EXPECT_TRUE(kept.contains("window/pos"));
   EXPECT_EQ(kept.allKeys().size(), 3) << kept.allKeys().join(' ').toStdString();
@@ -273,7 +273,7 @@ TEST(DamagedConfiguration, TheWindowStartsAndNothingIsWrittenOverIt) {
         EXPECT_LT(coordinate, 16384);
       }
     }
-    const QString language = kept.value("window/language").toString();
+    const QString language = kept.value("window/chosenLanguage").toString();
     EXPECT_TRUE(language.isEmpty() || language == "zh" || language == "en") << language.toStdString();
   }
 }

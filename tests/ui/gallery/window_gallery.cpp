@@ -5,15 +5,19 @@
 //   cmp -s before/x.png after/x.png   (or compare the images)
 //
 // No unit is connected and no value moves, so two runs of the same build
-// give the same pixels.
+// give the same pixels. The build makes the pictures of the pilot's guide
+// with it (res/guide), so it needs neither GoogleTest nor a unit.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
 
+#include "controls/drop_down_combo.h"
 #include "controls/framework/about_dialog.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
@@ -23,7 +27,6 @@
 #include "panel/changes_dialog.h"
 #include "panel/main_form.h"
 #include "panel/restore_backup_dialog.h"
-#include "support/main_window_fixture.h"
 #include "support/recording_message_service.h"
 #include "wizard/setup_wizard.h"
 
@@ -31,12 +34,26 @@ namespace {
 
 using namespace velm;
 
+// Runs the event loop for a while, so that what was shown is painted.
+void Pump(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool written = true;
+
+void Write(const QPixmap& picture, const QDir& dir, const QString& name) {
+  if (!picture.save(dir.filePath(name + ".png"), "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(name + ".png")));
+    written = false;
+  }
+}
+
 void Save(QWidget& w, const QDir& dir, const QString& name) {
   w.show();
-  test::Pump(40);
-  if (!w.grab().save(dir.filePath(name + ".png"), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(name + ".png")));
-  }
+  Pump(40);
+  Write(w.grab(), dir, name);
 }
 
 void Gallery(const QDir& dir, const QString& language) {
@@ -97,7 +114,7 @@ void Gallery(const QDir& dir, const QString& language) {
     store.Save(BackupAction::kFirmware, before, 398, noon + 3600);
     SettingsStore held;
     held.Report(factory, /*answersLatest=*/true);
-    RestoreBackupDialog restore(context.skin(), nullptr, store, held);
+    RestoreBackupDialog restore(context.skin(), nullptr, store, held, context.messages());
     Save(restore, dir, language + "_restore_backup");
     folder.removeRecursively();
   }
@@ -108,13 +125,13 @@ void Gallery(const QDir& dir, const QString& language) {
     sent[PitchAgility] = 52;
     std::vector<SettingChange> notTaken = CompareImages(sent, factory);
     for (SettingChange& c : notTaken) std::swap(c.unitValue, c.newValue);
-    ChangesDialog report(
-        context.skin(), nullptr,
-        QCoreApplication::translate(
-            "TransferRunner",
-            "VELM没有接受以下%1项设置，它保留了自己的值。VELM中的设置就是表中“VELM中的值”。")
-            .arg(notTaken.size()),
-        notTaken, QCoreApplication::translate("TransferRunner", "发送的值"), QString());
+    ChangesDialog report(context.skin(), nullptr,
+                         QCoreApplication::translate(
+                             "TransferRunner",
+                             "VELM没有接受以下%1项设置，它保留了自己的值。VELM中的设置就是表中“VELM中的值”。")
+                             .arg(notTaken.size()),
+                         notTaken, QCoreApplication::translate("TransferRunner", "发送的值"),
+                         QString());
     Save(report, dir, language + "_not_taken");
   }
   // The main window last: closing it stops the skin, as the application
@@ -126,6 +143,13 @@ void Gallery(const QDir& dir, const QString& language) {
     frame.SetView(view);
     view->OnInitialUpdate();
     Save(frame, dir, language + "_main_window");
+    // The right-hand column alone: the port, the link, the firmware upgrade.
+    QRect column;
+    const MainFormControls& c = view->Controls();
+    const QWidget* parts[] = {c.ports, c.connect, c.resetAll, c.firmwareOpen, c.firmwareStart,
+                              c.version};
+    for (const QWidget* w : parts) column |= QRect(w->mapTo(&frame, QPoint()), w->size());
+    Write(frame.grab(column.adjusted(-16, -24, 16, 16)), dir, language + "_firmware");
     // A settings file opened over what a unit at the panel's start values
     // reported: the values it changes are marked until they are sent.
     SettingsStore& settings = context.unit().Settings();
@@ -164,5 +188,5 @@ int main(int argc, char** argv) {
   Gallery(dir, QStringLiteral("zh"));
   InstallTranslators(app, UiLanguage::kEnglish);
   Gallery(dir, QStringLiteral("en"));
-  return 0;
+  return written ? 0 : 1;
 }

@@ -111,7 +111,7 @@ TEST(AppSettingsStore, ValuesSurviveInTheStoreAndNothingElseIsWritten) {
   EXPECT_EQ(raw.allKeys().size(), 4);
 
   // Anything but the two languages is as good as nothing chosen.
-  raw.setValue("window/language", "fr");
+  raw.setValue("window/chosenLanguage", "fr");
   raw.sync();
   AppSettings third;
   third.UseStore(std::make_unique<QSettings>(path, QSettings::IniFormat));

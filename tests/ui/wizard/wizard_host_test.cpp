@@ -178,7 +178,7 @@ TEST_F(WizardHost, FinishSaysSoThenEndsTheCheckAndQuietsTheUnit) {
   OpenWizard();
   wizard->Form().ItemAs<QPushButton>(kIdWizardFinish)->click();
   EXPECT_EQ(Messages(), std::vector<QString>{"调机向导完成！"});
-  EXPECT_EQ(messages->messages[0].icon, MessageService::Icon::kWarning);
+  EXPECT_EQ(messages->messages[0].icon, MessageService::Icon::kInformation);
   EXPECT_EQ(wizard->result(), QDialog::Accepted);
   EXPECT_FALSE(wizard->isVisible());
   const auto frames = Frames();
