@@ -1930,10 +1930,6 @@ lower it</translation>
         <translation>The backup was restored.</translation>
     </message>
     <message>
-        <source>（VELM没有接受其中一些设置）</source>
-        <translation> (the VELM did not take some of them)</translation>
-    </message>
-    <message>
         <source>之前的设置已备份：%1</source>
         <translation> The settings before it are in a backup: %1</translation>
     </message>
@@ -1956,6 +1952,14 @@ lower it</translation>
     <message>
         <source>VELM中的设置与之前的相同，没有发送任何数据。</source>
         <translation>The settings on the VELM are the same as before; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>VELM没有接受其中一些设置。</source>
+        <translation>The VELM did not take some of the settings.</translation>
     </message>
 </context>
 <context>
@@ -2033,7 +2037,18 @@ lower it</translation>
     </message>
     <message>
         <source>时间到，十字盘已回平：请点击“退出检查”，再重新检查。</source>
-        <translation>Time is up and the swash has levelled: press "End check", then check again.</translation>
+        <translation>Time is up and the swash has levelled: press &quot;End check&quot;, then check again.</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,12 @@ void MainForm::OfferUndo(BackupAction action, TransferVerdict verdict,
       return;
   }
   if (verdict == TransferVerdict::kNotTaken) {
-    done += QCoreApplication::translate("MainForm", "（VELM没有接受其中一些设置）");
+    // What the unit kept comes first, as the status line already says it.
+    const QString refused = QCoreApplication::translate("MainForm", "VELM没有接受：%1").arg(QString());
+    const QString said = frame_->StatusText();
+    done = said.startsWith(refused)
+               ? said + QCoreApplication::translate("MainForm", "。")
+               : QCoreApplication::translate("MainForm", "VELM没有接受其中一些设置。");
   }
   const QString name = QFileInfo(QFile::decodeName(backup.c_str())).fileName();
   frame_->SetStatusText(done + QCoreApplication::translate("MainForm", "之前的设置已备份：%1").arg(name));

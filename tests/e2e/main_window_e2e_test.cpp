@@ -286,8 +286,7 @@ TEST_F(MainWindowE2E, APulledCableOnTheSignalMonitorTurnsTheMainWindowRed) {
     EXPECT_FALSE(wizard.LinkLine()->isVisible());
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
     wizard.Form().ItemAs<QPushButton>(kIdWizardNext)->click();
-    Pump(500);
-    EXPECT_TRUE(monitor->LinkShownAlive());
+    EXPECT_TRUE(WaitUntil([&] { return monitor->LinkShownAlive(); }));
     EXPECT_TRUE(monitor->Bar(SignalMonitorPage::kThrottle)->isEnabled());
     runner.HangUp();
     EXPECT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }));

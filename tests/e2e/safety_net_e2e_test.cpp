@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <atomic>
@@ -540,6 +541,143 @@ TEST_F(SafetyNetE2E, ARestoreTheUnitDidNotConfirmIsNeverCalledDone) {
     TearDown();
     runner.Stop();
   }
+}
+
+// After a bulk action the status line names the backup of what was there,
+// and "撤销" beside it sends that backup back, verified like any restore;
+// the offer goes with the link.
+TEST_F(SafetyNetE2E, ABulkActionIsUndoneWithOneClick) {
+  Connect();
+  EXPECT_FALSE(frame->UndoButton()->isVisible());
+  Button(kIdResetAll)->click();
+  ASSERT_TRUE(WaitUntil([&] { return TransferDone() && UnitImage() == Held(); }));
+  ASSERT_NE(UnitImage(), setup);
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_TRUE(frame->StatusText().contains(QString::fromStdString(Backups()[0].name)))
+      << frame->StatusText().toStdString();
+  ASSERT_TRUE(frame->UndoButton()->isVisible());
+  EXPECT_FALSE(frame->UndoButton()->accessibleName().isEmpty());
+
+  frame->UndoButton()->click();
+  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("已撤销：VELM已恢复为之前的设置！"); }))
+      << (messages->messages.empty() ? std::string("no message")
+                                     : messages->messages.back().text.toStdString());
+  EXPECT_EQ(UnitImage(), setup);
+  EXPECT_EQ(Held(), setup);
+  // The undo is itself a restore: backed up first, and undoable in turn.
+  ASSERT_EQ(Backups().size(), 2u);
+  EXPECT_EQ(Backups()[0].action, BackupAction::kRestore);
+  EXPECT_TRUE(frame->UndoButton()->isVisible());
+
+  runner.HangUp();
+  ASSERT_TRUE(WaitUntil([&] { return !view->LampsGreen(); }));
+  EXPECT_FALSE(frame->UndoButton()->isVisible());
+}
+
+// A backup cut short is listed as damaged, with its reason, and cannot be
+// chosen for a restore; a file whose name the tool cannot vouch for is
+// listed by its name; the folder opens in the file manager.
+TEST_F(SafetyNetE2E, ADamagedBackupIsListedAndNeverRestored) {
+  Connect();
+  Button(kIdResetAll)->click();
+  ASSERT_TRUE(WaitUntil([&] { return TransferDone() && Backups().size() == 1; }));
+  const std::string good = Backups()[0].path;
+  {
+    QFile whole(QString::fromStdString(good));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    QFile cut(QString::fromStdString(good));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const qsizetype image = bytes.indexOf("image=");
+    ASSERT_GT(image, 0);
+    cut.write(bytes.left(image + 40));  // cut short inside its copy of the settings
+    cut.close();
+    QFile own(QString::fromStdString(folder_) + QStringLiteral("/velm-99999999-999999-my setup.ini"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(bytes);
+  }
+  const SettingsImage before = UnitImage();
+  const std::size_t sent = runner.Received().size();
+  bool damagedRow = false;
+  bool restorable = true;
+  QString byName;
+  QString note;
+  messages->dialogAnswers.push_back([&](QDialog& d) {
+    auto& dialog = static_cast<RestoreBackupDialog&>(d);
+    for (int row = 0; row < dialog.List()->rowCount(); ++row) {
+      const QString name = dialog.List()->item(row, 0)->text();
+      if (name.contains(QStringLiteral("my setup"))) byName = name;
+      if (dialog.List()->item(row, 1)->text().contains(QString::fromUtf8("已损坏"))) {
+        damagedRow = !dialog.List()->item(row, 1)->toolTip().isEmpty();
+        dialog.List()->selectRow(row);
+        restorable = dialog.RestoreButton()->isEnabled();
+        note = dialog.Note()->text();
+      }
+    }
+    dialog.findChild<QPushButton*>(QStringLiteral("openBackupFolder"))->click();
+    return dialog.Chosen() ? QDialog::Accepted : QDialog::Rejected;
+  });
+  frame->OnCommand(kCmdRestoreBackup);
+  EXPECT_TRUE(damagedRow) << "the damaged backup, with its reason";
+  EXPECT_FALSE(restorable);
+  EXPECT_FALSE(note.isEmpty());
+  EXPECT_EQ(byName, QStringLiteral("velm-99999999-999999-my setup.ini"));
+  ASSERT_EQ(messages->openedFolders.size(), 1u);
+  EXPECT_EQ(messages->openedFolders[0], QString::fromStdString(folder_));
+  Pump(300);
+  EXPECT_EQ(runner.Received().size(), sent) << "nothing of a damaged backup is sent";
+  EXPECT_EQ(UnitImage(), before);
+}
+
+// The offer to bring back the settings from before an upgrade is kept in
+// the configuration: quit before the unit is connected again, start again,
+// connect, and it is made, once.
+TEST_F(SafetyNetE2E, TheOfferAfterAnUpgradeOutlivesARestartAndIsMadeOnce) {
+  const QString config = dir.filePath(QStringLiteral("velm.conf"));
+  const std::string folder = dir.filePath(QStringLiteral("backups")).toStdString();
+  auto start = [&] {
+    Open({runner.Path()}, [&](AppContext& ctx) {
+      ctx.setBackups(BackupStore(folder));
+      ctx.settings().UseStore(std::make_unique<QSettings>(config, QSettings::IniFormat));
+    });
+  };
+  sim::RunnerConfig unit;
+  unit.unit.factorySettingsAfterUpgrade = true;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(runner.Start(unit));
+  runner.With([](sim::SimUnit& u) { u.Image()[RollGainP] = 66; });
+  start();
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  Settle();
+  setup = UnitImage();
+  ChooseFirmware(1000);
+  Button(kIdFirmwareStart)->click();
+  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("固件更新完成！"); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    int uploads = 0;
+    runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+    return uploads == 1;
+  }));
+  ASSERT_NE(UnitImage(), setup);
+
+  // Quit, start again, connect: the offer comes, once.
+  TearDown();
+  start();
+  messages->dialogAnswers.push_back(Accept);
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return !messages->dialogs.empty(); }));
+  EXPECT_EQ(messages->dialogs[0], QStringLiteral("restoreAfterUpgradeDialog"));
+  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("升级前的设置已恢复！"); }));
+  EXPECT_EQ(UnitImage(), setup);
+
+  TearDown();
+  start();
+  PressConnect();
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  Settle();
+  EXPECT_TRUE(messages->dialogs.empty());
 }
 
 }  // namespace

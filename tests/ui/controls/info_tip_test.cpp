@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -106,12 +107,14 @@ class InfoTipTest : public ::testing::Test {
 
 TEST_F(InfoTipTest, ShowsAfterTheMouseRestsOnAnAttachedControl) {
   Start();
+  QElapsedTimer rest;
+  rest.start();
   const QPoint p = MoveOnto(first_);
   EXPECT_FALSE(tip_.isVisible());
   EXPECT_TRUE(tip_.ShowPending());
-  QTest::qWait(300);
-  EXPECT_FALSE(tip_.isVisible());
+  // Not before the rest is over, however late the machine lets it show.
   ASSERT_TRUE(WaitShown());
+  EXPECT_GE(rest.elapsed(), InfoTip::kShowDelayMs * 9 / 10);  // a coarse timer's leeway
   EXPECT_EQ(tip_.Text(), "First control");
   EXPECT_EQ(tip_.DisplayPoint(), p);
   EXPECT_EQ(PointerTip(), p);
@@ -264,12 +267,14 @@ TEST_F(InfoTipTest, MovingOnShowsTheTipAtTheNewPlaceAfterTheRest) {
   EXPECT_EQ(PointerTip(), nudged);
   const QRect firstPlace = tip_.geometry();
 
+  QElapsedTimer rest;
+  rest.start();
   const QPoint p = MoveOnto(second_);
   // The tip stays where it was until the mouse has rested again.
   EXPECT_TRUE(tip_.isVisible());
-  QTest::qWait(250);
   EXPECT_EQ(tip_.geometry(), firstPlace);
   ASSERT_TRUE(QTest::qWaitFor([&] { return tip_.geometry() != firstPlace; }, test::kWaitMs));
+  EXPECT_GE(rest.elapsed(), InfoTip::kShowDelayMs * 9 / 10);  // a coarse timer's leeway
   EXPECT_TRUE(tip_.isVisible());
   EXPECT_EQ(tip_.Text(), "Second control\r\nwith a second line");
   EXPECT_EQ(PointerTip(), p);

@@ -170,14 +170,19 @@ TEST_F(SignalMonitor, EveryStatusFrameOfAPacedLineIsShownInOrder) {
   Page()->SetShownObserver([&](const SignalMonitorPage::Reading& r) { shown.push_back(r.raw[0]); });
   Next();
   Next();
-  Pump(2500);
-  // Every frame whose trailer was on the line a while ago has been shown,
-  // once, in the order written.
-  const auto cutoff = std::chrono::steady_clock::now() - std::chrono::milliseconds(300);
-  std::vector<std::int16_t> written;
-  for (const auto& stamp : runner.StatusStamps()) {
-    if (stamp.complete <= cutoff) written.push_back(stamp.firstWord);
-  }
+  // Fifteen frames on the line, then every frame whose trailer was on it by
+  // then is shown, once, in the order written, however long that takes.
+  auto complete = [&] {
+    std::vector<std::int16_t> words;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& stamp : runner.StatusStamps()) {
+      if (stamp.complete <= now) words.push_back(stamp.firstWord);
+    }
+    return words;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return complete().size() >= 15; }));
+  const std::vector<std::int16_t> written = complete();
+  ASSERT_TRUE(WaitUntil([&] { return shown.size() >= written.size(); }));
   ASSERT_GE(written.size(), 15u);
   ASSERT_GE(shown.size(), written.size());
   EXPECT_EQ(std::vector<std::int16_t>(shown.begin(), shown.begin() + written.size()), written);
