@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
+#include "support/widget_grab.h"
 
 namespace velm::test {
 namespace {
@@ -557,6 +559,8 @@ TEST_F(SafetyNetE2E, ABulkActionIsUndoneWithOneClick) {
       << frame->StatusText().toStdString();
   ASSERT_TRUE(frame->UndoButton()->isVisible());
   EXPECT_FALSE(frame->UndoButton()->accessibleName().isEmpty());
+  Pump(100);  // the status line and the panel are drawn at most so often
+  SaveGrab(frame->grab(), QStringLiteral("main_window_undo"));
 
   frame->UndoButton()->click();
   ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("已撤销：VELM已恢复为之前的设置！"); }))

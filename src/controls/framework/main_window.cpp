@@ -1,5 +1,6 @@
 #include "controls/framework/main_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
@@ -139,7 +140,8 @@ void MainWindow::CreateStatusBar() {
     WithdrawUndo();
     if (undo) undo();
   });
-  bar->addWidget(undo_);
+  // Not in the bar's layout: the progress bar lies over the right of the
+  // status line, and the button stands just left of it (PlaceProgressBar).
   // The second pane is as wide as its sizing text "进度".
   progressPane_ = new QLabel(bar);
   progressPane_->setMinimumWidth(
@@ -156,11 +158,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::PlaceProgressBar() {
-  if (!progress_) return;
+QRect MainWindow::ProgressBarPlace() const {
   QRect r = progressPane_->geometry();
   r.setLeft(r.left() - 300);
-  progress_->setGeometry(r.adjusted(0, 2, 0, -2));
+  return r.adjusted(0, 2, 0, -2);
+}
+
+void MainWindow::PlaceProgressBar() {
+  if (progress_) progress_->setGeometry(ProgressBarPlace());
+  PlaceUndo();
+}
+
+void MainWindow::PlaceUndo() {
+  if (!undo_ || undo_->isHidden()) return;
+  undo_->adjustSize();
+  const QRect bar = ProgressBarPlace();
+  const int height = std::min(undo_->sizeHint().height(), statusBar()->height());
+  undo_->setGeometry(bar.left() - undo_->width() - 6,
+                     (statusBar()->height() - height) / 2, undo_->width(), height);
+  undo_->raise();
 }
 
 void MainWindow::OfferUndo(const QString& label, const QString& heard,
@@ -170,6 +186,7 @@ void MainWindow::OfferUndo(const QString& label, const QString& heard,
   undo_->setAccessibleName(heard);
   undo_->setToolTip(heard);
   undo_->show();
+  PlaceUndo();
 }
 
 void MainWindow::WithdrawUndo() {

@@ -92,6 +92,8 @@ class MainWindow : public QMainWindow {
   // pane: placed again whenever the pane moves (another language may make
   // the status bar another height).
   void PlaceProgressBar();
+  QRect ProgressBarPlace() const;
+  void PlaceUndo();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowPending();
 
