@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <optional>
 
+#include <poll.h>
+#include <signal.h>
+
 #include "cli/cli_link.h"
 #include "cli/cli_texts.h"
 #include "link/frame_codec.h"
@@ -193,6 +196,24 @@ enum class Answer { kYes, kNo, kInterrupted };
 Answer Ask(Io& io, const std::string& question) {
   std::fputs(question.c_str(), io.out);
   std::fflush(io.out);
+  // Waits for the answer with Ctrl+C held back until the wait has begun:
+  // an interrupt that came between the question and the read would
+  // otherwise leave the read waiting for a line that never comes.
+  sigset_t held, before;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  sigprocmask(SIG_BLOCK, &held, &before);
+  while (!g_interrupted.load()) {
+    pollfd in{fileno(io.in), POLLIN, 0};
+    const int ready = ppoll(&in, 1, nullptr, &before);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) break;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (g_interrupted.load()) {
+    std::fputc('\n', io.out);
+    return Answer::kInterrupted;
+  }
   char answer[16] = {};
   if (!std::fgets(answer, sizeof answer, io.in)) {
     if (g_interrupted.load()) {
