@@ -163,26 +163,6 @@ QString FirmwareFileText(const FileReadResult& r, std::size_t size, const QStrin
          nothing;
 }
 
-QString UpgradeText(UpgradeResult result) {
-  switch (result) {
-    case UpgradeResult::kRunning:
-      return QString();
-    case UpgradeResult::kNoFile:
-      return QCoreApplication::translate("ErrorTexts", "请先打开升级文件！");
-    case UpgradeResult::kTimeout:
-      return QCoreApplication::translate("ErrorTexts", "升级超时！请重试！");
-    case UpgradeResult::kHandshakeFailed:
-      return QCoreApplication::translate("ErrorTexts", "握手失败！请重试");
-    case UpgradeResult::kReceiveError:
-      return QCoreApplication::translate("ErrorTexts", "接收错误！请重试");
-    case UpgradeResult::kCancelled:
-      return QCoreApplication::translate("ErrorTexts", "传输已被取消！");
-    case UpgradeResult::kComplete:
-      return QCoreApplication::translate("ErrorTexts", "固件更新完成！");
-  }
-  return QString();
-}
-
 QString SettingsReadText(const SettingsFileResult& r, const QString& path) {
   const QString nothing = QCoreApplication::translate("ErrorTexts", "参数没有改变。");
   switch (r.status) {

@@ -8,7 +8,6 @@
 #ifndef _WIN32
 #include "link/device_access.h"
 #endif
-#include "link/firmware_upgrade.h"
 #include "link/port_open.h"
 #include "link/regular_file.h"
 #include "settings_file/settings_file.h"
@@ -36,9 +35,6 @@ QString NoPermissionText(const QString& device, const DeviceAccess& access);
 // Why a firmware file is refused before anything is sent; empty for a file
 // that can be sent. An empty file is refused.
 QString FirmwareFileText(const FileReadResult& result, std::size_t size, const QString& path);
-
-// The message shown at the end of a firmware upgrade; empty while it runs.
-QString UpgradeText(UpgradeResult result);
 
 // Why a settings file was not read or not saved; empty when it was.
 QString SettingsReadText(const SettingsFileResult& result, const QString& path);
