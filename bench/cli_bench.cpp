@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "link/firmware_upgrade.h"
 #include "sim/sim_runner.h"
 
 extern char** environ;
@@ -86,10 +87,12 @@ int main(int argc, char** argv) {
   velm::sim::SimRunner runner;
   if (!runner.Start(paced)) return 1;
   double ms = 0;
-  const int status = Time({cli, "flash", "-p", runner.Path(), file}, &ms);
+  const int status = Time({cli, "flash", "-p", runner.Path(), file, "--yes"}, &ms);
   std::remove(file.c_str());
   const int packets = kib * 1024 / 128;
-  const double flashWireMs = packets * 134 * 10 * 1000.0 / 9600;
+  // The packets, their answers, and the end with its answer, which velm-cli
+  // awaits before it says done.
+  const double flashWireMs = velm::WireTimeMs(static_cast<std::size_t>(kib) * 1024, 9600);
   std::printf("velm-cli flash, paced 9600 baud, %d KiB (%d packets): %.1f s (exit %d), wire "
               "limit %.1f s, throughput %.3f of the limit\n",
               kib, packets, ms / 1000, status, flashWireMs / 1000, flashWireMs / ms);
