@@ -484,7 +484,9 @@ TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
 
 TEST_F(CliE2E, FlashAsksFirstAndSendsNothingUnlessConfirmed) {
   Start();
-  const std::string firmware = FirmwareFile(home, 300);
+  // A name with a "%2" in it is said as it is.
+  const std::string firmware = home + "/v%2.bin";
+  std::filesystem::rename(FirmwareFile(home, 300), firmware);
   struct Case {
     const char* what;
     bool terminal;
