@@ -20,6 +20,7 @@
 
 #include "bench_util.h"
 #include "connect_wire.h"
+#include "link/firmware_upgrade.h"
 #include "sim/sim_runner.h"
 
 extern char** environ;
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
   if (written) {
     velm::sim::SimRunner runner;
     if (runner.Start(paced)) {
-      status = Time({cli, "flash", "-p", runner.Path(), file}, &ms);
+      status = Time({cli, "flash", "-p", runner.Path(), file, "--yes"}, &ms);
       runner.With([&](velm::sim::SimUnit& u) { taken = u.Firmware(); });
     }
   }
@@ -124,7 +125,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int packets = kib * 1024 / 128;
-  const double flashWireMs = packets * 134 * 10 * 1000.0 / 9600;
+  // The packets, their answers, and the end with its answer, which velm-cli
+  // awaits before it says done.
+  const double flashWireMs = velm::WireTimeMs(static_cast<std::size_t>(kib) * 1024, 9600);
   std::printf("velm-cli flash, paced 9600 baud, %d KiB (%d packets): %.1f s (exit %d), wire "
               "limit %.1f s, throughput %.3f of the limit\n",
               kib, packets, ms / 1000, status, flashWireMs / 1000, flashWireMs / ms);

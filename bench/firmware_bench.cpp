@@ -1,6 +1,8 @@
 // A 64 KiB firmware image from the real main window to velm-sim:
-//  1. paced to 9600-baud wire time: throughput as a share of the wire limit
-//     (133 bytes out and 1 byte back per packet), and the tool's CPU time;
+//  1. paced to 9600-baud wire time, from "开始升级" to the verdict that
+//     comes only once the loader has acknowledged the end: throughput as a
+//     share of the wire limit (133 bytes out and 1 byte back per packet,
+//     the end and its answer), and the tool's CPU time;
 //  2. the same with one block in a hundred refused once by the loader (it
 //     goes again): throughput as a share of the same wire limit;
 //  3. unpaced over a pseudo-terminal, against sx of lrzsz sending the same
@@ -30,6 +32,7 @@
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "panel/error_texts.h"
+#include "link/firmware_upgrade.h"
 #include "panel/main_form.h"
 #include "panel/main_form_template.h"
 #include "support/recording_message_service.h"
@@ -142,6 +145,7 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
   frame.show();
   QApplication::processEvents();
   messages->fileAnswers.push_back(file);
+  messages->answers.push_back(true);  // the question before the upgrade
   view->Form().ItemAs<QPushButton>(kIdFirmwareOpen)->click();
 
   Run run;
@@ -155,7 +159,10 @@ Run UpgradeWithTheTool(const std::string& line, const QString& file) {
   run.ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
   run.cpuMs = velm::bench::CpuMs() - cpu;
   if (!messages->messages.empty()) run.message = messages->messages.back().text;
-  run.done = run.message == velm::UpgradeText(velm::UpgradeResult::kComplete);
+  // Done is the one ending said with the information icon.
+  run.done = !messages->messages.empty() &&
+             messages->messages.back().icon == velm::MessageService::Icon::kInformation &&
+             run.message.startsWith(QString::fromUtf8("固件更新完成！"));
   frame.close();
   return run;
 }
@@ -223,7 +230,7 @@ int main(int argc, char** argv) {
     Sim sim(simProgram, {"--pace", "9600"}, received);
     const Run run = UpgradeWithTheTool(sim.path, file);
     if (!Upgraded("paced", run, sim, bytes)) return 1;
-    const double wireMs = packets * 134 * 10 * 1000.0 / 9600;
+    const double wireMs = velm::WireTimeMs(static_cast<std::size_t>(kib) * 1024, 9600);
     std::printf("paced 9600 baud, %d KiB (%d packets): %.1f s, wire limit %.1f s, "
                 "throughput %.3f of the limit; tool CPU %.2f s = %.2f %% of one core (%s)\n",
                 kib, packets, run.ms / 1000, wireMs / 1000, wireMs / run.ms, run.cpuMs / 1000,

@@ -1656,26 +1656,6 @@ lower it</translation>
         <translation>Cannot read the whole firmware file %1: %2. </translation>
     </message>
     <message>
-        <source>升级超时！请重试！</source>
-        <translation>Upgrade timed out! Please try again!</translation>
-    </message>
-    <message>
-        <source>握手失败！请重试</source>
-        <translation>Handshake failed! Please try again</translation>
-    </message>
-    <message>
-        <source>接收错误！请重试</source>
-        <translation>Receive error! Please try again</translation>
-    </message>
-    <message>
-        <source>传输已被取消！</source>
-        <translation>Transfer cancelled!</translation>
-    </message>
-    <message>
-        <source>固件更新完成！</source>
-        <translation>Firmware upgrade complete!</translation>
-    </message>
-    <message>
         <source>参数没有改变。</source>
         <translation>The settings are unchanged.</translation>
     </message>
@@ -2247,6 +2227,121 @@ lower it</translation>
     <message>
         <source>与VELM的连接在确认之前断开了：无法确认设置已写入。请重新连接查看VELM中的设置。</source>
         <translation>The connection to the VELM was lost before it confirmed the settings, so it is not known whether they were written. Connect again to see the settings on the VELM.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeTexts</name>
+    <message>
+        <source>已发送%1/%2个数据包</source>
+        <translation>%1 of %2 packets sent</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>开始前，VELM当前的设置会先保存为备份。</source>
+        <translation>VELM&apos;s present settings are saved as a backup first.</translation>
+    </message>
+    <message>
+        <source>VELM的设置还没有读取过，所以不会备份：要备份，请先按“连接”。</source>
+        <translation>VELM&apos;s settings have not been read yet, so no backup is made: for one, press &quot;Connect&quot; first.</translation>
+    </message>
+    <message>
+        <source>不会备份VELM的设置。</source>
+        <translation>No backup of VELM&apos;s settings is made.</translation>
+    </message>
+    <message>
+        <source>用这个文件升级VELM的固件吗？
+
+文件：%1
+大小：%2字节（%3个数据包）
+预计用时：约%4（9600波特）
+
+%5</source>
+        <translation>Upgrade VELM&apos;s firmware with this file?
+
+File: %1
+Size: %2 bytes (%3 packets)
+Expected time: about %4 (9600 baud)
+
+%5</translation>
+    </message>
+    <message>
+        <source>固件升级正在等待VELM的引导程序应答。现在退出会中断升级。
+
+仍要退出吗？</source>
+        <translation>The firmware upgrade is waiting for VELM&apos;s loader to answer. Quitting now stops the upgrade.
+
+Quit anyway?</translation>
+    </message>
+    <message>
+        <source>固件升级正在进行（已发送%1/%2个数据包）。现在退出会中断升级，VELM将停留在引导程序中，需要重新升级。
+
+仍要退出吗？</source>
+        <translation>A firmware upgrade is under way (%1 of %2 packets sent). Quitting now stops it: VELM stays in its loader and has to be upgraded again.
+
+Quit anyway?</translation>
+    </message>
+    <message>
+        <source>VELM仍在引导程序中，请重新升级。</source>
+        <translation>VELM is still in its loader: run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>请先打开升级文件！</source>
+        <translation>Please open a firmware file first!</translation>
+    </message>
+    <message>
+        <source>VELM的引导程序没有应答，固件没有改变。请检查数据线和端口，给VELM重新通电，然后重新升级。</source>
+        <translation>VELM&apos;s loader did not answer; the firmware is unchanged. Check the cable and the port, power VELM up again, then run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>握手失败：VELM发来了数据，但不是引导程序的应答，固件没有改变。请给VELM重新通电，然后重新升级。</source>
+        <translation>Handshake failed: VELM sent data, but not its loader&apos;s answer; the firmware is unchanged. Power VELM up again, then run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>升级超时：第%1个数据包（共%2个）发送了%3次，VELM都没有应答。</source>
+        <translation>Upgrade timed out: packet %1 of %2 went out %3 times and VELM never answered. </translation>
+    </message>
+    <message>
+        <source>接收错误：VELM拒收了第%1个数据包（共%2个），共发送了%3次。</source>
+        <translation>Receive error: VELM refused packet %1 of %2, sent %3 times. </translation>
+    </message>
+    <message>
+        <source>传输已被VELM取消（%1）。</source>
+        <translation>VELM cancelled the transfer (%1). </translation>
+    </message>
+    <message>
+        <source>全部%1个数据包已传输，但VELM拒绝了传输结束（共发送了%2次）。</source>
+        <translation>All %1 packets went through, but VELM refused the end of the transfer (sent %2 times). </translation>
+    </message>
+    <message>
+        <source>全部%1个数据包已传输，但VELM没有确认传输结束。请给VELM重新通电并连接；若连接不上，请重新升级。</source>
+        <translation>All %1 packets went through, but VELM did not confirm the end of the transfer. Power VELM up again and connect; if it does not connect, run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>与VELM的连接已断开，固件没有改变。请插好数据线，然后重新升级。</source>
+        <translation>The link to VELM is gone; the firmware is unchanged. Plug the cable in, then run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>升级中与VELM的连接断开了（%1）。VELM可能仍在引导程序中：请插好数据线，然后重新升级。</source>
+        <translation>The link to VELM went away during the upgrade (%1). VELM may still be in its loader: plug the cable in, then run the upgrade again.</translation>
+    </message>
+    <message>
+        <source>升级已中断：VELM的引导程序还没有应答过，固件没有改变。请给VELM重新通电。</source>
+        <translation>The upgrade was stopped: VELM&apos;s loader had not answered yet; the firmware is unchanged. Power VELM up again.</translation>
+    </message>
+    <message>
+        <source>升级已中断（%1）。</source>
+        <translation>The upgrade was stopped (%1). </translation>
+    </message>
+    <message>
+        <source>固件更新完成！VELM已确认收到全部%1个数据包。请按“连接”重新连接VELM。</source>
+        <translation>Firmware upgrade complete! VELM confirmed all %1 packets. Press &quot;Connect&quot; to connect VELM again.</translation>
     </message>
 </context>
 </TS>

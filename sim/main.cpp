@@ -65,6 +65,9 @@ void Usage(FILE* to) {
       "  --cancel-at K        answer firmware packet K with a cancel (0x18)\n"
       "  --cancel-after-ack   send that cancel as 0x06 0x18\n"
       "  --cancel-twice       send that cancel as 0x18 0x18\n"
+      "  --nak-end N          answer the end of the transfer (0x04) with NAK, its first N\n"
+      "                       times (0: every time), then take it\n"
+      "  --end-silent         take the end of the transfer and the image without a word\n"
       "Other:\n"
       "  -V                   print velm-sim's own version and exit\n"
       "  -h, --help           this text\n",
@@ -185,6 +188,11 @@ int main(int argc, char** argv) {
       f.cancelAfterAck = true;
     } else if (a == "--cancel-twice") {
       f.cancelTwice = true;
+    } else if (a == "--nak-end") {
+      f.nakEnd = true;
+      f.nakEndTimes = number("a count");
+    } else if (a == "--end-silent") {
+      f.endSilent = true;
     } else {
       std::fprintf(stderr, "velm-sim: unknown option %s (see --help)\n", a.c_str());
       return 2;

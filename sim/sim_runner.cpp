@@ -160,8 +160,16 @@ bool SimRunner::Running() const { return state_ && state_->running; }
 
 void SimRunner::With(const std::function<void(SimUnit&)>& f) {
   if (!state_) return;
-  std::lock_guard<std::mutex> guard(state_->lock);
-  f(state_->unit);
+  {
+    std::lock_guard<std::mutex> guard(state_->lock);
+    f(state_->unit);
+  }
+  // The unit may have work sooner than the thread planned (a stream
+  // started): it looks again.
+  if (state_->wake >= 0) {
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t r = ::write(state_->wake, &one, sizeof one);
+  }
 }
 
 std::vector<SimRunner::StatusStamp> SimRunner::StatusStamps() {
@@ -292,6 +300,10 @@ void SimRunner::Loop() {
     if (r < 0) {
       if (errno == EINTR) continue;
       break;
+    }
+    if (fds[1].revents & POLLIN) {
+      std::uint64_t woken;
+      [[maybe_unused]] ssize_t drained = ::read(s.wake, &woken, sizeof woken);
     }
     if (fds[0].revents & POLLIN) {
       ssize_t k = ::read(s.line, buffer, sizeof buffer);

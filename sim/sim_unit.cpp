@@ -126,6 +126,11 @@ void SimUnit::TakeFrame(double nowMs, std::vector<std::uint8_t>& out) {
   }
 }
 
+void SimUnit::StreamStatus() {
+  linkMode_ = kModeStatus;
+  nextStatusMs_ = nowMs_;
+}
+
 void SimUnit::HoldChannels(const std::int16_t words[6]) {
   config_.fixedChannels = true;
   for (int i = 0; i < 6; ++i) config_.channels[i] = words[i];
@@ -252,24 +257,10 @@ void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
       } else if (b == kSoh) {
         packet_.assign(1, b);
         loader_ = Loader::kInPacket;
-      } else if (b == kEot && loader_ == Loader::kWaitPacket) {
-        out.push_back(kAck);
-        firmware_ = receiving_;
-        ++stats_.firmwareUploads;
-        loader_ = Loader::kOff;  // the unit starts its new firmware
-        if (config_.factorySettingsAfterUpgrade) {
-          SettingsRecord scratch;
-          LoadFactoryDefaults(image_, scratch);
-        }
-        receiving_.clear();
-        expectedBlock_ = 1;
       } else if (b == kEot) {
-        // An empty image: nothing came before the end.
-        out.push_back(kAck);
-        firmware_.clear();
-        ++stats_.firmwareUploads;
-        loader_ = Loader::kOff;
+        TakeEnd(out);
       } else if (b == kCan) {
+        ++stats_.cancelsTaken;
         loader_ = Loader::kOff;
         receiving_.clear();
         expectedBlock_ = 1;
@@ -280,6 +271,26 @@ void SimUnit::TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
       if (packet_.size() == kPacketSize) TakePacket(out);
       return;
   }
+}
+
+void SimUnit::TakeEnd(std::vector<std::uint8_t>& out) {
+  const SimFaults& f = config_.faults;
+  if (f.nakEnd && (f.nakEndTimes == 0 || stats_.endsRefused < f.nakEndTimes)) {
+    ++stats_.endsRefused;
+    out.push_back(kNak);  // the loader stays, waiting for the end again
+    return;
+  }
+  // The image is whole (an empty one when nothing came before the end).
+  if (!f.endSilent) out.push_back(kAck);
+  firmware_ = loader_ == Loader::kWaitPacket ? receiving_ : std::vector<std::uint8_t>{};
+  ++stats_.firmwareUploads;
+  loader_ = Loader::kOff;  // the unit starts its new firmware
+  if (config_.factorySettingsAfterUpgrade) {
+    SettingsRecord scratch;
+    LoadFactoryDefaults(image_, scratch);
+  }
+  receiving_.clear();
+  expectedBlock_ = 1;
 }
 
 void SimUnit::TakePacket(std::vector<std::uint8_t>& out) {

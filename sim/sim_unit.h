@@ -27,6 +27,10 @@ struct SimFaults {
   int cancelAtPacket = 0;       // answer this packet with a cancel
   bool cancelAfterAck = false;  // the cancel comes as 0x06 0x18 instead of 0x18
   bool cancelTwice = false;     // the cancel is 0x18 0x18, as XMODEM receivers send it
+  // The end of the transfer (0x04).
+  bool nakEnd = false;     // answer it with NAK
+  int nakEndTimes = 0;     // ... this many times, then take it (0: every time)
+  bool endSilent = false;  // take it and the image without a word
 };
 
 struct SimConfig {
@@ -65,6 +69,8 @@ struct SimStats {
   int collectiveZeroRequests = 0;
   int packetsTaken = 0;      // firmware packets acknowledged
   int firmwareUploads = 0;   // transfers ended with EOT
+  int endsRefused = 0;       // ends of a transfer answered with NAK
+  int cancelsTaken = 0;      // transfers the tool cancelled (0x18) in the loader
 };
 
 class SimUnit {
@@ -95,6 +101,9 @@ class SimUnit {
   // sticks still); SweepChannels() lets them move again.
   void HoldChannels(const std::int16_t words[6]);
   void SweepChannels() { config_.fixedChannels = false; }
+  // Streams status frames from now on, as a unit does that was told to
+  // (link mode 40) by a monitor that then went away without a word.
+  void StreamStatus();
 
  private:
   enum class Loader { kOff, kWaitFirst, kWaitPacket, kInPacket };
@@ -104,6 +113,7 @@ class SimUnit {
   void TakeLoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out);
   void LoaderByte(std::uint8_t b, std::vector<std::uint8_t>& out);
   void TakePacket(std::vector<std::uint8_t>& out);
+  void TakeEnd(std::vector<std::uint8_t>& out);
   void Answer(std::uint8_t command, double nowMs, std::vector<std::uint8_t>& out);
   void EmitFrame(const std::vector<std::uint8_t>& body, std::vector<std::uint8_t>& out);
 

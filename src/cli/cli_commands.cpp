@@ -279,6 +279,26 @@ int CheckBackupTarget(const std::string& path, const Options& options, Io& io, b
   return kExitDeclined;
 }
 
+// --yes, or a yes typed at the terminal. Without either nothing is sent and
+// the exit status says so.
+int ConfirmOrDecline(const Options& options, Io& io, Text question) {
+  if (options.yes) return kExitOk;
+  if (!io.inIsTerminal) {
+    Line(io.err, Say(Text::kNeedsYes));
+    return kExitDeclined;
+  }
+  switch (Ask(io, Say(question))) {
+    case Answer::kYes:
+      return kExitOk;
+    case Answer::kInterrupted:
+      return kExitInterrupted;
+    case Answer::kNo:
+      break;
+  }
+  Line(io.out, Say(Text::kNothingSent));
+  return kExitDeclined;
+}
+
 // Progress of an upgrade: a bar on a terminal, a line every tenth otherwise.
 class FlashProgress : public UpgradeHost {
  public:
@@ -459,21 +479,7 @@ int RunRestore(const Options& options, Io& io) {
     return kExitOk;
   }
   PrintChanges(file.changes, false, io.out);
-  if (!options.yes) {
-    if (!io.inIsTerminal) {
-      Line(io.err, Say(Text::kNeedsYes));
-      return kExitDeclined;
-    }
-    switch (Ask(io, Say(Text::kAskSend))) {
-      case Answer::kYes:
-        break;
-      case Answer::kInterrupted:
-        return kExitInterrupted;
-      case Answer::kNo:
-        Line(io.out, Say(Text::kNothingSent));
-        return kExitDeclined;
-    }
-  }
+  if (const int exit = ConfirmOrDecline(options, io, Text::kAskSend); exit != kExitOk) return exit;
   // As in the window: what the unit holds goes into a backup first, then
   // the settings go out and are read back.
   const std::string folder = DefaultBackupFolder();
@@ -545,29 +551,36 @@ int RunFlash(const Options& options, Io& io) {
   const std::string device = ChoosePort(options, io, &exit);
   if (device.empty()) return exit;
 
+  // The port first, so that one held by another program is said at once;
+  // then the one question, before the first byte.
   CliLink link;
-  FlashProgress progress(link, io);
-  FirmwareUpgrade upgrade(progress);
-  UpgradeResult result = UpgradeResult::kRunning;
-  const PortOpenResult opened = link.OpenForLoader(device, [&](std::span<const std::uint8_t> answer) {
-    if (result == UpgradeResult::kRunning) result = upgrade.OnAnswer(answer, NowMs());
-  });
+  const PortOpenResult opened = link.OpenForLoader(device);
   if (!opened.ok()) {
     Line(io.err, PortOpenText(opened));
     return ExitOfOpen(opened);
   }
+  Line(io.out, FlashSummary(path, bytes.size()));
+  if (const int declined = ConfirmOrDecline(options, io, Text::kAskFlash); declined != kExitOk) {
+    return declined;
+  }
+
+  FlashProgress progress(link, io);
+  FirmwareUpgrade upgrade(progress);
+  UpgradeResult result = UpgradeResult::kRunning;
+  link.TakeLineForLoader([&](std::span<const std::uint8_t> answer) {
+    if (result == UpgradeResult::kRunning) result = upgrade.OnAnswer(answer, NowMs());
+  });
   Line(io.err, Say(Text::kWaitingForLoader));
   upgrade.Start(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), NowMs());
   while (result == UpgradeResult::kRunning) {
     link.WaitUntil([&] { return result != UpgradeResult::kRunning; }, 10);
     if (g_interrupted.load()) {
-      // Two cancels tell the loader the transfer is over; it stays in
-      // the loader, waiting for the next.
-      const std::uint8_t cancel[2] = {0x18, 0x18};
-      link.unit().WriteRaw(cancel);
+      // Two cancels tell the loader the transfer is over; they reach the
+      // line before the port closes.
+      upgrade.Interrupt();
       link.Pump(50);
       progress.Finish();
-      Line(io.err, Say(Text::kFlashInterrupted));
+      Line(io.err, UpgradeText(upgrade.Ending()));
       return kExitInterrupted;
     }
     if (result != UpgradeResult::kRunning) break;
@@ -575,12 +588,10 @@ int RunFlash(const Options& options, Io& io) {
   }
   progress.Finish();
   if (result != UpgradeResult::kComplete) {
-    Line(io.err, UpgradeText(result));
+    Line(io.err, UpgradeText(upgrade.Ending()));
     return kExitUpgradeFailed;
   }
-  // The end goes out last; let it reach the line before the port closes.
-  link.Pump(50);
-  Line(io.out, UpgradeText(result));
+  Line(io.out, UpgradeText(upgrade.Ending()));
   return kExitOk;
 }
 

@@ -43,17 +43,17 @@ PortOpenResult CliLink::Connect(const std::string& device) {
   return unit_.Connect(kPortNumber, device);
 }
 
-PortOpenResult CliLink::OpenForLoader(const std::string& device,
-                                      std::function<void(std::span<const std::uint8_t>)> bytes) {
+PortOpenResult CliLink::OpenForLoader(const std::string& device) {
   lost_ = false;
-  const PortOpenResult opened = unit_.OpenPort(kPortNumber, device);
-  if (opened.ok()) {
-    // Whatever the unit said before is not the loader's answer.
-    unit_.DiscardReceived();
-    loader_ = std::move(bytes);
-    unit_.BeginLoader();
-  }
-  return opened;
+  loader_ = nullptr;
+  return unit_.OpenPort(kPortNumber, device);
+}
+
+void CliLink::TakeLineForLoader(std::function<void(std::span<const std::uint8_t>)> bytes) {
+  // Whatever the unit said before is not the loader's answer.
+  unit_.DiscardReceived();
+  loader_ = std::move(bytes);
+  unit_.BeginLoader();
 }
 
 void CliLink::Close() {

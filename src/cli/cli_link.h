@@ -31,10 +31,11 @@ class CliLink : public PortWaker, public LinkSubscriber {
   // Opens the port and asks the unit for its settings; unit().Connected()
   // once it has answered settings and status.
   PortOpenResult Connect(const std::string& device);
-  // Opens the port for a firmware loader: nothing is asked, whatever waits
-  // on the line is thrown away, and received bytes then go to `bytes`.
-  PortOpenResult OpenForLoader(const std::string& device,
-                               std::function<void(std::span<const std::uint8_t>)> bytes);
+  // Opens the port for a firmware loader: nothing is asked.
+  PortOpenResult OpenForLoader(const std::string& device);
+  // The loader takes the line: whatever waits on it is thrown away, and
+  // received bytes then go to `bytes`.
+  void TakeLineForLoader(std::function<void(std::span<const std::uint8_t>)> bytes);
   void Close();
 
   // Takes the unit's bytes until `done` holds, `timeoutMs` has passed, the

@@ -1,6 +1,8 @@
 #include "cli/cli_texts.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "link/device_access.h"
@@ -157,9 +159,9 @@ const char* Say(Text text) {
     case Text::kWaitingForLoader:
       return en ? "Waiting for VELM's loader (power VELM up again if it does not start)..."
                 : "等待VELM的引导程序（若没有开始，请给VELM重新通电）…";
-    case Text::kFlashInterrupted:
-      return en ? "The upgrade was interrupted: VELM is still in its loader. Run the upgrade again."
-                : "升级已中断：VELM仍在引导程序中，请重新升级。";
+    case Text::kAskFlash:
+      return en ? "Upgrade VELM's firmware with this file? [y/N] "
+                : "用这个文件升级VELM的固件？[y/N] ";
     case Text::kMonitorEnded:
       return en ? "The link to VELM is gone." : "与VELM的连接已断开。";
   }
@@ -289,24 +291,115 @@ std::string FirmwareFileText(const FileReadResult& r, std::size_t size, const st
   return Replace(text, "%1", Quoted(path)) + Pick("未发送任何数据。", " Nothing was sent.");
 }
 
-std::string UpgradeText(UpgradeResult result) {
-  switch (result) {
+namespace {
+
+// "约1分12秒" without the "约": whole seconds, rounded up.
+std::string Duration(double ms) {
+  const long seconds = std::max(1L, static_cast<long>(std::ceil(ms / 1000.0)));
+  const std::string s = std::to_string(seconds % 60);
+  if (seconds < 60) return Replace(Pick("%1秒", "%1 s"), "%1", std::to_string(seconds));
+  return Replace(Replace(Pick("%1分%2秒", "%1 min %2 s"), "%1", std::to_string(seconds / 60)), "%2",
+                 s);
+}
+
+}  // namespace
+
+std::string FlashSummary(const std::string& path, std::size_t bytes) {
+  std::string text = Pick(
+      "固件文件：%1\n大小：%2字节（%3个数据包）\n预计用时：约%4（9600波特）\n"
+      "不会备份VELM的设置：要备份，请先运行 velm-cli backup。",
+      "Firmware file: %1\nSize: %2 bytes (%3 packets)\n"
+      "Expected time: about %4 (9600 baud)\n"
+      "No backup of VELM's settings is made: run velm-cli backup first for one.");
+  // The path last: a "%2" in a file's name stays as it is.
+  text = Replace(text, "%2", std::to_string(bytes));
+  text = Replace(text, "%3", std::to_string(PacketsFor(bytes)));
+  text = Replace(text, "%4", Duration(WireTimeMs(bytes)));
+  return Replace(text, "%1", path);
+}
+
+std::string UpgradeText(const UpgradeEnding& e) {
+  const std::string again = Pick("VELM仍在引导程序中，请重新升级。",
+                                 " VELM is still in its loader: run the upgrade again.");
+  const std::string sent = Replace(
+      Replace(Pick("已发送%1/%2个数据包", "%1 of %2 packets sent"), "%1", std::to_string(e.block)),
+      "%2", std::to_string(e.packets));
+  std::string text;
+  switch (e.result) {
     case UpgradeResult::kRunning:
       return {};
     case UpgradeResult::kNoFile:
       return Pick("请先打开升级文件！", "Open a firmware file first!");
-    case UpgradeResult::kTimeout:
-      return Pick("升级超时！请重试！", "Upgrade timed out! Please try again!");
+    case UpgradeResult::kNoLoader:
+      return Pick(
+          "VELM的引导程序没有应答，固件没有改变。请检查数据线和端口，给VELM重新通电，然后重新升级"
+          "。",
+          "VELM's loader did not answer; the firmware is unchanged. Check the cable and the "
+          "port, power VELM up again, then run the upgrade again.");
     case UpgradeResult::kHandshakeFailed:
-      return Pick("握手失败！请重试", "Handshake failed! Please try again");
-    case UpgradeResult::kReceiveError:
-      return Pick("接收错误！请重试", "Receive error! Please try again");
+      return Pick(
+          "握手失败：VELM发来了数据，但不是引导程序的应答，固件没有改变。请给VELM重新通电，然后重新"
+          "升级。",
+          "Handshake failed: VELM sent data, but not its loader's answer; the firmware is "
+          "unchanged. Power VELM up again, then run the upgrade again.");
+    case UpgradeResult::kBlockUnanswered:
+      text = Pick("升级超时：第%1个数据包（共%2个）发送了%3次，VELM都没有应答。",
+                  "Upgrade timed out: packet %1 of %2 went out %3 times and VELM never answered.") +
+             again;
+      break;
+    case UpgradeResult::kBlockRefused:
+      text = Pick("接收错误：VELM拒收了第%1个数据包（共%2个），共发送了%3次。",
+                  "Receive error: VELM refused packet %1 of %2, sent %3 times.") +
+             again;
+      break;
     case UpgradeResult::kCancelled:
-      return Pick("传输已被取消！", "Transfer cancelled!");
+      return Replace(Pick("传输已被VELM取消（%1）。", "VELM cancelled the transfer (%1)."), "%1",
+                     sent) +
+             again;
+    case UpgradeResult::kEndRefused:
+      text = Pick("全部%2个数据包已传输，但VELM拒绝了传输结束（共发送了%3次）。",
+                  "All %2 packets went through, but VELM refused the end of the transfer (sent %3 "
+                  "times).") +
+             again;
+      break;
+    case UpgradeResult::kEndUnconfirmed:
+      text = Pick(
+          "全部%"
+          "2个数据包已传输，但VELM没有确认传输结束。请给VELM重新通电并连接；若连接不上，请重新升级"
+          "。",
+          "All %2 packets went through, but VELM did not confirm the end of the transfer. "
+          "Power VELM up again and connect; if it does not connect, run the upgrade again.");
+      break;
+    case UpgradeResult::kLineLost:
+      if (!e.inLoader) {
+        return Pick("与VELM的连接已断开，固件没有改变。请插好数据线，然后重新升级。",
+                    "The link to VELM is gone; the firmware is unchanged. Plug the cable in, then "
+                    "run the upgrade again.");
+      }
+      return Replace(
+          Pick("升级中与VELM的连接断开了（%"
+               "1）。VELM可能仍在引导程序中：请插好数据线，然后重新升级。",
+               "The link to VELM went away during the upgrade (%1). VELM may still be in "
+               "its loader: plug the cable in, then run the upgrade again."),
+          "%1", sent);
+    case UpgradeResult::kInterrupted:
+      if (!e.inLoader) {
+        return Pick("升级已中断：VELM的引导程序还没有应答过，固件没有改变。请给VELM重新通电。",
+                    "The upgrade was interrupted: VELM's loader had not answered yet; the firmware "
+                    "is unchanged. Power VELM up again.");
+      }
+      return Replace(Pick("升级已中断（%1）。", "The upgrade was interrupted (%1)."), "%1", sent) +
+             again;
     case UpgradeResult::kComplete:
-      return Pick("固件更新完成！", "Firmware upgrade complete!");
+      text =
+          Pick("固件更新完成！VELM已确认收到全部%2个数据包。可用 velm-cli info 查看新固件的版本。",
+               "Firmware upgrade complete! VELM confirmed all %2 packets. velm-cli info shows "
+               "the new firmware's version.");
+      break;
   }
-  return {};
+  text = Replace(text, "%1", std::to_string(e.block));
+  text = Replace(text, "%2", std::to_string(e.packets));
+  return Replace(text, "%3", std::to_string(e.tries));
 }
 
 }  // namespace velm::cli

@@ -36,7 +36,7 @@ enum class Text {
   kBackupSaved,
   kBackupFailed,
   kWaitingForLoader,
-  kFlashInterrupted,
+  kAskFlash,
   kMonitorEnded,
   kAskOverwrite,    // "%1" the file
   kNeedsForce,      // "%1" the file
@@ -66,7 +66,11 @@ std::string SettingsFileText(const SettingsFileResult& result, const std::string
 // Why a firmware file is refused; empty for one that can be sent.
 std::string FirmwareFileText(const FileReadResult& result, std::size_t size,
                              const std::string& path);
-// The message at the end of an upgrade.
-std::string UpgradeText(UpgradeResult result);
+// What flashing `path` of `bytes` means, before anything is sent: the file,
+// its size and packets, the time at 9600 baud, and that no backup is made;
+// one line each.
+std::string FlashSummary(const std::string& path, std::size_t bytes);
+// How an upgrade ended and what to do next.
+std::string UpgradeText(const UpgradeEnding& ending);
 
 }  // namespace velm::cli

@@ -77,6 +77,8 @@ class CommPort {
 
   // Each step of opening keeps the error it met: LastError() is its errno
   // (or the system's error code on Windows), 0 after a step that worked.
+  // One program per port: a device another holds fails Open() at once
+  // with EBUSY (on POSIX, the device's advisory lock or its exclusive flag).
   virtual bool Open();
   bool SetLine(const LineSettings& line);
   virtual bool Setup();
@@ -93,7 +95,8 @@ class CommPort {
   // the unit), else when the line has been quiet a moment or bytes have
   // been held for kMaxHoldMs.
   void SetWaker(PortWaker* waker);
-  void SetEventByte(int byte) { eventByte_ = byte; }  // -1: none
+  // May change while the reader runs; it takes effect from its next read.
+  void SetEventByte(int byte) { eventByte_.store(byte); }  // -1: none
   // The owner is about to take what waits: the next arrival wakes it again.
   void Rearm() { wakePending_.store(false); }
   static constexpr int kQuietGapMs = 3;
@@ -168,7 +171,7 @@ class CommPort {
   std::atomic<bool> wakePending_{false};
   std::mutex wakerLock_;  // held while the waker is called
   PortWaker* waker_ = nullptr;
-  int eventByte_ = -1;
+  std::atomic<int> eventByte_{-1};
   std::atomic<TrafficTap*> tap_{nullptr};
   std::mutex tapLock_;  // held while the tap is called
   std::unique_ptr<System> sys_;

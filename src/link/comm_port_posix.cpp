@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
@@ -166,6 +167,18 @@ bool CommPort::Open() {
   const int fd = ::open(deviceName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     lastError_ = errno;
+    return false;
+  }
+  // One program per port. The exclusive flag below keeps out a second
+  // opener only when it may not override it; root may. An advisory lock on
+  // the device keeps out every program that locks as this one does (velm,
+  // velm-cli, the serial terminals that use flock), root included. Taken
+  // first, so that a port held elsewhere is left untouched, and without
+  // waiting: a busy port is said at once. A device that takes no locks
+  // at all is left to the exclusive flag, as before.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    lastError_ = EBUSY;
+    ::close(fd);
     return false;
   }
   // No sharing, as with an exclusive open elsewhere: a second opener gets
@@ -339,10 +352,18 @@ void CommPort::Close(unsigned timeoutMs) {
   StopThreads(timeoutMs);
   const std::shared_ptr<Line> line = std::move(sys_->line);
   if (!line) return;  // a late reader took the line with it
-  if (options_ & (kFlushOnClose | kDrainOnClose)) tcdrain(line->fd);
+  const bool drain = (options_ & (kFlushOnClose | kDrainOnClose)) != 0;
+  if (drain) {
+    std::lock_guard<std::mutex> guard(line->txLock);
+    line->FlushPending();
+    tcdrain(line->fd);
+  }
   // Discarding what is still queued also keeps close() from waiting for a
-  // slow line to drain.
-  tcflush(line->fd, TCIOFLUSH);
+  // slow line to drain. What was to be drained stays: on a pseudo-terminal
+  // draining does not wait for the far end to read, and flushing the output
+  // would take back what it has not read yet (the last bytes of a program
+  // that ends, the cancels of an upgrade the window stops).
+  tcflush(line->fd, drain ? TCIFLUSH : TCIOFLUSH);
   std::lock_guard<std::mutex> guard(line->txLock);
   line->txPending.clear();
   line->CloseDescriptors();
@@ -428,8 +449,8 @@ bool CommPort::ReceiveIntoQueue(Line& line, bool& eventByte) {
     if (r < 0) error = errno;
     if (r > 0) {
       if (tap_.load(std::memory_order_relaxed)) tapped.assign(into, into + r);
-      if (eventByte_ >= 0) {
-        for (ssize_t i = 0; i < r && !eventByte; ++i) eventByte = into[i] == eventByte_;
+      if (const int wanted = eventByte_.load(); wanted >= 0) {
+        for (ssize_t i = 0; i < r && !eventByte; ++i) eventByte = into[i] == wanted;
       }
     }
     receiveQueue_.Commit(r > 0 ? static_cast<std::size_t>(r) : 0);
@@ -513,7 +534,7 @@ int CommPort::ReaderBody(Line& s) {
       }
       // The end of a frame is announced at once; a long stream at least
       // every kMaxHoldMs.
-      if (held && (eventByte || eventByte_ < 0 ||
+      if (held && (eventByte || eventByte_.load() < 0 ||
                    Clock::now() - heldSince >= std::chrono::milliseconds(kMaxHoldMs))) {
         announce();
       }

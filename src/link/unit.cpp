@@ -310,12 +310,17 @@ bool Unit::ChooseCondition(std::int8_t condition) {
 void Unit::BeginLoader() {
   loaderBusy_ = true;
   receiver_.Reset();
+  // The loader answers a packet with one byte, and the next packet waits
+  // for it: every read wakes the owner at once, instead of waiting for a
+  // frame's last byte or a quiet line.
+  port_.SetEventByte(-1);
   SetState(LinkState::kLoader);
 }
 
 void Unit::EndLoader() {
   if (!loaderBusy_) return;
   loaderBusy_ = false;
+  port_.SetEventByte(kFrameTrailer1);
   receiver_.Reset();
   // The unit starts its new firmware (or stays in its loader): the link has
   // to be brought up again either way.

@@ -8,11 +8,16 @@
 
 namespace velm {
 
+bool BackupGuard::WouldSave(AppContext& context, BackupAction action) {
+  const Unit& unit = context.unit();
+  if (!context.backups().Enabled() || !unit.Settings().HasReport()) return false;
+  return action == BackupAction::kFirmware || unit.PortOpen();
+}
+
 BackupOutcome BackupGuard::Before(AppContext& context, QWidget* parent, BackupAction action) {
   const Unit& unit = context.unit();
   const BackupStore& store = context.backups();
-  if (!store.Enabled() || !unit.Settings().HasReport()) return {};
-  if (action != BackupAction::kFirmware && !unit.PortOpen()) return {};
+  if (!WouldSave(context, action)) return {};
   const BackupResult saved =
       store.Save(action, unit.Settings().Reported(), unit.FirmwareVersion(), std::time(nullptr));
   if (saved.ok()) return {true, saved.path};

@@ -29,6 +29,8 @@ class BackupGuard {
   // unit). When the backup cannot be written the pilot is asked whether to
   // go on without one.
   static BackupOutcome Before(AppContext& context, QWidget* parent, BackupAction action);
+  // Whether Before would save a backup for `action` now.
+  static bool WouldSave(AppContext& context, BackupAction action);
 };
 
 }  // namespace velm

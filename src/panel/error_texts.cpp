@@ -163,24 +163,28 @@ QString FirmwareFileText(const FileReadResult& r, std::size_t size, const QStrin
          nothing;
 }
 
-QString UpgradeText(UpgradeResult result) {
+// The icon of an upgrade's ending: information for the upgrade done, a warning for
+// one not started, stopped by the pilot or not confirmed at its end, an
+// error for one that failed.
+MessageService::Icon UpgradeIcon(UpgradeResult result) {
   switch (result) {
-    case UpgradeResult::kRunning:
-      return QString();
-    case UpgradeResult::kNoFile:
-      return QCoreApplication::translate("ErrorTexts", "请先打开升级文件！");
-    case UpgradeResult::kTimeout:
-      return QCoreApplication::translate("ErrorTexts", "升级超时！请重试！");
-    case UpgradeResult::kHandshakeFailed:
-      return QCoreApplication::translate("ErrorTexts", "握手失败！请重试");
-    case UpgradeResult::kReceiveError:
-      return QCoreApplication::translate("ErrorTexts", "接收错误！请重试");
-    case UpgradeResult::kCancelled:
-      return QCoreApplication::translate("ErrorTexts", "传输已被取消！");
     case UpgradeResult::kComplete:
-      return QCoreApplication::translate("ErrorTexts", "固件更新完成！");
+      return MessageService::Icon::kInformation;
+    case UpgradeResult::kRunning:
+    case UpgradeResult::kNoFile:
+    case UpgradeResult::kInterrupted:
+    case UpgradeResult::kEndUnconfirmed:
+      return MessageService::Icon::kWarning;
+    case UpgradeResult::kNoLoader:
+    case UpgradeResult::kHandshakeFailed:
+    case UpgradeResult::kBlockUnanswered:
+    case UpgradeResult::kBlockRefused:
+    case UpgradeResult::kCancelled:
+    case UpgradeResult::kEndRefused:
+    case UpgradeResult::kLineLost:
+      break;
   }
-  return QString();
+  return MessageService::Icon::kError;
 }
 
 QString BackupDamageText(BackupDamage damage) {
@@ -196,22 +200,6 @@ QString BackupDamageText(BackupDamage damage) {
       return QCoreApplication::translate("ErrorTexts", "其中的设置副本与校验值不符");
   }
   return {};
-}
-
-MessageService::Icon UpgradeIcon(UpgradeResult result) {
-  switch (result) {
-    case UpgradeResult::kComplete:
-      return MessageService::Icon::kInformation;
-    case UpgradeResult::kNoFile:
-    case UpgradeResult::kRunning:
-      return MessageService::Icon::kWarning;
-    case UpgradeResult::kTimeout:
-    case UpgradeResult::kHandshakeFailed:
-    case UpgradeResult::kReceiveError:
-    case UpgradeResult::kCancelled:
-      break;
-  }
-  return MessageService::Icon::kError;
 }
 
 QString SettingsReadText(const SettingsFileResult& r, const QString& path) {

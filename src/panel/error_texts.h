@@ -8,8 +8,8 @@
 #ifndef _WIN32
 #include "controls/framework/message_service.h"
 #include "link/device_access.h"
-#endif
 #include "link/firmware_upgrade.h"
+#endif
 #include "link/port_open.h"
 #include "link/regular_file.h"
 #include "settings_file/settings_file.h"
@@ -38,10 +38,9 @@ QString NoPermissionText(const QString& device, const DeviceAccess& access);
 // that can be sent. An empty file is refused.
 QString FirmwareFileText(const FileReadResult& result, std::size_t size, const QString& path);
 
-// The message shown at the end of a firmware upgrade; empty while it runs.
-QString UpgradeText(UpgradeResult result);
-// The icon its message carries: information for a finished upgrade, a
-// warning for one that was never started, an error for one that failed.
+// The icon the message at the end of a firmware upgrade carries:
+// information when done, a warning when not started, stopped by the pilot
+// or not confirmed at its end, an error when it failed.
 MessageService::Icon UpgradeIcon(UpgradeResult result);
 
 // Why a backup cannot be restored, in a few words.

@@ -16,11 +16,13 @@
 #include "panel/backup_guard.h"
 #include "panel/error_texts.h"
 #include "panel/link_controls.h"
+#include "panel/upgrade_texts.h"
 
 namespace velm {
 namespace {
 
 constexpr int kUpgradeTickMs = 10;
+
 
 }  // namespace
 
@@ -98,6 +100,18 @@ void FirmwareControls::OnStart() {
     return;
   }
 
+  // One look before anything happens: which file, how long, and whether
+  // the settings are saved first. No is no: nothing is sent or said.
+  const UpgradeBackup backupNote = BackupGuard::WouldSave(context_, BackupAction::kFirmware)
+                                       ? UpgradeBackup::kMade
+                                   : context_.backups().Enabled() ? UpgradeBackup::kNoSettings
+                                                                  : UpgradeBackup::kNoBackups;
+  if (!context_.messages().Ask(
+          form_, UpgradeQuestion(QFileInfo(firmwarePath_).fileName(), bytes.size(), backupNote))) {
+    controls_.firmwareStart->setEnabled(true);
+    return;
+  }
+
   // New firmware often starts from factory settings: the unit's settings
   // go into a backup before the loader is woken.
   const BackupOutcome backup = BackupGuard::Before(context_, form_, BackupAction::kFirmware);
@@ -116,7 +130,8 @@ void FirmwareControls::OnStart() {
       return;
     }
   }
-  // Whatever the unit said before is not the loader's answer.
+  // Whatever the unit said before is not the loader's answer: the line is
+  // emptied, and what still comes before the loader's "C" is passed over.
   unit.DiscardReceived();
   chosen_->hide();  // the progress bar and the status line take over
   unit.BeginLoader();
@@ -126,30 +141,56 @@ void FirmwareControls::OnStart() {
 }
 
 void FirmwareControls::OnTick() {
-  const UpgradeResult r = upgrade_.OnTick(Now());
-  if (r != UpgradeResult::kRunning) End(r);
+  // What the port holds is taken first: the limits and the quiet after the
+  // loader's "C" go by what has really come.
+  context_.unit().Pump();
+  if (!upgrade_.Running()) return;
+  if (upgrade_.OnTick(Now()) != UpgradeResult::kRunning) End(upgrade_.Ending());
 }
 
 void FirmwareControls::OnLoaderBytes(std::span<const std::uint8_t> bytes) {
-  // Everything the port held is the loader's answer (the first 1024 bytes
-  // count).
+  // Everything the port held is the loader's answer.
   if (!upgrade_.Running() || bytes.empty()) return;
-  const UpgradeResult r = upgrade_.OnAnswer(bytes, Now());
-  if (r != UpgradeResult::kRunning) End(r);
+  if (upgrade_.OnAnswer(bytes, Now()) != UpgradeResult::kRunning) End(upgrade_.Ending());
 }
 
 void FirmwareControls::OnLinkState(LinkState state) {
-  if (state == LinkState::kLost && upgrade_.Running()) End(upgrade_.Abort());
+  if (state == LinkState::kLost && upgrade_.Running()) {
+    upgrade_.Abort();
+    End(upgrade_.Ending());
+  }
+}
+
+bool FirmwareControls::AllowClose() {
+  if (!upgrade_.Running()) return true;
+  const bool quit = context_.messages().Ask(
+      form_,
+      UpgradeQuitQuestion(upgrade_.HandshakeDone(), upgrade_.PacketsSent(), upgrade_.Packets()));
+  if (!quit) return false;
+  // The upgrade may have ended while the pilot was asked; its ending has
+  // been said then.
+  if (!upgrade_.Running()) return true;
+  // The window closes the port right after this: the cancels are to reach
+  // the loader before, not be thrown away with what is still queued.
+  context_.unit().AddPortOptions(CommPort::kDrainOnClose);
+  upgrade_.Interrupt();
+  End(upgrade_.Ending());
+  return true;
 }
 
 void FirmwareControls::Stop() {
   tickTimer_->stop();
 }
 
-void FirmwareControls::End(UpgradeResult result) {
+void FirmwareControls::End(const UpgradeEnding& ending) {
   const std::string backup = std::exchange(backupPath_, {});
-  End(UpgradeText(result), UpgradeIcon(result));
-  if (result == UpgradeResult::kComplete && !backup.empty() && onUpgraded_) onUpgraded_(backup);
+  End(UpgradeText(ending), UpgradeIcon(ending.result));
+  // Every block went through in both: the unit may run new firmware that
+  // starts from factory settings, so its settings are compared with the
+  // backup when it next connects.
+  const bool imageTaken =
+      ending.result == UpgradeResult::kComplete || ending.result == UpgradeResult::kEndUnconfirmed;
+  if (imageTaken && !backup.empty() && onUpgraded_) onUpgraded_(backup);
 }
 
 void FirmwareControls::End(const QString& message, MessageService::Icon icon) {
@@ -158,6 +199,8 @@ void FirmwareControls::End(const QString& message, MessageService::Icon icon) {
     context_.unit().EndLoader();
     if (onRunning_) onRunning_(false);
   }
+  // The status line ends with the verdict, not the last packet's progress.
+  if (frame_) frame_->SetStatusText(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
   context_.messages().Message(form_, message, icon);
   controls_.firmwareStart->setEnabled(true);
 }

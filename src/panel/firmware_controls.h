@@ -1,5 +1,6 @@
-// The main form's firmware upgrade: choosing the file and running the
-// transfer on the unit's loader while the rest of the window stays usable.
+// The main form's firmware upgrade: choosing the file, one question before
+// the first byte, the transfer on the unit's loader while the rest of the
+// window stays usable, and the ending said in the status line and a message.
 #pragma once
 
 #include <QElapsedTimer>
@@ -44,6 +45,10 @@ class FirmwareControls : public QObject, public UpgradeHost, public LinkSubscrib
   // upgrade under way ends here).
   void OnLoaderBytes(std::span<const std::uint8_t> bytes) override;
   void OnLinkState(LinkState state) override;
+  // The window is asked to close: true when it may. While an upgrade runs
+  // the pilot is asked; closing anyway sends the loader the two cancels
+  // (they reach it before the port closes) and says where the unit stands.
+  bool AllowClose();
   // The window closes.
   void Stop();
   // Runs when an upgrade that backed up the unit's settings first has
@@ -63,8 +68,9 @@ class FirmwareControls : public QObject, public UpgradeHost, public LinkSubscrib
   void ShowChosenFile();
   void OnStart();
   void OnTick();
-  void End(UpgradeResult result);
-  void End(const QString& message, MessageService::Icon icon = MessageService::Icon::kError);
+  void End(const UpgradeEnding& ending);
+  // The status line ends with `message`, which is also shown.
+  void End(const QString& message, MessageService::Icon icon = MessageService::Icon::kWarning);
   double Now() const { return static_cast<double>(clock_.elapsed()); }
 
   AppContext& context_;

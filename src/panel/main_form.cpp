@@ -257,6 +257,10 @@ bool MainForm::OnCommand(int id) {
   }
 }
 
+bool MainForm::AllowClose() {
+  return firmware_.AllowClose();
+}
+
 void MainForm::OnClose() {
   context_.unit().Close();
   link_.StopTimer();

@@ -37,6 +37,8 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
   // MainView
   QWidget* Widget() override { return this; }
   bool OnCommand(int id) override;
+  // While a firmware upgrade runs the pilot is asked first.
+  bool AllowClose() override;
   void OnClose() override;
 
   // The view's initial update: skin, sliders, preset pictures, tips and
@@ -71,6 +73,7 @@ class MainForm : public QWidget, public MainView, public LinkSubscriber {
     link_.SetPortSource(std::move(source));
   }
   FirmwareUpgrade& Upgrade() { return firmware_.Upgrade(); }
+  FirmwareControls& FirmwareParts() { return firmware_; }
   const QString& FirmwarePath() const { return firmware_.FirmwarePath(); }
 
   // LinkSubscriber: the store's changes are shown (about thirty times a

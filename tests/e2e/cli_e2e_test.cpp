@@ -2,28 +2,30 @@
 // simulated unit on a pseudo-terminal: what each command prints, its exit
 // status, and what the unit holds afterwards.
 #include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "link/comm_port.h"
+#include "link/frame_codec.h"
 #include "settings_file/backup_store.h"
 #include "sim/sim_runner.h"
 #include "support/child_process.h"
@@ -46,8 +48,9 @@ struct RunOptions {
   std::vector<std::string> env;  // NAME=value, added to a plain environment
   std::string input;             // standard input (a pipe)
   // Sends SIGINT once standard output or error holds this text (empty:
-  // never).
+  // never), or once `interruptWhen` holds.
   std::string interruptAfter;
+  std::function<bool()> interruptWhen;
   // When set, standard input is a terminal instead, and `input` is typed at
   // it once standard output holds this text, right after `beforeAnswer`.
   std::string answerAfter;
@@ -127,9 +130,10 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
       (void)!write(master, o.input.data(), o.input.size());
       answered = true;
     }
-    if (!interrupted && !o.interruptAfter.empty() &&
-        (run.out.find(o.interruptAfter) != std::string::npos ||
-         run.err.find(o.interruptAfter) != std::string::npos)) {
+    if (!interrupted &&
+        ((!o.interruptAfter.empty() && (run.out.find(o.interruptAfter) != std::string::npos ||
+                                        run.err.find(o.interruptAfter) != std::string::npos)) ||
+         (o.interruptWhen && o.interruptWhen()))) {
       kill(pid, SIGINT);
       interrupted = true;
     }
@@ -505,49 +509,207 @@ TEST_F(CliE2E, ADamagedBackupIsRefusedAndNothingIsSent) {
   EXPECT_EQ(settingsAfter, settingsBefore);
 }
 
+// A firmware file of `n` bytes in `folder`; its path.
+std::string FirmwareFile(const std::string& folder, std::size_t n) {
+  const std::string path = folder + "/fw" + std::to_string(n) + ".bin";
+  std::ofstream f(path, std::ios::binary);
+  for (std::size_t i = 0; i < n; ++i) f.put(static_cast<char>(i * 7));
+  return path;
+}
+
 TEST_F(CliE2E, FlashSendsTheImageThroughRefusalsAndStopsWhenTheLoaderGivesUp) {
-  const std::string firmware = home + "/fw.bin";
-  {
-    std::ofstream f(firmware, std::ios::binary);
-    for (int i = 0; i < 1000; ++i) f.put(static_cast<char>(i * 7));
-  }
+  const std::string firmware = FirmwareFile(home, 1000);
   struct Case {
     const char* what;
     sim::SimFaults faults;
     int status;
-    const char* says;
+    std::vector<const char*> says;  // in standard output or error
   };
-  sim::SimFaults refusedOnce, refusedAlways;
+  sim::SimFaults refusedOnce, refusedAlways, endRefusedTwice, endRefused, endSilent;
   refusedOnce.nakOnceEvery = 3;
   refusedAlways.nakAtPacket = 2;
+  endRefusedTwice.nakEnd = true;
+  endRefusedTwice.nakEndTimes = 2;
+  endRefused.nakEnd = true;
+  endSilent.endSilent = true;
   const Case cases[] = {
-      {"refused once every third", refusedOnce, 0, "固件更新完成！"},
-      {"refused for good", refusedAlways, 8, "接收错误！请重试"},
+      {"refused once every third", refusedOnce, 0, {"固件更新完成！VELM已确认收到全部8个数据包"}},
+      {"refused for good",
+       refusedAlways,
+       8,
+       {"VELM拒收了第2个数据包（共8个），共发送了10次", "VELM仍在引导程序中，请重新升级"}},
+      {"end refused twice", endRefusedTwice, 0, {"固件更新完成！"}},
+      {"end refused for good",
+       endRefused,
+       8,
+       {"VELM拒绝了传输结束（共发送了10次）", "VELM仍在引导程序中，请重新升级"}},
+      // The end unanswered: all went through, but nothing is called done
+      // (after the end's ten seconds).
+      {"end unanswered", endSilent, 8, {"全部8个数据包已传输，但VELM没有确认传输结束"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     sim::RunnerConfig config;
     config.unit.faults = c.faults;
     Start(config);
-    const CliRun run = Cli({"flash", "-p", runner.Path(), firmware}, Opts(Env()));
+    const CliRun run = Cli({"flash", "-p", runner.Path(), firmware, "--yes"}, Opts(Env()));
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+    for (const char* says : c.says) {
+      EXPECT_NE((run.out + run.err).find(says), std::string::npos) << run.out << run.err;
+    }
+    // Before anything went out it said what was to come.
+    EXPECT_NE(run.out.find("大小：1000字节（8个数据包）\n预计用时：约2秒（9600波特）"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("固件更新完成") != std::string::npos, c.status == 0) << run.out;
     // Not a terminal: plain lines of progress.
     if (c.status == 0) {
       EXPECT_NE(run.out.find("100% 8/8\n"), std::string::npos) << run.out;
       std::vector<std::uint8_t> taken;
-      WaitFor([&] {
-        runner.With([&](sim::SimUnit& u) { taken = u.Firmware(); });
-        return !taken.empty();
-      });
+      runner.With([&](sim::SimUnit& u) { taken = u.Firmware(); });
+      // Said done only once the unit had it.
       ASSERT_EQ(taken.size(), 1024u);
       EXPECT_EQ(taken[999], static_cast<std::uint8_t>(999 * 7));
     }
     runner.Stop();
   }
-  const CliRun notFirmware = Cli({"flash", "-p", "/dev/null", home}, Opts(Env()));
+  const CliRun notFirmware = Cli({"flash", "-p", "/dev/null", home, "--yes"}, Opts(Env()));
   EXPECT_EQ(notFirmware.status, 7);
   EXPECT_NE(notFirmware.err.find("不是普通文件"), std::string::npos);
+}
+
+TEST_F(CliE2E, FlashAsksFirstAndSendsNothingUnlessConfirmed) {
+  Start();
+  // A name with a "%2" in it is said as it is.
+  const std::string firmware = home + "/v%2.bin";
+  std::filesystem::rename(FirmwareFile(home, 300), firmware);
+  struct Case {
+    const char* what;
+    bool terminal;
+    const char* typed;
+    int status;
+  };
+  const Case cases[] = {
+      {"no terminal, no --yes", false, "", 10},
+      {"answered no", true, "n\n", 10},
+      {"answered nothing", true, "\n", 10},
+      {"answered yes", true, "y\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = runner.Received().size();
+    RunOptions o = Opts(Env());
+    if (c.terminal) {
+      o.answerAfter = "[y/N]";
+      o.input = c.typed;
+    }
+    const CliRun run = Cli({"flash", "-p", runner.Path(), firmware}, o);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE(run.out.find("固件文件：" + firmware + "\n大小：300字节（3个数据包）"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("不会备份VELM的设置"), std::string::npos) << run.out;
+    if (c.status == 0) {
+      EXPECT_NE(run.out.find("固件更新完成！"), std::string::npos) << run.out;
+      continue;
+    }
+    EXPECT_NE((run.out + run.err).find(c.terminal ? "没有发送任何数据" : "--yes"),
+              std::string::npos)
+        << run.out << run.err;
+    // Not even the trigger went out.
+    EXPECT_EQ(runner.Received().size(), before);
+  }
+  // In English when the environment asks.
+  std::vector<std::string> english = Env();
+  english.push_back("LANGUAGE=en_GB:en");
+  const CliRun en = Cli({"flash", "-p", runner.Path(), firmware}, Opts(english));
+  EXPECT_NE(en.out.find("Size: 300 bytes (3 packets)\nExpected time: about 1 s (9600 baud)"),
+            std::string::npos)
+      << en.out;
+}
+
+TEST_F(CliE2E, TwentyUpgradesInARowAfterAStreamingUnitAllComplete) {
+  // Each run starts while the unit streams status frames (a monitor that
+  // was killed left it so), and right after the run before, whose end the
+  // loader acknowledged. On a line paced to 9600 baud and on one that is
+  // not.
+  const std::string firmware = FirmwareFile(home, 300);
+  for (const int baud : {0, 9600}) {
+    SCOPED_TRACE(baud);
+    sim::RunnerConfig config;
+    config.paceBaud = baud;
+    Start(config);
+    int complete = 0;
+    std::string failures;
+    for (int round = 1; round <= 20; ++round) {
+      int framesBefore = 0, uploadsBefore = 0;
+      bool inLoader = false;
+      runner.With([&](sim::SimUnit& u) {
+        u.StreamStatus();
+        framesBefore = u.Stats().framesSent;
+        uploadsBefore = u.Stats().firmwareUploads;
+        inLoader = u.InLoader();
+      });
+      // A status frame is on its way before the tool opens the line; a unit
+      // that a failed run left in its loader streams nothing.
+      if (inLoader) {
+        failures += "round " + std::to_string(round) + ": the unit is in its loader\n";
+      } else {
+        EXPECT_TRUE(WaitFor([&] {
+          int sent = 0;
+          runner.With([&](sim::SimUnit& u) { sent = u.Stats().framesSent; });
+          return sent > framesBefore;
+        }));
+      }
+      const CliRun run = Cli({"flash", "-p", runner.Path(), firmware, "--yes"}, Opts(Env()));
+      int uploads = 0;
+      runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+      // Complete: said so, and the unit took the image once.
+      if (run.status == 0 && uploads == uploadsBefore + 1) {
+        ++complete;
+      } else {
+        failures += "round " + std::to_string(round) + ": exit " + std::to_string(run.status) +
+                    ", " + run.err + "\n";
+      }
+    }
+    EXPECT_EQ(complete, 20) << failures;
+    runner.Stop();
+  }
+}
+
+TEST_F(CliE2E, APortAnotherVelmCliHoldsIsBusyAtOnceForRootToo) {
+  // velm-cli monitor holds the port; a flash beside it, as whoever runs the
+  // tests (root, which the exclusive flag alone lets through), is told at
+  // once that the port is busy, and the monitor goes on.
+  Start();
+  const std::string firmware = FirmwareFile(home, 300);
+  std::atomic<bool> flashed{false};
+  CliRun monitor;
+  std::thread holder([&] {
+    RunOptions o = Opts(Env());
+    o.interruptWhen = [&] { return flashed.load(); };
+    monitor = Cli({"monitor", "-p", runner.Path()}, o);
+  });
+  // The monitor is connected once the unit streams to it.
+  ASSERT_TRUE(WaitFor([&] {
+    std::uint8_t mode = 0;
+    runner.With([&](sim::SimUnit& u) { mode = u.LinkMode(); });
+    return mode == kModeStatus;
+  }));
+  const Clock::time_point started = Clock::now();
+  const CliRun flash = Cli({"flash", "-p", runner.Path(), firmware, "--yes"}, Opts(Env()));
+  const auto took = Clock::now() - started;
+  flashed = true;
+  holder.join();
+  EXPECT_EQ(flash.status, 5) << flash.err;
+  EXPECT_NE(flash.err.find("端口正被其他程序使用"), std::string::npos) << flash.err;
+  EXPECT_LT(took, std::chrono::seconds(5));                  // not after the loader's minute
+  EXPECT_EQ(flash.out.find("固件文件"), std::string::npos);  // nothing asked, nothing sent
+  int uploads = -1;
+  runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+  EXPECT_EQ(uploads, 0);
+  EXPECT_EQ(monitor.status, 0) << monitor.err;
+  EXPECT_FALSE(monitor.out.empty());
 }
 
 TEST_F(CliE2E, FlashSpeaksXmodemThatLrzszsReceiverTakes) {
@@ -572,22 +734,56 @@ TEST_F(CliE2E, FlashSpeaksXmodemThatLrzszsReceiverTakes) {
   // machine that can take it a few of its timeouts.
   RunOptions patient = Opts(Env());
   patient.timeoutMs = 90000;
-  std::thread flash([&] { run = Cli({"flash", "-p", line, firmware}, patient); });
+  std::thread flash([&] { run = Cli({"flash", "-p", line, firmware, "--yes"}, patient); });
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  // rx talks through pipes that the test relays to the line: as it exits it
+  // flushes its terminal, which on a pseudo-terminal would take back its
+  // acknowledgement of the end before the tool has read it (a real line
+  // has sent it by then).
+  int toRx[2], fromRx[2];
+  ASSERT_EQ(pipe(toRx), 0);
+  ASSERT_EQ(pipe(fromRx), 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, master, 0);
-  posix_spawn_file_actions_adddup2(&actions, master, 1);
+  posix_spawn_file_actions_adddup2(&actions, toRx[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, fromRx[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
   char rxName[] = "rx", crc[] = "-c", binary[] = "-b", out[] = "received.bin";
   char* argv[] = {rxName, crc, binary, out, nullptr};
   pid_t rx = -1;
   ASSERT_EQ(posix_spawn(&rx, "/usr/bin/rx", &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
+  close(toRx[0]);
+  close(fromRx[1]);
+  // Until rx has gone (its end of the pipe closes).
+  std::thread relay([&] {
+    std::uint8_t buffer[4096];
+    for (;;) {
+      pollfd fds[2] = {{master, POLLIN, 0}, {fromRx[0], POLLIN, 0}};
+      if (poll(fds, 2, 100) < 0) break;
+      if (fds[0].revents & POLLIN) {
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) (void)!write(toRx[1], buffer, static_cast<std::size_t>(n));
+      }
+      if (fds[1].revents & (POLLIN | POLLHUP)) {
+        const ssize_t n = read(fromRx[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        (void)!write(master, buffer, static_cast<std::size_t>(n));
+      }
+    }
+  });
   flash.join();
+  // rx has its own time limits; past them it is stopped.
   int status = 0;
-  waitpid(rx, &status, 0);
+  if (!WaitFor([&] { return waitpid(rx, &status, WNOHANG) == rx; })) {
+    kill(rx, SIGKILL);
+    waitpid(rx, &status, 0);
+  }
+  relay.join();
+  close(toRx[1]);
+  close(fromRx[0]);
   close(master);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("固件更新完成！"), std::string::npos);
@@ -618,28 +814,46 @@ TEST_F(CliE2E, CtrlCEndsTheMonitorCleanlyAndStopsAFlashInTheLoader) {
             "{\"aileron\":0,\"elevator\":100,\"rudder\":-100,\"pitch\":50,\"aux\":0,\"throttle\":0}");
   runner.Stop();
 
-  // A loader that never answers: Ctrl+C stops the knocking and says where
-  // the unit is.
-  sim::RunnerConfig quiet;
+  // Ctrl+C while the loader has not answered, and in the middle of the
+  // transfer: two cancels go out, and it says where the unit stands.
+  struct Case {
+    const char* what;
+    sim::RunnerConfig config;
+    const char* interruptAfter;
+    const char* says;
+  };
+  sim::RunnerConfig quiet, paced;
   quiet.unit.faults.loaderSilent = true;
-  Start(quiet);
-  const std::string firmware = home + "/fw.bin";
-  std::ofstream(firmware) << std::string(300, 'x');
-  RunOptions flash = Opts(Env());
-  flash.interruptAfter = "等待VELM的引导程序";
-  const CliRun stopped = Cli({"flash", "-p", runner.Path(), firmware}, flash);
-  EXPECT_EQ(stopped.status, 130);
-  EXPECT_NE(stopped.err.find("VELM仍在引导程序中"), std::string::npos) << stopped.err;
-  // The loader was told the transfer is over (the unit reads it a moment
-  // later on a busy machine).
-  std::vector<std::uint8_t> line;
-  WaitFor([&] {
-    line = runner.Received();
-    return line.size() >= 2 && line.back() == 0x18;
-  });
-  ASSERT_GE(line.size(), 2u);
-  EXPECT_EQ(line[line.size() - 2], 0x18);
-  EXPECT_EQ(line.back(), 0x18);
+  paced.paceBaud = 9600;
+  const Case cases[] = {
+      {"no answer yet", quiet, "等待VELM的引导程序", "VELM的引导程序还没有应答过，固件没有改变"},
+      {"in the transfer", paced, "10% ", "VELM仍在引导程序中，请重新升级"},
+  };
+  const std::string firmware = FirmwareFile(home, 4000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.config);
+    RunOptions flash = Opts(Env());
+    flash.interruptAfter = c.interruptAfter;
+    const CliRun stopped = Cli({"flash", "-p", runner.Path(), firmware, "--yes"}, flash);
+    EXPECT_EQ(stopped.status, 130);
+    EXPECT_NE(stopped.err.find(c.says), std::string::npos) << stopped.err;
+    EXPECT_EQ(stopped.out.find("固件更新完成"), std::string::npos);
+    // The loader was told the transfer is over (the unit reads it a moment
+    // later on a busy machine).
+    std::vector<std::uint8_t> line;
+    WaitFor([&] {
+      line = runner.Received();
+      return line.size() >= 2 && line.back() == 0x18;
+    });
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(line[line.size() - 2], 0x18);
+    EXPECT_EQ(line.back(), 0x18);
+    int uploads = -1;
+    runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+    EXPECT_EQ(uploads, 0);
+    runner.Stop();
+  }
 }
 
 TEST(CliBinary, LinksNoQt) {

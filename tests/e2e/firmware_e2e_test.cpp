@@ -20,69 +20,14 @@
 #include <vector>
 
 #include "controls/png_button.h"
+#include "firmware_e2e_fixture.h"
 #include "panel/error_texts.h"
-#include "sim/sim_runner.h"
-#include "support/main_window_fixture.h"
 
 namespace velm::test {
 namespace {
 
-class FirmwareE2E : public MainWindowFixture {
+class FirmwareE2E : public FirmwareFixture {
  protected:
-  void Start(sim::RunnerConfig config = {}) {
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(runner.Start(config));
-    Open({runner.Path()});
-  }
-  // Writes a file of n bytes and picks it with the open button.
-  Bytes Choose(std::size_t n) {
-    Bytes bytes(n);
-    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
-    const QString path = dir.filePath(QStringLiteral("fw%1.bin").arg(n));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(n));
-    f.close();
-    messages->fileAnswers.push_back(path);
-    Button(kIdFirmwareOpen)->click();
-    return bytes;
-  }
-  // Presses start and waits for the closing message.
-  QString Upgrade(int timeoutMs = kWaitMs) {
-    const std::size_t before = messages->messages.size();
-    Button(kIdFirmwareStart)->click();
-    if (view->Upgrade().Running()) {
-      EXPECT_FALSE(Button(kIdFirmwareStart)->isEnabled());
-    }
-    if (!WaitUntil([&] { return messages->messages.size() > before; }, timeoutMs)) return {};
-    EXPECT_TRUE(Button(kIdFirmwareStart)->isEnabled());
-    return messages->messages.back().text;
-  }
-  // What the unit has received, once the last byte the tool wrote is in.
-  Bytes ReceivedEndingWith(std::uint8_t last) {
-    Bytes line;
-    WaitUntil([&] {
-      line = runner.Received();
-      return !line.empty() && line.back() == last;
-    });
-    return line;
-  }
-  // The image the unit has taken, once it has. The tool does not wait for
-  // the loader's answer to the end, so on a busy machine the unit takes the
-  // end a moment after "固件更新完成！".
-  Bytes TakenFirmware() {
-    WaitUntil([&] {
-      int uploads = 0;
-      runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
-      return uploads > 0;
-    });
-    return Firmware();
-  }
-  Bytes Firmware() {
-    Bytes fw;
-    runner.With([&](sim::SimUnit& u) { fw = u.Firmware(); });
-    return fw;
-  }
   // Waits until the line has been quiet for a while: the unit has answered
   // what the tool sent on connecting, and the tool has read it. A loader
   // takes a late answer for its own.
@@ -148,19 +93,20 @@ class FirmwareE2E : public MainWindowFixture {
     }
     for (PngButton* p : c.presets) QTest::mouseClick(p, Qt::LeftButton);
   }
-
-  QTemporaryDir dir;
-  sim::SimRunner runner;
 };
 
 TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
   Start();
   Bytes file = Choose(300);
   EXPECT_EQ(messages->fileFilters.back(), "Bin File|*.bin|");
-  EXPECT_EQ(Upgrade(), "固件更新完成！");
+  QString said = Upgrade();
+  EXPECT_EQ(said, QString::fromUtf8(
+                      "固件更新完成！VELM已确认收到全部3个数据包。请按“连接”重新连接VELM。"));
+  // Said done only once the unit had the whole image.
   file.resize(384, 0x1A);
-  EXPECT_EQ(TakenFirmware(), file);
-  EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:3/总数据包数:3");
+  EXPECT_EQ(Firmware(), file);
+  // The status line ends with the verdict; the bar stays full.
+  EXPECT_EQ(frame->StatusText(), said);
   EXPECT_EQ(frame->ProgressPosition(), 100);
   // The bar catches up within a moment.
   EXPECT_TRUE(WaitUntil([&] { return frame->Progress()->value() == 100; }));
@@ -168,9 +114,10 @@ TEST_F(FirmwareE2E, SendsTheFileInPacketsWithProgress) {
 
   // Exactly two packets for 256 bytes, over the port already open.
   file = Choose(256);
-  EXPECT_EQ(Upgrade(), "固件更新完成！");
-  EXPECT_EQ(TakenFirmware(), file);
-  EXPECT_EQ(frame->StatusText(), "固件更新中：已传输数据包:2/总数据包数:2");
+  said = Upgrade();
+  EXPECT_TRUE(said.contains(QString::fromUtf8("全部2个数据包"))) << said.toStdString();
+  EXPECT_EQ(Firmware(), file);
+  EXPECT_EQ(Uploads(), 2);
 }
 
 TEST_F(FirmwareE2E, AFileThatIsNoFirmwareIsRefusedWithNothingSent) {
@@ -237,10 +184,10 @@ TEST_F(FirmwareE2E, ALoaderSlowerThanTheTriggerStillTakesTheFirmware) {
     config.unit.loaderAnswerDelayMs = delayMs;
     Start(config);
     const Bytes file = Choose(500);
-    EXPECT_EQ(Upgrade(), "固件更新完成！");
+    EXPECT_TRUE(Upgrade().startsWith(QString::fromUtf8("固件更新完成！")));
     Bytes padded = file;
     padded.resize(512, 0x1A);
-    EXPECT_TRUE(WaitUntil([&] { return Firmware() == padded; }));
+    EXPECT_EQ(Firmware(), padded);
     // Several triggers went out before the first answer, and each was
     // answered: the extra "C"s met the first packet.
     const Bytes line = runner.Received();
@@ -287,11 +234,18 @@ TEST_F(FirmwareE2E, ARefusedBlockGoesAgainAndTheLoadersCancelStopsIt) {
   refuse.handshakeReply = 'X';
   const std::vector<int> tenTimes = {1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
   const Case cases[] = {
-      {"refused twice, then taken", twice, "固件更新完成！", {1, 2, 3, 3, 3, 4, 5, 6, 7, 8}, 0x04},
-      {"refused ten times", always, "接收错误！请重试", tenTimes, -1},
-      {"ACK CAN", ackCancel, "传输已被取消！", {1}, 0x06},
-      {"CAN CAN", cancelCancel, "传输已被取消！", {1, 2}, 0x06},
-      {"no handshake", refuse, "握手失败！请重试", {}, -1},
+      {"refused twice, then taken", twice, "固件更新完成！VELM已确认收到全部8个数据包。",
+       {1, 2, 3, 3, 3, 4, 5, 6, 7, 8}, 0x04},
+      {"refused ten times", always,
+       "接收错误：VELM拒收了第3个数据包（共8个），共发送了10次。VELM仍在引导程序中，请重新升级。",
+       tenTimes, -1},
+      {"ACK CAN", ackCancel,
+       "传输已被VELM取消（已发送1/8个数据包）。VELM仍在引导程序中，请重新升级。", {1}, 0x06},
+      {"CAN CAN", cancelCancel,
+       "传输已被VELM取消（已发送2/8个数据包）。VELM仍在引导程序中，请重新升级。", {1, 2}, 0x06},
+      // Not the loader's answer: passed over until the handshake's time is up.
+      {"no handshake", refuse, "握手失败：VELM发来了数据，但不是引导程序的应答，固件没有改变。",
+       {}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,7 +253,11 @@ TEST_F(FirmwareE2E, ARefusedBlockGoesAgainAndTheLoadersCancelStopsIt) {
     config.unit.faults = c.faults;
     Start(config);
     Bytes file = Choose(1000);
-    EXPECT_EQ(Upgrade(), c.message);
+    UpgradeLimits limits;
+    limits.handshakeLimitMs = 2000;
+    view->Upgrade().SetLimits(limits);
+    const QString said = Upgrade();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.message))) << said.toStdString();
     const Bytes line = c.after >= 0 ? ReceivedEndingWith(static_cast<std::uint8_t>(c.after))
                                     : runner.Received();
     // A busy machine may send a trigger or two more before the loader's
@@ -309,10 +267,11 @@ TEST_F(FirmwareE2E, ARefusedBlockGoesAgainAndTheLoadersCancelStopsIt) {
     const Packets sent = PacketsOn(line);
     EXPECT_EQ(sent.blocks, c.blocks);
     EXPECT_EQ(sent.after, c.after);
-    // Only a whole image is reported done, and only then does the unit have it.
+    // Only a whole image the loader took is reported done.
     file.resize(1024, 0x1A);
-    const bool done = std::string(c.message) == "固件更新完成！";
-    EXPECT_EQ((done ? TakenFirmware() : Firmware()) == file, done);
+    const bool done = said.startsWith(QString::fromUtf8("固件更新完成！"));
+    EXPECT_EQ(Firmware() == file, done);
+    EXPECT_EQ(Uploads(), done ? 1 : 0);
     TearDown();
     runner.Stop();
   }
@@ -323,9 +282,12 @@ TEST_F(FirmwareE2E, SilenceAndAMissingFile) {
   config.unit.faults.loaderSilent = true;
   Start(config);
   EXPECT_EQ(Upgrade(), "请先打开升级文件！");
+  EXPECT_TRUE(messages->questions.empty());  // nothing to ask about
   Choose(10);
   view->Upgrade().SetLimits(UpgradeLimits{20, 400, 300});
-  EXPECT_EQ(Upgrade(), "升级超时！请重试！");
+  EXPECT_EQ(Upgrade(),
+            QString::fromUtf8("VELM的引导程序没有应答，固件没有改变。请检查数据线和端口，"
+                              "给VELM重新通电，然后重新升级。"));
   const Bytes line = runner.Received();
   EXPECT_GT(std::count(line.begin(), line.end(), 'd'), 5);
 }
@@ -339,6 +301,7 @@ TEST_F(FirmwareE2E, NothingChangesASettingWhileItRunsAndAPulledCableEndsIt) {
   SettleLine();  // the connection's last answer is in
   Choose(4000);  // 32 packets: about four and a half seconds on the wire
   const std::vector<int> shown = ShownValues();
+  messages->answers.push_back(true);
   Button(kIdFirmwareStart)->click();
   ASSERT_TRUE(WaitUntil([&] { return frame->StatusText().contains("已传输数据包:2/总数据包数:32"); }));
   for (QWidget* w : SettingControls())
@@ -351,7 +314,9 @@ TEST_F(FirmwareE2E, NothingChangesASettingWhileItRunsAndAPulledCableEndsIt) {
 
   runner.HangUp();
   ASSERT_TRUE(WaitUntil([&] { return Button(kIdFirmwareStart)->isEnabled(); }));
-  EXPECT_EQ(messages->messages.back().text, "升级超时！请重试！");
+  EXPECT_TRUE(messages->messages.back().text.contains(
+      QString::fromUtf8("VELM可能仍在引导程序中：请插好数据线，然后重新升级。")))
+      << messages->messages.back().text.toStdString();
   EXPECT_FALSE(context->unit().PortOpen());
   for (QWidget* w : SettingControls()) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
   for (int id : kFileCommands) EXPECT_TRUE(Action(id)->isEnabled()) << id;
@@ -370,6 +335,7 @@ TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
   SettingsImage before;
   runner.With([&](sim::SimUnit& u) { before = u.Image(); });
   const std::vector<int> shown = ShownValues();
+  messages->answers.push_back(true);
   Button(kIdFirmwareStart)->click();
   ASSERT_TRUE(view->Upgrade().Running());
   Pump(200);
@@ -396,7 +362,7 @@ TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
 
   ASSERT_TRUE(WaitUntil([&] { return !view->Upgrade().Running(); }));
   const std::size_t atTheEnd = runner.Received().size();
-  EXPECT_EQ(messages->messages.back().text, QString::fromUtf8("固件更新完成！"));
+  EXPECT_TRUE(messages->messages.back().text.startsWith(QString::fromUtf8("固件更新完成！")));
   // The connect button comes back once its press's four seconds are over.
   EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }));
   for (QPushButton* b : takers) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
@@ -405,7 +371,7 @@ TEST_F(FirmwareE2E, NothingElseTakesTheLineWhileAnUpgradeRuns) {
   EXPECT_FALSE(context->unit().LoaderBusy());
   // The unit's loader took the image whole: no frame reached it between,
   // and nothing tried during the upgrade goes out after it.
-  EXPECT_EQ(TakenFirmware().size(), 1024u);
+  EXPECT_EQ(Firmware().size(), 1024u);
   Pump(MainForm::kSliderSettleMs + 300);
   EXPECT_EQ(runner.Received().size(), atTheEnd);
   EXPECT_EQ(ShownValues(), shown);

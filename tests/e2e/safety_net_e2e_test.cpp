@@ -209,9 +209,10 @@ TEST_F(SafetyNetE2E, EachActionBacksUpTheUnitOnceBeforeItsFirstByte) {
       {"firmware", BackupAction::kFirmware,
        [&] {
          ChooseFirmware(1000);
+         messages->answers.push_back(true);  // the question before the upgrade
          Button(kIdFirmwareStart)->click();
        },
-       "固件更新完成！"},
+       "固件更新完成！VELM已确认收到全部8个数据包。请按“连接”重新连接VELM。"},
   };
   std::size_t count = 0;
   for (const Action& a : actions) {
@@ -251,6 +252,7 @@ TEST_F(SafetyNetE2E, ABackupThatCannotBeWrittenAsksAndNoSendsNothing) {
   struct Case {
     const char* name;
     std::function<void()> run;
+    std::size_t questions = 1;  // the backup's among them, last
   };
   const Case cases[] = {
       {"reset all", [&] { Button(kIdResetAll)->click(); }},
@@ -264,8 +266,10 @@ TEST_F(SafetyNetE2E, ABackupThatCannotBeWrittenAsksAndNoSendsNothing) {
       {"firmware",
        [&] {
          ChooseFirmware(300);
+         messages->answers.push_back(true);  // the question before the upgrade
          Button(kIdFirmwareStart)->click();
-       }},
+       },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,8 +277,8 @@ TEST_F(SafetyNetE2E, ABackupThatCannotBeWrittenAsksAndNoSendsNothing) {
     const std::size_t received = runner.Received().size();
     const std::vector<int> shown = ShownValues();
     tap->Arm();
-    c.run();  // no answer queued: the pilot says no
-    ASSERT_EQ(messages->questions.size(), asked + 1);
+    c.run();  // no answer queued for the backup's question: the pilot says no
+    ASSERT_EQ(messages->questions.size(), asked + c.questions);
     EXPECT_TRUE(messages->questions.back().contains(QString::fromUtf8("备份无法保存")))
         << messages->questions.back().toStdString();
     EXPECT_TRUE(messages->questions.back().contains(dir.filePath(QStringLiteral("file"))));
@@ -411,18 +415,18 @@ TEST_F(SafetyNetE2E, AfterAnUpgradeToFactorySettingsTheOldOnesAreOffered) {
     config.unit.factorySettingsAfterUpgrade = true;
     Connect(config);
     ChooseFirmware(1000);
+    messages->answers.push_back(true);  // the question before the upgrade
     Button(kIdFirmwareStart)->click();
-    ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("固件更新完成！"); }))
-        << (messages->messages.empty() ? std::string("no message")
+    ASSERT_TRUE(WaitUntil([&] {
+      return !messages->messages.empty() &&
+             messages->messages.back().text.startsWith(QString::fromUtf8("固件更新完成！"));
+    })) << (messages->messages.empty() ? std::string("no message")
                                        : messages->messages.back().text.toStdString())
         << ", questions " << messages->questions.size();
-    // The tool does not wait for the loader's answer to the end; the unit
-    // takes it a moment later.
-    ASSERT_TRUE(WaitUntil([&] {
-      int uploads = 0;
-      runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
-      return uploads == 1;
-    }));
+    // Said done once the loader had acknowledged the end: the unit has it.
+    int uploads = 0;
+    runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });
+    ASSERT_EQ(uploads, 1);
     EXPECT_NE(UnitImage(), setup);
     EXPECT_TRUE(messages->dialogs.empty()) << "not before the unit is connected again";
 
@@ -657,8 +661,12 @@ TEST_F(SafetyNetE2E, TheOfferAfterAnUpgradeOutlivesARestartAndIsMadeOnce) {
   Settle();
   setup = UnitImage();
   ChooseFirmware(1000);
+  messages->answers.push_back(true);  // the question before the upgrade
   Button(kIdFirmwareStart)->click();
-  ASSERT_TRUE(WaitUntil([&] { return LastMessageIs("固件更新完成！"); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return !messages->messages.empty() &&
+           messages->messages.back().text.startsWith(QString::fromUtf8("固件更新完成！"));
+  }));
   ASSERT_TRUE(WaitUntil([&] {
     int uploads = 0;
     runner.With([&](sim::SimUnit& u) { uploads = u.Stats().firmwareUploads; });

@@ -224,6 +224,32 @@ TEST_F(CommPortTest, NoPermissionAndABusyPortSayWhy) {
   ::close(slave);
 }
 
+TEST_F(CommPortTest, APortHeldByAnotherOpenerIsBusyForEveryUser) {
+  // Whoever runs this, root included (which the exclusive flag does not
+  // keep out): a second opener of a held port is told at once that it is
+  // busy, and the holder's line goes on as it was.
+  OpenAndStart();
+  CommPort second;
+  second.SetDevice(4, pty.path());
+  const Clock::time_point asked = Clock::now();
+  EXPECT_FALSE(second.Open());
+  EXPECT_LT(Clock::now() - asked, 1s);  // no waiting for the holder
+  EXPECT_EQ(second.LastError(), EBUSY);
+  EXPECT_FALSE(second.IsOpen());
+  pty.Write({1, 2, 3});
+  ASSERT_TRUE(waker.WaitForWakes(1));
+  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{1, 2, 3}));
+  // The failed attempt left the port held: a third is still refused.
+  EXPECT_FALSE(second.Open());
+  EXPECT_EQ(second.LastError(), EBUSY);
+  // Given back, the port is the next opener's.
+  port.Close(500);
+  EXPECT_TRUE(second.Open()) << second.LastError();
+  EXPECT_FALSE(port.Open());
+  EXPECT_EQ(port.LastError(), EBUSY);
+  second.Close(500);
+}
+
 TEST_F(CommPortTest, AReopenedPortStartsWithAnEmptyQueue) {
   OpenAndStart();
   pty.Write({0x7F, 0x2F, 1, 2, 3});  // half a frame, never taken

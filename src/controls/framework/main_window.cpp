@@ -279,7 +279,11 @@ void MainWindow::ShowPending() {
   // Shows what is pending now and holds later changes back for a while.
   const bool changed =
       statusLine_->text() != statusText_ || (progress_ && progress_->value() != progressPosition_);
-  if (statusLine_->text() != statusText_) statusLine_->setText(statusText_);
+  if (statusLine_->text() != statusText_) {
+    statusLine_->setText(statusText_);
+    // A long text runs under the progress bar: the whole of it on hover.
+    statusLine_->setToolTip(statusText_);
+  }
   if (progress_ && progress_->value() != progressPosition_) progress_->setValue(progressPosition_);
   if (changed) throttle_->start();
 }
@@ -324,6 +328,10 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (view_ && !view_->AllowClose()) {
+    event->ignore();
+    return;
+  }
   if (view_) view_->OnClose();
   event->accept();
   context_.skin().Stop();

@@ -27,6 +27,7 @@
 #include "panel/changes_dialog.h"
 #include "panel/main_form.h"
 #include "panel/restore_backup_dialog.h"
+#include "panel/upgrade_texts.h"
 #include "support/recording_message_service.h"
 #include "wizard/setup_wizard.h"
 
@@ -54,6 +55,13 @@ void Save(QWidget& w, const QDir& dir, const QString& name) {
   w.show();
   Pump(40);
   Write(w.grab(), dir, name);
+}
+
+// A message box as the window shows it.
+void SaveBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+             const QDir& dir, const QString& name) {
+  QMessageBox box(icon, QString::fromLatin1(kAppTitle), text, buttons);
+  Save(box, dir, name);
 }
 
 void Gallery(const QDir& dir, const QString& language) {
@@ -134,6 +142,21 @@ void Gallery(const QDir& dir, const QString& language) {
                          QString());
     Save(report, dir, language + "_not_taken");
   }
+  // The firmware upgrade's question before the first byte, the question
+  // when the window is closed during one, and a refused block's verdict.
+  SaveBox(QMessageBox::Question,
+          UpgradeQuestion(QStringLiteral("VELM_V4.10.bin"), 64 * 1024, UpgradeBackup::kMade),
+          QMessageBox::Yes | QMessageBox::No, dir, language + "_upgrade_question");
+  SaveBox(QMessageBox::Question, UpgradeQuitQuestion(true, 57, 512),
+          QMessageBox::Yes | QMessageBox::No, dir, language + "_upgrade_quit");
+  UpgradeEnding refused;
+  refused.result = UpgradeResult::kBlockRefused;
+  refused.block = 58;
+  refused.packets = 512;
+  refused.tries = 10;
+  refused.inLoader = true;
+  SaveBox(QMessageBox::Warning, UpgradeText(refused), QMessageBox::Ok, dir,
+          language + "_upgrade_refused");
   // The main window last: closing it stops the skin, as the application
   // does when its window closes.
   {
@@ -167,6 +190,10 @@ void Gallery(const QDir& dir, const QString& language) {
     view->RefreshPanel();
     Save(frame, dir, language + "_main_window_marked");
     settings.Reset();
+    view->RefreshPanel();
+    // An upgrade's verdict ends the status line.
+    frame.SetStatusText(UpgradeText(refused));
+    Save(frame, dir, language + "_main_window_upgrade_ended");
     frame.close();
   }
   context.skin().Stop();

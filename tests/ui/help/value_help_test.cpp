@@ -162,9 +162,14 @@ TEST_F(ValueHelp, ThePirouetteCheckCountsItsSecondsDown) {
 TEST_F(ValueHelp, MessagesCarryTheIconOfWhatTheySay) {
   // The end of an upgrade, by how it ended.
   EXPECT_EQ(UpgradeIcon(UpgradeResult::kComplete), Icon::kInformation);
-  EXPECT_EQ(UpgradeIcon(UpgradeResult::kNoFile), Icon::kWarning);
-  for (UpgradeResult failed : {UpgradeResult::kTimeout, UpgradeResult::kHandshakeFailed,
-                               UpgradeResult::kReceiveError, UpgradeResult::kCancelled}) {
+  for (UpgradeResult unsure : {UpgradeResult::kNoFile, UpgradeResult::kInterrupted,
+                               UpgradeResult::kEndUnconfirmed}) {
+    EXPECT_EQ(UpgradeIcon(unsure), Icon::kWarning);
+  }
+  for (UpgradeResult failed :
+       {UpgradeResult::kNoLoader, UpgradeResult::kHandshakeFailed, UpgradeResult::kBlockUnanswered,
+        UpgradeResult::kBlockRefused, UpgradeResult::kCancelled, UpgradeResult::kEndRefused,
+        UpgradeResult::kLineLost}) {
     EXPECT_EQ(UpgradeIcon(failed), Icon::kError);
   }
   // The wizard done: information.
