@@ -339,11 +339,17 @@ void CommPort::Close(unsigned timeoutMs) {
   StopThreads(timeoutMs);
   const std::shared_ptr<Line> line = std::move(sys_->line);
   if (!line) return;  // a late reader took the line with it
-  if (options_ & (kFlushOnClose | kDrainOnClose)) tcdrain(line->fd);
-  // Discarding what is still queued also keeps close() from waiting for a
-  // slow line to drain.
-  tcflush(line->fd, TCIOFLUSH);
+  const bool drain = (options_ & (kFlushOnClose | kDrainOnClose)) != 0;
   std::lock_guard<std::mutex> guard(line->txLock);
+  if (drain) {
+    line->FlushPending();
+    tcdrain(line->fd);
+  }
+  // Discarding what is still queued also keeps close() from waiting for a
+  // slow line to drain. After a drain only the input goes: on a
+  // pseudo-terminal the output "queue" is what the far end has yet to read,
+  // and flushing it would take back what was just sent.
+  tcflush(line->fd, drain ? TCIFLUSH : TCIOFLUSH);
   line->txPending.clear();
   line->CloseDescriptors();
 }
