@@ -1957,6 +1957,14 @@ lower it</translation>
         <source>VELM中的设置与之前的相同，没有发送任何数据。</source>
         <translation>The settings on the VELM are the same as before; nothing was sent.</translation>
     </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>VELM已断开</source>
+        <translation>VELM disconnected</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2008,6 +2016,10 @@ lower it</translation>
         <source>使用说明</source>
         <translation>User guide</translation>
     </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Auto-connect</translation>
+    </message>
 </context>
 <context>
     <name>PirouettePage</name>
@@ -2033,7 +2045,18 @@ lower it</translation>
     </message>
     <message>
         <source>时间到，十字盘已回平：请点击“退出检查”，再重新检查。</source>
-        <translation>Time is up and the swash has levelled: press "End check", then check again.</translation>
+        <translation>Time is up and the swash has levelled: press &quot;End check&quot;, then check again.</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
     </message>
 </context>
 <context>

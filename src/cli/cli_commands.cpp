@@ -1,8 +1,11 @@
 #include "cli/cli_commands.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "link/frame_codec.h"
 #include "link/port_description.h"
 #include "link/port_list.h"
+#include "link/port_watch.h"
 #include "link/regular_file.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/private_profile.h"
@@ -58,24 +62,6 @@ std::string PortName(const std::string& path) {
   return d.product.empty() ? path : path + " — " + d.product;
 }
 
-bool IsAdapter(const std::string& path, const std::vector<std::string>& extra) {
-  return path.rfind("/dev/ttyUSB", 0) == 0 || path.rfind("/dev/ttyACM", 0) == 0 ||
-         std::find(extra.begin(), extra.end(), path) != extra.end();
-}
-
-std::vector<std::string> VelmPortsFromEnvironment() {
-  std::vector<std::string> paths;
-  const char* list = std::getenv("VELM_PORTS");
-  if (!list) return paths;
-  std::string all = list;
-  for (std::size_t start = 0; start <= all.size();) {
-    const std::size_t end = std::min(all.find(':', start), all.size());
-    if (end > start) paths.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return paths;
-}
-
 // The port to open: the one named, else the only adapter plugged in (or
 // named in VELM_PORTS). Empty, with the exit status in `exit`, when there
 // is none or there are several.
@@ -84,7 +70,7 @@ std::string ChoosePort(const Options& options, Io& io, int* exit) {
   const std::vector<std::string> extra = VelmPortsFromEnvironment();
   std::vector<std::string> adapters;
   for (const std::string& p : ListSerialPorts()) {
-    if (IsAdapter(p, extra)) adapters.push_back(p);
+    if (IsAdapterPort(p, extra)) adapters.push_back(p);
   }
   if (adapters.size() == 1) return adapters.front();
   *exit = kExitNoPort;
@@ -323,9 +309,38 @@ std::string DefaultBackupFolder() {
   return data + "/VELM/VELM4.0/backups";
 }
 
-int RunPorts(const Options&, Io& io) {
-  for (const std::string& p : ListSerialPorts()) Line(io.out, PortName(p));
-  return kExitOk;
+int RunPorts(const Options& options, Io& io) {
+  if (!options.watch) {
+    for (const std::string& p : ListSerialPorts()) Line(io.out, PortName(p));
+    return kExitOk;
+  }
+  // The ports there now, then "+ PORT" for each that arrives and "- PORT"
+  // for each that leaves, until Ctrl+C. The process sleeps in ppoll until
+  // something changes; the interrupt is let through only there, so that
+  // one coming just before is not missed.
+  PortWatch watch;
+  const bool watching = watch.Start();
+  for (const std::string& p : watch.Ports()) Line(io.out, PortName(p));
+  if (!watching) {
+    Line(io.err, Say(Text::kCannotWatch));
+    return kExitFailed;
+  }
+  sigset_t interrupts, before;
+  sigemptyset(&interrupts);
+  sigaddset(&interrupts, SIGINT);
+  sigaddset(&interrupts, SIGTERM);
+  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  while (!g_interrupted.load()) {
+    pollfd fd{watch.Fd(), POLLIN, 0};
+    const int ready = ppoll(&fd, 1, nullptr, &before);
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) continue;
+    for (const PortChange& c : watch.Update()) {
+      Line(io.out, (c.arrived ? "+ " + PortName(c.path) : "- " + c.path));
+    }
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return g_interrupted.load() ? kExitOk : kExitFailed;
 }
 
 int RunInfo(const Options& options, Io& io) {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 
@@ -12,6 +14,7 @@
 #include "controls/framework/main_window.h"
 #include "link/port_description.h"
 #include "link/port_list.h"
+#include "link/port_watch.h"
 #include "panel/error_texts.h"
 
 namespace velm {
@@ -52,7 +55,13 @@ LinkControls::LinkControls(AppContext& context, MainWindow* frame, const MainFor
       subscription_(unit_.Subscribe(*this)),
       connectTimer_(new QTimer(this)) {
   connect(connectTimer_, &QTimer::timeout, this, [this] { OnTick(); });
-  connect(controls_.connect, &QPushButton::clicked, this, [this] { OnConnect(); });
+  connect(controls_.connect, &QPushButton::clicked, this, [this] {
+    if (Holding()) {
+      OnDisconnect();
+    } else {
+      OnConnect();
+    }
+  });
   controls_.ports->beforePopup = [this] {
     ReloadPorts();
     SelectPort();
@@ -64,30 +73,108 @@ void LinkControls::SetPortSource(std::function<std::vector<std::string>()> sourc
   portSource_ = std::move(source);
 }
 
-void LinkControls::ReloadPorts() {
-  DropDownComboBox* list = controls_.ports;
-  ports_ = portSource_ ? portSource_() : ListSerialPorts(context_.demoPort());
+LinkControls::~LinkControls() = default;
+
+std::vector<std::string> LinkControls::ListPorts() const {
+  std::vector<std::string> ports = portSource_ ? portSource_() : ListSerialPorts(context_.demoPort());
   const std::string& named = context_.startPort();
-  if (!named.empty() && std::find(ports_.begin(), ports_.end(), named) == ports_.end()) {
-    ports_.push_back(named);
+  if (!named.empty() && std::find(ports.begin(), ports.end(), named) == ports.end()) {
+    ports.push_back(named);
   }
-  list->clear();
+  return ports;
+}
+
+void LinkControls::ReloadPorts() {
+  if (!watch_) {
+    ShowPorts(ListPorts());
+    return;
+  }
+  // What changed unseen (the watch not heard from yet) is acted on as when
+  // it is heard.
+  OnPortsChanged();
+  ShowPorts(watch_->Ports());
+}
+
+void LinkControls::ShowPorts(const std::vector<std::string>& ports) {
+  DropDownComboBox* list = controls_.ports;
+  // Rows are taken out and put in where ports left and came, so that an
+  // open list and the chosen row stay where they are.
+  const QSignalBlocker quiet(list);
+  const QString chosen = list->currentData().toString();
+  for (int row = list->count() - 1; row >= 0; --row) {
+    const std::string path = list->itemData(row).toString().toStdString();
+    if (std::find(ports.begin(), ports.end(), path) == ports.end()) list->removeItem(row);
+  }
   int widest = 0;
-  for (const std::string& p : ports_) {
+  for (std::size_t i = 0; i < ports.size(); ++i) {
     // The item's data is the path: opening and the port numbers go by it,
     // whatever the text says.
-    const QString path = QString::fromStdString(p);
-    const PortDescription description = DescribePort(p, context_.demoPort());
+    const QString path = QString::fromStdString(ports[i]);
+    const int row = static_cast<int>(i);
+    if (row >= list->count() || list->itemData(row).toString() != path) {
+      const int at = list->findData(path);
+      if (at >= 0) list->removeItem(at);
+      list->insertItem(row, path, path);
+    }
+    const PortDescription description = DescribePort(ports[i], context_.demoPort());
     const QString text = PortItemText(path, description);
-    list->addItem(text, path);
-    const int row = list->count() - 1;
+    if (list->itemText(row) != text) list->setItemText(row, text);
     list->setItemData(row, PortShortText(path, description), DropDownComboBox::kShortTextRole);
     list->setItemData(row, text, Qt::ToolTipRole);
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
   }
+  while (list->count() > static_cast<int>(ports.size())) list->removeItem(list->count() - 1);
+  ports_ = ports;
+  // The chosen port keeps its place in the choice while it is there.
+  const auto kept = std::find(ports_.begin(), ports_.end(), chosen.toStdString());
+  if (!chosen.isEmpty() && kept != ports_.end()) {
+    portSelection_ = static_cast<int>(kept - ports_.begin());
+    list->setCurrentIndex(portSelection_);
+  }
   // Device paths and names are longer than the box: the open list shows
   // them whole.
   list->view()->setMinimumWidth(widest + 24);
+}
+
+void LinkControls::StartWatching() {
+  if (watch_) return;
+  watch_ = std::make_unique<PortWatch>([this] { return ListPorts(); });
+  if (watch_->Start()) {
+    // The watch's descriptor wakes the event loop only when something
+    // changed: no timer looks in the meantime.
+    watchNotifier_ = new QSocketNotifier(watch_->Fd(), QSocketNotifier::Read, this);
+    connect(watchNotifier_, &QSocketNotifier::activated, this, [this] { OnPortsChanged(); });
+  }
+}
+
+void LinkControls::OnPortsChanged() {
+  if (!watch_) return;
+  const std::vector<PortChange> changes = watch_->Update();
+  if (changes.empty()) return;
+  const std::string chosen = ChosenDevice();
+  ShowPorts(watch_->Ports());
+  const std::vector<std::string> velmPorts = VelmPortsFromEnvironment();
+  std::string arrived;
+  for (const PortChange& c : changes) {
+    if (!c.arrived || !IsAdapterPort(c.path, velmPorts)) continue;
+    // The unit whose cable was pulled, when it is back, goes before any
+    // other that came with it.
+    if (arrived.empty() || c.path == lostDevice_) arrived = c.path;
+  }
+  const bool gone = !chosen.empty() &&
+                    std::find(ports_.begin(), ports_.end(), chosen) == ports_.end();
+  const bool free = !Holding() && !blocked_;
+  if (free && !arrived.empty()) {
+    portSelection_ = static_cast<int>(std::find(ports_.begin(), ports_.end(), arrived) -
+                                      ports_.begin());
+    SelectPort();
+    if (context_.settings().AutoConnect()) OnConnect();
+  } else if (gone) {
+    portSelection_ = 0;
+    SelectPort();
+  } else {
+    ShowPortTip();
+  }
 }
 
 void LinkControls::NamePorts() {
@@ -114,6 +201,7 @@ int LinkControls::PreferredPort() const {
 }
 
 void LinkControls::FillPortList() {
+  StartWatching();
   ReloadPorts();
   if (const int preferred = PreferredPort(); preferred >= 0) portSelection_ = preferred;
   if (portSelection_ >= static_cast<int>(ports_.size())) portSelection_ = 0;
@@ -153,7 +241,41 @@ void LinkControls::OnPortChosen(int index) {
   connectTimer_->stop();
 }
 
+bool LinkControls::Holding() const {
+  if (!unit_.PortOpen()) return false;
+  switch (unit_.State()) {
+    case LinkState::kWaitingForSettings:
+    case LinkState::kWaitingForStatus:
+    case LinkState::kConnected:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void LinkControls::NameConnectButton() {
+  const QString text = Holding() ? QCoreApplication::translate("MainForm", "断开")
+                                 : QCoreApplication::translate("DialogTemplate", "连接");
+  if (controls_.connect->text() != text) controls_.connect->setText(text);
+  controls_.connect->setAccessibleName(text);
+}
+
+void LinkControls::OnDisconnect() {
+  // The pilot lets the unit go: no comeback is pending, and the button is
+  // "连接" again at once.
+  connectTimer_->stop();
+  ticks_ = 0;
+  letGo_ = true;
+  lostDevice_.clear();
+  unit_.Disconnect();
+  OfferConnect(true);
+  NameConnectButton();
+  frame_->SetStatusText(QCoreApplication::translate("MainForm", "VELM已断开"));
+}
+
 void LinkControls::OnConnect() {
+  letGo_ = false;
+  lostDevice_.clear();
   OfferConnect(false);
   frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextNotConnected));
   const int portNumber = ChosenPortNumber();
@@ -195,6 +317,7 @@ void LinkControls::OnFirmwareVersion(std::uint16_t hundredths) {
 }
 
 void LinkControls::OnLinkState(LinkState state) {
+  NameConnectButton();
   switch (state) {
     case LinkState::kConnected:
       frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextConnected));
@@ -202,7 +325,8 @@ void LinkControls::OnLinkState(LinkState state) {
       break;
     case LinkState::kLost:
       // The cable was pulled: lamps red, not connected, and the button
-      // ready for when the unit is back.
+      // ready for when the unit is back, which reconnects by itself.
+      if (!letGo_) lostDevice_ = unit_.Device();
       frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextNotConnected));
       frame_->WithdrawUndo();
       OfferConnect(true);

@@ -113,6 +113,7 @@ void MainForm::changeEvent(QEvent* event) {
       panel_.NameValues();
       link_.NamePorts();
     }
+    link_.NameConnectButton();
     firmware_.NameChosenFile();
     // What the status line said goes with the old language; it says the
     // state of things again (an upgrade's progress comes with its next
