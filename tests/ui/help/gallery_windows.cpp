@@ -111,7 +111,8 @@ GalleryWindows::GalleryWindows()
       {QStringLiteral("restore_backup"), [&context, store, factory]() -> std::unique_ptr<QWidget> {
          static SettingsStore held;
          held.Report(factory, /*answersLatest=*/true);
-         return std::make_unique<RestoreBackupDialog>(context.skin(), nullptr, store, held);
+         return std::make_unique<RestoreBackupDialog>(context.skin(), nullptr, store, held,
+                                                      context.messages());
        }});
   windows_.push_back({QStringLiteral("main_window"), [&context]() -> std::unique_ptr<QWidget> {
                         return MakeMainWindow(context);
