@@ -15,6 +15,7 @@
 #include "link/port_description.h"
 #include "link/port_list.h"
 #include "link/port_watch.h"
+#include "link/unit_identity.h"
 #include "panel/error_texts.h"
 
 namespace velm {
@@ -24,20 +25,25 @@ constexpr int kConnectTimerPeriodMs = 20;
 constexpr int kConnectTicks = 200;  // about four seconds of 20 ms
 
 // What the list shows for a port: the demo unit by name, a USB adapter with
-// the product name it reports, anything else by its path.
-QString PortItemText(const QString& path, const PortDescription& d) {
+// the product name it reports, anything else by its path; a unit the pilot
+// named by its name first.
+QString PortItemText(const QString& path, const PortDescription& d, const QString& name) {
   if (d.kind == PortKind::kDemo) {
     return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("MainForm", "演示单元"),
                                          path);
   }
-  if (d.product.empty()) return path;
-  return QStringLiteral("%1 \u2014 %2").arg(path, QString::fromStdString(d.product));
+  const QString port =
+      d.product.empty() ? path
+                        : QStringLiteral("%1 \u2014 %2").arg(path, QString::fromStdString(d.product));
+  return name.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(name, port);
 }
 
-// What the closed box shows, which is narrow: the demo unit by name, any
-// other port by its device's name ("ttyUSB0"); its tip shows the whole.
-QString PortShortText(const QString& path, const PortDescription& d) {
+// What the closed box shows, which is narrow: the demo unit or a named unit
+// by its name, any other port by its device's name ("ttyUSB0"); its tip
+// shows the whole.
+QString PortShortText(const QString& path, const PortDescription& d, const QString& name) {
   if (d.kind == PortKind::kDemo) return QCoreApplication::translate("MainForm", "演示单元");
+  if (!name.isEmpty()) return name;
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return slash >= 0 && slash + 1 < path.size() ? path.mid(slash + 1) : path;
 }
@@ -117,9 +123,11 @@ void LinkControls::ShowPorts(const std::vector<std::string>& ports) {
       list->insertItem(row, path, path);
     }
     const PortDescription description = DescribePort(ports[i], context_.demoPort());
-    const QString text = PortItemText(path, description);
+    const QString name = UnitNameOf(ports[i]);
+    const QString text = PortItemText(path, description, name);
     if (list->itemText(row) != text) list->setItemText(row, text);
-    list->setItemData(row, PortShortText(path, description), DropDownComboBox::kShortTextRole);
+    list->setItemData(row, PortShortText(path, description, name),
+                      DropDownComboBox::kShortTextRole);
     list->setItemData(row, text, Qt::ToolTipRole);
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
   }
@@ -182,12 +190,64 @@ void LinkControls::NamePorts() {
   for (int row = 0; row < list->count(); ++row) {
     const QString path = list->itemData(row).toString();
     const PortDescription description = DescribePort(path.toStdString(), context_.demoPort());
-    const QString text = PortItemText(path, description);
+    const QString name = UnitNameOf(path.toStdString());
+    const QString text = PortItemText(path, description, name);
     list->setItemText(row, text);
-    list->setItemData(row, PortShortText(path, description), DropDownComboBox::kShortTextRole);
+    list->setItemData(row, PortShortText(path, description, name),
+                      DropDownComboBox::kShortTextRole);
     list->setItemData(row, text, Qt::ToolTipRole);
   }
   ShowPortTip();
+  ShowUnitName();
+}
+
+QString LinkControls::UnitNameOf(const std::string& path) const {
+  if (!context_.demoPort().empty() && path == context_.demoPort()) {
+    return QCoreApplication::translate("MainForm", "演示单元");
+  }
+  return QString::fromStdString(context_.unitNames().Name(PortIdentity(path)));
+}
+
+void LinkControls::ShowUnitName() {
+  if (!frame_) return;
+  const QString name = Connected() ? UnitNameOf(unit_.Device()) : QString();
+  const QString title = QString::fromLatin1(kAppTitle);
+  frame_->setWindowTitle(name.isEmpty() ? title : QStringLiteral("%1 \u2014 %2").arg(title, name));
+}
+
+void LinkControls::AskNameOfNewUnit() {
+  // Once a run for each unit: a pilot who would rather not name it is not
+  // asked at every connection.
+  if (!Connected() || UnitNameOf(unit_.Device()).size() > 0) return;
+  const std::string identity = PortIdentity(unit_.Device());
+  if (identity.empty() || !asked_.insert(identity).second) return;
+  NameUnit(identity);
+}
+
+void LinkControls::RenameUnit() {
+  const std::string path = Connected() ? unit_.Device() : ChosenDevice();
+  const std::string identity = PortIdentity(path);
+  if (identity.empty()) {
+    context_.messages().Message(
+        frame_, QCoreApplication::translate(
+                    "MainForm", "这个端口上的飞机没有USB身份：工具无法认出它，也就无法记住它的名字。"));
+    return;
+  }
+  NameUnit(identity);
+}
+
+void LinkControls::NameUnit(const std::string& identity) {
+  const QString typed = context_.messages().AskText(
+      frame_, QCoreApplication::translate("MainForm", "这是哪架飞机？（例如“450 练习机”）"),
+      QString::fromStdString(context_.unitNames().Name(identity)));
+  if (typed.isNull()) return;
+  if (!context_.unitNames().SetName(identity, typed.toStdString())) {
+    context_.messages().Message(
+        frame_, QCoreApplication::translate("MainForm", "名字没有保存：无法写入 %1。")
+                    .arg(QString::fromStdString(context_.unitNames().Path())));
+    return;
+  }
+  NamePorts();
 }
 
 // The port named on the command line, else the one chosen last time when it
@@ -256,8 +316,8 @@ bool LinkControls::Holding() const {
 void LinkControls::NameConnectButton() {
   const QString text = Holding() ? QCoreApplication::translate("MainForm", "断开")
                                  : QCoreApplication::translate("DialogTemplate", "连接");
+  // Screen readers name the button by its text.
   if (controls_.connect->text() != text) controls_.connect->setText(text);
-  controls_.connect->setAccessibleName(text);
 }
 
 void LinkControls::OnDisconnect() {
@@ -318,6 +378,7 @@ void LinkControls::OnFirmwareVersion(std::uint16_t hundredths) {
 
 void LinkControls::OnLinkState(LinkState state) {
   NameConnectButton();
+  ShowUnitName();
   switch (state) {
     case LinkState::kConnected:
       frame_->SetStatusText(QCoreApplication::translate("MainWindow", kTextConnected));
@@ -343,6 +404,9 @@ void LinkControls::OnLinkState(LinkState state) {
   }
   if (hooks_.onStateChanged) hooks_.onStateChanged();
   if (state == LinkState::kConnected && hooks_.onConnected) hooks_.onConnected();
+  // Asked once the connection's own work is done, outside the link's
+  // event.
+  if (state == LinkState::kConnected) QTimer::singleShot(0, this, [this] { AskNameOfNewUnit(); });
 }
 
 }  // namespace velm

@@ -384,7 +384,6 @@ TEST_F(PanelTest, EnterCommitsOnItsOwnPressAndReleaseOnly) {
 TEST_F(PanelTest, DisconnectQuietsTheUnitAndFreesThePort) {
   QPushButton* button = Button(kIdConnect);
   EXPECT_EQ(button->text(), "断开");
-  EXPECT_EQ(button->accessibleName(), "断开");
   EXPECT_TRUE(button->isEnabled());
   Frames();
   PressConnect();
