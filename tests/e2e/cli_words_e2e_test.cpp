@@ -122,7 +122,7 @@ class CliWords : public ::testing::Test {
   // backup without its own section), with `key` set to `value`.
   std::string File(const std::string& name, bool backup, const std::string& key, int value) {
     const std::string path = home + "/" + name;
-    EXPECT_EQ(Cli({"backup", "-p", runner.Path(), path}, Env({"LANG=C"})).status, 0);
+    EXPECT_EQ(Cli({"backup", "--force", "-p", runner.Path(), path}, Env({"LANG=C"})).status, 0);
     std::ifstream in(path);
     std::stringstream text;
     bool skipping = false;
