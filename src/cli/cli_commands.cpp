@@ -18,11 +18,13 @@
 #include "link/port_list.h"
 #include "link/port_watch.h"
 #include "link/regular_file.h"
+#include "link/unit_identity.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/private_profile.h"
 #include "settings_file/setting_names.h"
 #include "settings_file/settings_diff.h"
 #include "settings_file/settings_transfer.h"
+#include "settings_file/unit_names.h"
 
 namespace velm::cli {
 namespace {
@@ -57,9 +59,18 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+// The pilot's name for the unit on `path` (units.ini); empty for none.
+std::string UnitName(const std::string& path) {
+  return UnitNames(UnitNames::DefaultPath()).Name(PortIdentity(path));
+}
+
+// The path first (scripts take the first word), then what the adapter says
+// it is and the pilot's name for the unit.
 std::string PortName(const std::string& path) {
   const PortDescription d = DescribePort(path, {});
-  return d.product.empty() ? path : path + " — " + d.product;
+  std::string text = d.product.empty() ? path : path + " — " + d.product;
+  if (const std::string name = UnitName(path); !name.empty()) text += " (" + name + ")";
+  return text;
 }
 
 // The port to open: the one named, else the only adapter plugged in (or
@@ -349,7 +360,9 @@ int RunInfo(const Options& options, Io& io) {
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
   const SettingsImage held = link.unit().Settings().Reported();
   if (options.json) {
+    const std::string name = UnitName(device);
     std::string line = "{\"port\":" + JsonString(device) +
+                       (name.empty() ? "" : ",\"name\":" + JsonString(name)) +
                        ",\"firmware\":" + JsonString(Version(link.unit())) + ",\"settings\":{";
     std::string labels;
     for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -364,6 +377,7 @@ int RunInfo(const Options& options, Io& io) {
     return kExitOk;
   }
   Line(io.out, "port=" + device);
+  if (const std::string name = UnitName(device); !name.empty()) Line(io.out, "name=" + name);
   Line(io.out, "firmware=" + Version(link.unit()));
   // By where the windows show them, in the windows' order; the bytes no
   // window names last, in the image's order.

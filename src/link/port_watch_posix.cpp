@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <set>
 
 #ifdef VELM_HAVE_LIBUDEV

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class LinkControls : public QObject, public LinkSubscriber {
   // The list's entries in the language installed now (the demo unit is
   // named); the ports and the choice stay as they are.
   void NamePorts();
+  // Names the unit on the port (the connected one, else the chosen one) as
+  // the pilot types it; says so when the port cannot tell which unit it is.
+  void RenameUnit();
   // The connect button's text in the language installed now.
   void NameConnectButton();
   // The window closes: the button's comeback timer stops.
@@ -76,6 +80,12 @@ class LinkControls : public QObject, public LinkSubscriber {
   // Shows `ports` in the list, keeping the rows of the ports still there.
   void ShowPorts(const std::vector<std::string>& ports);
   void StartWatching();
+  // The pilot's name for the unit on `path`; empty for none.
+  QString UnitNameOf(const std::string& path) const;
+  // The title bar names the connected unit.
+  void ShowUnitName();
+  void AskNameOfNewUnit();
+  void NameUnit(const std::string& identity);
   int PreferredPort() const;
   void SelectPort();
   void ShowPortTip();
@@ -102,6 +112,7 @@ class LinkControls : public QObject, public LinkSubscriber {
   bool letGo_ = false;
   // The device whose cable was pulled while connected; empty when none.
   std::string lostDevice_;
+  std::set<std::string> asked_;  // units asked for a name this run
   std::unique_ptr<PortWatch> watch_;
   QSocketNotifier* watchNotifier_ = nullptr;
 };

@@ -248,6 +248,9 @@ bool MainForm::OnCommand(int id) {
     case kCmdRestoreBackup:
       if (!firmware_.Running()) files_.Restore();
       return true;
+    case kCmdNameUnit:
+      link_.RenameUnit();
+      return true;
     default:
       return false;
   }

@@ -300,6 +300,25 @@ TEST_F(CliE2E, PortsWatchSaysWhatArrivesAndLeavesUntilCtrlC) {
   EXPECT_EQ(Cli({"info", "--watch"}, Opts(Env())).status, 2);
 }
 
+TEST_F(CliE2E, AUnitNamedInTheWindowIsNamedByPortsAndInfo) {
+  Start();
+  const std::string link = home + "/velm-a";
+  fs::create_symlink(runner.Path(), link);
+  std::ofstream(link + ".usb") << "10c4:ea60:SIM01\n";
+  fs::create_directories(home + "/.config/VELM");
+  std::ofstream(home + "/.config/VELM/units.ini") << "[usb:10c4:ea60:SIM01]\nname=450 练习机\n";
+  std::vector<std::string> env = Env();
+  env.push_back("VELM_PORTS=" + link);
+  const std::vector<std::string> ports = Lines(Cli({"ports"}, Opts(env)).out);
+  EXPECT_NE(std::find(ports.begin(), ports.end(), link + " (450 练习机)"), ports.end());
+  const std::vector<std::string> info = Lines(Cli({"info", "-p", link}, Opts(env)).out);
+  ASSERT_GE(info.size(), 2u);
+  EXPECT_EQ(info[0], "port=" + link);
+  EXPECT_EQ(info[1], "name=450 练习机");
+  EXPECT_NE(Cli({"info", "-p", link, "--json"}, Opts(env)).out.find("\"name\":\"450 练习机\""),
+            std::string::npos);
+}
+
 // Runs `velm-cli info -p port` as the ordinary user "nobody" (root is
 // neither kept out by permission bits nor by a port held for one program
 // alone). The exit status (99: cannot drop root here) and standard error.

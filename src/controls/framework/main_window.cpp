@@ -76,6 +76,7 @@ void MainWindow::CreateMenus() {
   QAction* autoConnect = add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "自动连接"), kCmdAutoConnect);
   autoConnect->setCheckable(true);
   autoConnect->setChecked(context_.settings().AutoConnect());
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "命名这架飞机…"), kCmdNameUnit);
   fileMenu_->addSeparator();
   add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "退出(&X)"), kCmdExit);
   // Named in both languages, so that a pilot who reads only one of them

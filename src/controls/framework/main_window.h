@@ -31,6 +31,7 @@ enum MenuCommand {
   kCmdChinese = 57670,
   kCmdEnglish = 57671,
   kCmdAutoConnect = 57672,
+  kCmdNameUnit = 57673,
 };
 
 // Status line texts, translated in the "MainWindow" context.

@@ -9,6 +9,7 @@
 
 #include "controls/drop_down_combo.h"
 #include "link/port_list.h"
+#include "settings_file/unit_names.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_folder.h"
@@ -135,6 +136,57 @@ TEST_F(PortFollowTest, AUnitLetGoStaysLetGoWhileOtherPortsChange) {
   EXPECT_FALSE(context->unit().PortOpen());
   EXPECT_EQ(Chosen(), connected);
   EXPECT_EQ(frame->StatusText(), "VELM已断开");
+}
+
+TEST_F(PortFollowTest, AUnitIsAskedItsNameOnceAndKnownByItFromThenOn) {
+  const std::string names = folder / "units.ini";
+  OpenWatching([&](AppContext& c) { c.setUnitNames(UnitNames(names)); });
+  messages->textAnswers.push_back(QString::fromUtf8("450 练习机"));
+  WriteBytes(a + ".usb", "10c4:ea60:SIM01\n");  // as velm-sim --usb leaves it
+  auto unitA = Plug(a);
+  ASSERT_TRUE(WaitUntil([&] { return messages->textQuestions.size() == 1; }));
+  EXPECT_EQ(messages->textQuestions[0], QString::fromUtf8("这是哪架飞机？（例如“450 练习机”）"));
+  EXPECT_EQ(frame->windowTitle(), QString::fromUtf8("VELM4.0 \u2014 450 练习机"));
+  auto* ports = view->Controls().ports;
+  const QString item = QString::fromUtf8("450 练习机 (%1)").arg(QString::fromStdString(a));
+  EXPECT_EQ(ports->itemText(0), item);
+  EXPECT_EQ(ports->toolTip(), item);
+  // The narrow closed box shows the name (elided where it must be).
+  EXPECT_EQ(ports->itemData(0, DropDownComboBox::kShortTextRole).toString(),
+            QString::fromUtf8("450 练习机"));
+  EXPECT_EQ(UnitNames(names).Name("usb:10c4:ea60:SIM01"), "450 练习机");
+  SaveGrab(frame->grab(), "main_window_named_unit");
+
+  // Pulled and plugged again: known by its name, not asked again.
+  unitA->HangUp();
+  fs::remove(a);
+  ASSERT_TRUE(WaitUntil([&] { return !view->LampsGreen() && Listed().isEmpty(); }));
+  EXPECT_EQ(frame->windowTitle(), "VELM4.0");
+  unitA = Plug(a);
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  EXPECT_EQ(frame->windowTitle(), QString::fromUtf8("VELM4.0 \u2014 450 练习机"));
+
+  // Renamed from the menu.
+  messages->textAnswers.push_back(QString::fromUtf8("450 比赛机"));
+  frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(kCmdNameUnit))->trigger();
+  EXPECT_EQ(messages->textQuestions.size(), 2u);
+  EXPECT_EQ(frame->windowTitle(), QString::fromUtf8("VELM4.0 \u2014 450 比赛机"));
+  EXPECT_EQ(ports->itemData(0, DropDownComboBox::kShortTextRole).toString(),
+            QString::fromUtf8("450 比赛机"));
+  EXPECT_EQ(UnitNames(names).Name("usb:10c4:ea60:SIM01"), "450 比赛机");
+}
+
+TEST_F(PortFollowTest, AUnitWithoutAnIdentityIsNotAskedAndCannotBeNamed) {
+  OpenWatching();
+  auto unitA = Plug(a);
+  ASSERT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+  Pump(50);
+  EXPECT_TRUE(messages->textQuestions.empty());
+  EXPECT_EQ(frame->windowTitle(), "VELM4.0");
+  frame->findChild<QAction*>(QStringLiteral("cmd%1").arg(kCmdNameUnit))->trigger();
+  EXPECT_TRUE(messages->textQuestions.empty());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Messages()[0].contains(QString::fromUtf8("没有USB身份")));
 }
 
 }  // namespace
