@@ -1,8 +1,6 @@
 #include "link/port_watch.h"
 
 #include <fcntl.h>
-#include <limits.h>
-#include <stdlib.h>
 #include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -53,15 +51,11 @@ struct PortWatch::System {
     if (inotify_add_watch(inotify, folder.c_str(), kFolderEvents) >= 0) folders.insert(folder);
   }
 
-  // The folder of each path, and the folder of what a link among them
-  // points at (a simulated unit's line under /dev/pts goes when it ends,
-  // with its link left behind).
+  // The folder of each path. Not the folder of what a link points at:
+  // /dev/pts changes whenever any terminal opens, and the tool would wake
+  // for every one (velm-sim removes its link when it ends).
   void WatchPaths() {
-    for (const std::string& p : paths) {
-      WatchFolder(FolderOf(p));
-      char real[PATH_MAX];
-      if (realpath(p.c_str(), real)) WatchFolder(FolderOf(real));
-    }
+    for (const std::string& p : paths) WatchFolder(FolderOf(p));
   }
 
   bool Add(int fd) {
@@ -137,8 +131,7 @@ int PortWatch::Fd() const { return sys_ ? sys_->epoll : -1; }
 std::vector<PortChange> PortWatch::Update() {
   if (sys_) {
     sys_->Drain();
-    // A folder made since (or a link now pointing elsewhere) is followed
-    // from now on.
+    // A folder made since is followed from now on.
     sys_->WatchPaths();
   }
   return Relist();

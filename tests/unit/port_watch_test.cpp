@@ -80,19 +80,6 @@ TEST_F(PortWatchTest, LinksComingAndGoingArePlugsAndUnplugs) {
   EXPECT_EQ(poll(&fd, 1, 0), 0);
 }
 
-TEST_F(PortWatchTest, AnEndedLineLeavesWhileItsLinkStays) {
-  const std::string a = folder / "velm-a";
-  PortsVariable ports(a);
-  auto line = std::make_unique<test::PtyPair>();
-  std::filesystem::create_symlink(line->path(), a);
-  PortWatch watch([this] { return List(); });
-  ASSERT_TRUE(watch.Start({a}));
-  EXPECT_EQ(watch.Ports(), (std::vector<std::string>{a}));
-  line.reset();  // the simulated unit ends: its pseudo-terminal goes
-  EXPECT_EQ(NextChanges(watch), (std::vector<PortChange>{{false, a}}));
-  EXPECT_TRUE(std::filesystem::is_symlink(a));
-}
-
 TEST(PortList, VelmPortsAreListedOnlyWhileThereAndEachOnce) {
   test::TempFolder folder;
   const std::string a = folder / "a", b = folder / "b", none = folder / "none";
