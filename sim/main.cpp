@@ -217,6 +217,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velm-sim: %s\n", error.c_str());
     return 1;
   }
+  // Caught before the path is printed: whoever stops velm-sim as soon as
+  // it has read the path still gets the link and its identity removed.
+  signal(SIGINT, OnSignal);
+  signal(SIGTERM, OnSignal);
   if (!linkPath.empty()) {
     ::unlink(linkPath.c_str());
     // The identity first: whoever sees the link appear finds it there.
@@ -232,9 +236,6 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", runner.Path().c_str());
   std::fflush(stdout);
-
-  signal(SIGINT, OnSignal);
-  signal(SIGTERM, OnSignal);
   int uploads = 0;
   int failsafes = 0;
   while (!g_quit && runner.Running()) {
