@@ -1941,6 +1941,26 @@ lower it</translation>
         <source>VELM没有接受其中一些设置。</source>
         <translation>The VELM did not take some of the settings.</translation>
     </message>
+    <message>
+        <source>这个端口上的飞机没有USB身份：工具无法认出它，也就无法记住它的名字。</source>
+        <translation>The aircraft on this port has no USB identity: the tool cannot tell it apart, so it cannot keep its name.</translation>
+    </message>
+    <message>
+        <source>这是哪架飞机？（例如“450 练习机”）</source>
+        <translation>Which aircraft is this? (e.g. “450 trainer”)</translation>
+    </message>
+    <message>
+        <source>名字没有保存：无法写入 %1。</source>
+        <translation>The name was not saved: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>VELM已断开</source>
+        <translation>VELM disconnected</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1991,6 +2011,14 @@ lower it</translation>
     <message>
         <source>使用说明</source>
         <translation>User guide</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Auto-connect</translation>
+    </message>
+    <message>
+        <source>命名这架飞机…</source>
+        <translation>Name this aircraft…</translation>
     </message>
 </context>
 <context>

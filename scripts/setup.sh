@@ -9,10 +9,11 @@ set -euo pipefail
 mode=${1:-test}
 
 # Building and running the tool: compilers, Qt 6 with its translation tools
-# and its own Chinese texts, a font for the Chinese texts; dpkg-dev and file
-# for `cpack -G DEB`.
+# and its own Chinese texts, a font for the Chinese texts, libudev for
+# following serial devices as they are plugged in; dpkg-dev and file for
+# `cpack -G DEB`.
 run_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libudev-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-wqy-microhei fonts-wqy-zenhei

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "link/unit_identity.h"
 #include "sim/sim_runner.h"
 #include "velm_version.h"
 
@@ -30,6 +31,8 @@ void Usage(FILE* to) {
       "Line:\n"
       "  --device PATH        use this serial device instead of a pseudo-terminal\n"
       "  --link PATH          also make PATH a symbolic link to the line\n"
+      "  --usb VID:PID[:SERIAL]  the USB identity of the unit's adapter, written to\n"
+      "                       PATH.usb beside the link (needs --link)\n"
       "  --pace [BAUD]        hold both directions to the wire time of BAUD (9600)\n"
       "  --echo               play no unit: send every byte back as it came (a\n"
       "                       loop-back plug, for checking a serial port)\n"
@@ -86,6 +89,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 int main(int argc, char** argv) {
   velm::sim::RunnerConfig config;
   std::string linkPath;
+  std::string usbText;
   std::string firmwareOut;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -120,6 +124,16 @@ int main(int argc, char** argv) {
       config.echo = true;
     } else if (a == "--link") {
       linkPath = value("a path");
+    } else if (a == "--usb") {
+      usbText = value("VID:PID[:SERIAL]");
+      velm::UsbIdentity id;
+      if (!velm::ParseUsbText(usbText, id)) {
+        std::fprintf(stderr,
+                     "velm-sim: --usb: not VID:PID[:SERIAL] (four hex digits each; the serial "
+                     "letters, digits, '.', '-', '_'): %s\n",
+                     usbText.c_str());
+        return 2;
+      }
     } else if (a == "--pace") {
       config.paceBaud = 9600;
       if (i + 1 < argc && argv[i + 1][0] != '-') config.paceBaud = number("a baud rate");
@@ -199,23 +213,37 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!usbText.empty() && linkPath.empty()) {
+    std::fprintf(stderr, "velm-sim: --usb needs --link\n");
+    return 2;
+  }
+  const std::string usbFile = usbText.empty() ? std::string() : linkPath + ".usb";
+
   velm::sim::SimRunner runner;
   std::string error;
   if (!runner.Start(config, &error)) {
     std::fprintf(stderr, "velm-sim: %s\n", error.c_str());
     return 1;
   }
+  // Caught before the path is printed: whoever stops velm-sim as soon as
+  // it has read the path still gets the link and its identity removed.
+  signal(SIGINT, OnSignal);
+  signal(SIGTERM, OnSignal);
   if (!linkPath.empty()) {
     ::unlink(linkPath.c_str());
+    // The identity first: whoever sees the link appear finds it there.
+    if (!usbFile.empty()) {
+      std::FILE* f = std::fopen(usbFile.c_str(), "w");
+      if (!f || std::fprintf(f, "%s\n", usbText.c_str()) < 0 || std::fclose(f) != 0) {
+        std::fprintf(stderr, "velm-sim: cannot write %s\n", usbFile.c_str());
+      }
+    }
     if (::symlink(runner.Path().c_str(), linkPath.c_str()) != 0) {
       std::fprintf(stderr, "velm-sim: cannot link %s\n", linkPath.c_str());
     }
   }
   std::printf("%s\n", runner.Path().c_str());
   std::fflush(stdout);
-
-  signal(SIGINT, OnSignal);
-  signal(SIGTERM, OnSignal);
   int uploads = 0;
   int failsafes = 0;
   while (!g_quit && runner.Running()) {
@@ -242,5 +270,6 @@ int main(int argc, char** argv) {
   }
   runner.Stop();
   if (!linkPath.empty()) ::unlink(linkPath.c_str());
+  if (!usbFile.empty()) ::unlink(usbFile.c_str());
   return 0;
 }

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velm: %s left alone (%s); nothing is remembered this run\n",
                  QFile::encodeName(config).constData(), problem.toLocal8Bit().constData());
   }
+  // The pilot's names for his units, beside it, shared with velm-cli.
+  context.setUnitNames(velm::UnitNames(
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/VELM/units.ini"))
+          .toStdString()));
   // Backups of the unit's settings, in the user's data folder
   // (~/.local/share/VELM/VELM4.0/backups).
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

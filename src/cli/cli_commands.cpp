@@ -1,8 +1,11 @@
 #include "cli/cli_commands.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -16,12 +19,15 @@
 #include "link/frame_codec.h"
 #include "link/port_description.h"
 #include "link/port_list.h"
+#include "link/port_watch.h"
 #include "link/regular_file.h"
+#include "link/unit_identity.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/private_profile.h"
 #include "settings_file/setting_names.h"
 #include "settings_file/settings_diff.h"
 #include "settings_file/settings_transfer.h"
+#include "settings_file/unit_names.h"
 
 namespace velm::cli {
 namespace {
@@ -56,27 +62,18 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+// The pilot's name for the unit on `path` (units.ini); empty for none.
+std::string UnitName(const std::string& path) {
+  return UnitNames(UnitNames::DefaultPath()).Name(PortIdentity(path));
+}
+
+// The path first (scripts take the first word), then what the adapter says
+// it is and the pilot's name for the unit.
 std::string PortName(const std::string& path) {
   const PortDescription d = DescribePort(path, {});
-  return d.product.empty() ? path : path + " — " + d.product;
-}
-
-bool IsAdapter(const std::string& path, const std::vector<std::string>& extra) {
-  return path.rfind("/dev/ttyUSB", 0) == 0 || path.rfind("/dev/ttyACM", 0) == 0 ||
-         std::find(extra.begin(), extra.end(), path) != extra.end();
-}
-
-std::vector<std::string> VelmPortsFromEnvironment() {
-  std::vector<std::string> paths;
-  const char* list = std::getenv("VELM_PORTS");
-  if (!list) return paths;
-  std::string all = list;
-  for (std::size_t start = 0; start <= all.size();) {
-    const std::size_t end = std::min(all.find(':', start), all.size());
-    if (end > start) paths.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return paths;
+  std::string text = d.product.empty() ? path : path + " — " + d.product;
+  if (const std::string name = UnitName(path); !name.empty()) text += " (" + name + ")";
+  return text;
 }
 
 // The port to open: the one named, else the only adapter plugged in (or
@@ -87,7 +84,7 @@ std::string ChoosePort(const Options& options, Io& io, int* exit) {
   const std::vector<std::string> extra = VelmPortsFromEnvironment();
   std::vector<std::string> adapters;
   for (const std::string& p : ListSerialPorts()) {
-    if (IsAdapter(p, extra)) adapters.push_back(p);
+    if (IsAdapterPort(p, extra)) adapters.push_back(p);
   }
   if (adapters.size() == 1) return adapters.front();
   *exit = kExitNoPort;
@@ -364,9 +361,38 @@ std::string DefaultBackupFolder() {
   return data + "/VELM/VELM4.0/backups";
 }
 
-int RunPorts(const Options&, Io& io) {
-  for (const std::string& p : ListSerialPorts()) Line(io.out, PortName(p));
-  return kExitOk;
+int RunPorts(const Options& options, Io& io) {
+  if (!options.watch) {
+    for (const std::string& p : ListSerialPorts()) Line(io.out, PortName(p));
+    return kExitOk;
+  }
+  // The ports there now, then "+ PORT" for each that arrives and "- PORT"
+  // for each that leaves, until Ctrl+C. The process sleeps in ppoll until
+  // something changes; the interrupt is let through only there, so that
+  // one coming just before is not missed.
+  PortWatch watch;
+  const bool watching = watch.Start();
+  for (const std::string& p : watch.Ports()) Line(io.out, PortName(p));
+  if (!watching) {
+    Line(io.err, Say(Text::kCannotWatch));
+    return kExitFailed;
+  }
+  sigset_t interrupts, before;
+  sigemptyset(&interrupts);
+  sigaddset(&interrupts, SIGINT);
+  sigaddset(&interrupts, SIGTERM);
+  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  while (!g_interrupted.load()) {
+    pollfd fd{watch.Fd(), POLLIN, 0};
+    const int ready = ppoll(&fd, 1, nullptr, &before);
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) continue;
+    for (const PortChange& c : watch.Update()) {
+      Line(io.out, (c.arrived ? "+ " + PortName(c.path) : "- " + c.path));
+    }
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return g_interrupted.load() ? kExitOk : kExitFailed;
 }
 
 int RunInfo(const Options& options, Io& io) {
@@ -375,7 +401,9 @@ int RunInfo(const Options& options, Io& io) {
   if (const int exit = Connect(link, options, io, &device); exit != kExitOk) return exit;
   const SettingsImage held = link.unit().Settings().Reported();
   if (options.json) {
+    const std::string name = UnitName(device);
     std::string line = "{\"port\":" + JsonString(device) +
+                       (name.empty() ? "" : ",\"name\":" + JsonString(name)) +
                        ",\"firmware\":" + JsonString(Version(link.unit())) + ",\"settings\":{";
     std::string labels;
     for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -390,6 +418,7 @@ int RunInfo(const Options& options, Io& io) {
     return kExitOk;
   }
   Line(io.out, "port=" + device);
+  if (const std::string name = UnitName(device); !name.empty()) Line(io.out, "name=" + name);
   Line(io.out, "firmware=" + Version(link.unit()));
   // By where the windows show them, in the windows' order; the bytes no
   // window names last, in the image's order.

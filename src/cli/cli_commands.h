@@ -32,6 +32,7 @@ struct Options {
   bool yes = false;               // --yes
   bool force = false;             // --force: backup over an existing file
   bool exitCode = false;          // --exit-code (diff)
+  bool watch = false;             // --watch (ports): arrivals and departures
   std::vector<std::string> args;  // after the command
 };
 

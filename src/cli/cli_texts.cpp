@@ -105,6 +105,9 @@ const char* Say(Text text) {
   switch (text) {
     case Text::kNotConnected:
       return en ? "VELM is not connected!" : "VELM尚未连接！";
+    case Text::kCannotWatch:
+      return en ? "The serial ports cannot be followed on this system."
+                : "这个系统上无法跟踪串口的变化。";
     case Text::kNoPort:
       return en ? "No port of a VELM found: plug the cable in, or name the port with -p."
                 : "没有找到VELM的端口：请插上数据线，或用 -p 指定端口。";

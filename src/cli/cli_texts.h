@@ -45,6 +45,7 @@ enum class Text {
   kTargetFolder,    // "%1"
   kTargetNotFile,   // "%1"
   kTargetLoop,      // "%1"
+  kCannotWatch,
 };
 const char* Say(Text text);
 

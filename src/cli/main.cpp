@@ -22,7 +22,9 @@ constexpr const char* kUsage =
     "firmware over the USB serial cable.\n"
     "\n"
     "Commands:\n"
-    "  ports                          list the serial ports\n"
+    "  ports   [--watch]              list the serial ports; --watch: then print\n"
+    "                                 \"+ PORT\" and \"- PORT\" as they come and go,\n"
+    "                                 until Ctrl+C\n"
     "  info    [-p PORT] [--json]     firmware version and every setting, key=value,\n"
     "                                 by window, each with the window's name for it\n"
     "  backup  [-p PORT] [FILE] [--force]  save the unit's settings (default: a new\n"
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
       options.force = true;
     } else if (a == "--exit-code") {
       options.exitCode = true;
+    } else if (a == "--watch") {
+      options.watch = true;
     } else if (a == "--") {
       // The rest are names, even when they look like options.
       for (++i; i < argc; ++i) {
@@ -128,6 +132,9 @@ int main(int argc, char** argv) {
   for (const Entry& e : kCommands) {
     if (command != e.name) continue;
     if (options.json && !e.json) return Usage(("--json does not go with " + command).c_str());
+    if (options.watch && command != "ports") {
+      return Usage(("--watch does not go with " + command).c_str());
+    }
     if (options.exitCode && command != "diff") {
       return Usage(("--exit-code does not go with " + command).c_str());
     }

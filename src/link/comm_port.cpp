@@ -9,6 +9,13 @@ void CommPort::SetWaker(PortWaker* waker) {
   wakePending_.store(false);
 }
 
+void CommPort::CloseAfterSending(unsigned timeoutMs) {
+  const unsigned options = options_;
+  options_ |= kDrainOnClose;
+  Close(timeoutMs);
+  options_ = options;
+}
+
 void CommPort::SetTrafficTap(TrafficTap* tap) {
   std::lock_guard<std::mutex> guard(tapLock_);
   tap_.store(tap);

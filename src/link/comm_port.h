@@ -85,6 +85,10 @@ class CommPort {
   bool StartThreads(unsigned extraOptions);
   bool StopThreads(unsigned timeoutMs);
   virtual void Close(unsigned timeoutMs);
+  // Closes as Close does, after what was written has gone out on the line
+  // (as kDrainOnClose does for every close): a last word to the device is
+  // not thrown away with the queue.
+  void CloseAfterSending(unsigned timeoutMs);
   bool IsOpen() const;
   int LastError() const { return lastError_; }
 

@@ -353,18 +353,16 @@ void CommPort::Close(unsigned timeoutMs) {
   const std::shared_ptr<Line> line = std::move(sys_->line);
   if (!line) return;  // a late reader took the line with it
   const bool drain = (options_ & (kFlushOnClose | kDrainOnClose)) != 0;
+  std::lock_guard<std::mutex> guard(line->txLock);
   if (drain) {
-    std::lock_guard<std::mutex> guard(line->txLock);
     line->FlushPending();
     tcdrain(line->fd);
   }
   // Discarding what is still queued also keeps close() from waiting for a
-  // slow line to drain. What was to be drained stays: on a pseudo-terminal
-  // draining does not wait for the far end to read, and flushing the output
-  // would take back what it has not read yet (the last bytes of a program
-  // that ends, the cancels of an upgrade the window stops).
+  // slow line to drain. After a drain only the input goes: on a
+  // pseudo-terminal the output "queue" is what the far end has yet to read,
+  // and flushing it would take back what was just sent.
   tcflush(line->fd, drain ? TCIFLUSH : TCIOFLUSH);
-  std::lock_guard<std::mutex> guard(line->txLock);
   line->txPending.clear();
   line->CloseDescriptors();
 }

@@ -1,5 +1,7 @@
 #include "link/port_list.h"
 
+#include "link/port_watch.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,14 @@
 #endif
 
 namespace velm {
+
+bool IsAdapterPort(const std::string& path, const std::vector<std::string>& velmPorts) {
+#ifdef _WIN32
+  if (path.rfind("COM", 0) == 0) return true;
+#endif
+  return path.rfind("/dev/ttyUSB", 0) == 0 || path.rfind("/dev/ttyACM", 0) == 0 ||
+         std::find(velmPorts.begin(), velmPorts.end(), path) != velmPorts.end();
+}
 
 #ifdef _WIN32
 
@@ -86,18 +96,12 @@ std::vector<std::string> ListSerialPorts(const std::string& demoPath,
   }
   std::sort(ports.begin() + (demoPath.empty() ? 0 : 1), ports.end());
 
-  if (const char* extra = std::getenv("VELM_PORTS")) {
-    std::string list = extra;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-      std::size_t end = list.find(':', start);
-      if (end == std::string::npos) end = list.size();
-      std::string path = list.substr(start, end - start);
-      if (!path.empty() && std::find(ports.begin(), ports.end(), path) == ports.end()) {
-        ports.push_back(path);
-      }
-      start = end + 1;
-    }
+  // The paths named in VELM_PORTS, while they are there: a link to a
+  // simulated unit's line comes and goes as a cable would.
+  for (const std::string& path : VelmPortsFromEnvironment()) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) continue;
+    if (std::find(ports.begin(), ports.end(), path) == ports.end()) ports.push_back(path);
   }
   return ports;
 }

@@ -132,6 +132,14 @@ void Unit::Close() {
   SetState(LinkState::kClosed);
 }
 
+void Unit::Disconnect() {
+  if (port_.IsOpen() && !port_.DeviceLost() && !loaderBusy_) {
+    Quiet();
+    port_.CloseAfterSending(500);
+  }
+  Close();
+}
+
 std::string Unit::FormatVersion(std::uint16_t hundredths) {
   // "V%3.2f" of hundredths / 100, in integers: printf's decimal point
   // follows LC_NUMERIC, which the application takes from the desktop, and a

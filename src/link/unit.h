@@ -61,6 +61,11 @@ class Unit {
   PortOpenResult OpenPort(int portNumber, const std::string& device);
   // Closes the port (nothing is said to the unit); the state is closed.
   void Close();
+  // Lets the unit go: it is told to send nothing further, that frame goes
+  // out on the line, and the port is closed and free for other programs;
+  // the state is closed. Nothing is sent after the quieting. While a
+  // firmware loader has the line, or with the device gone, it only closes.
+  void Disconnect();
   LinkState State() const { return state_; }
   bool Connected() const { return state_ == LinkState::kConnected; }
   // The unit's firmware version in hundredths, once a status frame said it.

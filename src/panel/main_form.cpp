@@ -113,6 +113,7 @@ void MainForm::changeEvent(QEvent* event) {
       panel_.NameValues();
       link_.NamePorts();
     }
+    link_.NameConnectButton();
     firmware_.NameChosenFile();
     // What the status line said goes with the old language; it says the
     // state of things again (an upgrade's progress comes with its next
@@ -251,6 +252,9 @@ bool MainForm::OnCommand(int id) {
       return true;
     case kCmdRestoreBackup:
       if (!firmware_.Running()) files_.Restore();
+      return true;
+    case kCmdNameUnit:
+      link_.RenameUnit();
       return true;
     default:
       return false;

@@ -1,5 +1,7 @@
 #include "panel/panel_controls.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,6 +114,10 @@ void PanelControls::OnSliderReleased(std::size_t i) {
 void PanelControls::ScheduleSend(std::size_t i) {
   pending_[i] = true;
   sendTimer_->start(kSettleMs);
+}
+
+bool PanelControls::AnyPending() const {
+  return std::any_of(pending_.begin(), pending_.end(), [](bool p) { return p; });
 }
 
 void PanelControls::SendPending() {

@@ -45,6 +45,8 @@ class PanelControls : public QObject {
   void CancelSends();
   // Asks for and sends a slider move still waiting to rest, now.
   void SendPending();
+  // Whether a slider move is still waiting to rest before it is sent.
+  bool AnyPending() const;
   // While a firmware upgrade has the line nothing here can be changed.
   void SetEditable(bool editable);
   // Whether value `i` is shown as not on the unit.

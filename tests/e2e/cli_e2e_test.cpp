@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +56,8 @@ struct RunOptions {
   // it once standard output holds this text, right after `beforeAnswer`.
   std::string answerAfter;
   std::function<void()> beforeAnswer;
+  // Called with standard output each time more of it came.
+  std::function<void(const std::string&)> onOutput;
   int timeoutMs = kWaitMs;
 };
 
@@ -124,6 +127,7 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o = {}) {
         continue;
       }
       (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+      if (k == 0 && o.onOutput) o.onOutput(run.out);
     }
     if (terminal && !answered && run.out.find(o.answerAfter) != std::string::npos) {
       if (o.beforeAnswer) o.beforeAnswer();
@@ -259,13 +263,64 @@ TEST_F(CliE2E, WithoutAPortItNamesThePortsOrSaysThereIsNone) {
   std::vector<std::string> one = Env();
   one.push_back("VELM_PORTS=" + runner.Path());
   EXPECT_EQ(Cli({"info"}, Opts(one)).status, 0);
+  // A path named there counts only while it is there.
+  std::vector<std::string> gone = Env();
+  gone.push_back("VELM_PORTS=" + runner.Path() + ":" + home + "/ttyVELMNONE");
+  EXPECT_EQ(Cli({"info"}, Opts(gone)).status, 0);
+  const std::string second = home + "/ttyVELM2";
+  fs::create_symlink(runner.Path(), second);
   std::vector<std::string> two = Env();
-  two.push_back("VELM_PORTS=" + runner.Path() + ":/dev/ttyVELMNONE");
+  two.push_back("VELM_PORTS=" + runner.Path() + ":" + second);
   const CliRun several = Cli({"info"}, Opts(two));
   EXPECT_EQ(several.status, 3);
   EXPECT_NE(several.err.find("有多个端口"), std::string::npos);
   EXPECT_NE(several.err.find("  " + runner.Path()), std::string::npos);
   EXPECT_NE(Cli({"ports"}, Opts(one)).out.find(runner.Path() + "\n"), std::string::npos);
+}
+
+TEST_F(CliE2E, PortsWatchSaysWhatArrivesAndLeavesUntilCtrlC) {
+  Start();
+  const std::string a = home + "/velm-a", b = home + "/velm-b";
+  fs::create_symlink(runner.Path(), b);
+  RunOptions o = Opts(Env());
+  o.env.push_back("VELM_PORTS=" + a + ":" + b);
+  // Plugged once the ports there are listed, pulled once its arrival is said.
+  o.onOutput = [&](const std::string& out) {
+    if (out.find(b + "\n") != std::string::npos && !fs::is_symlink(a) &&
+        out.find("+ " + a) == std::string::npos) {
+      fs::create_symlink(runner.Path(), a);
+    } else if (out.find("+ " + a + "\n") != std::string::npos && fs::is_symlink(a)) {
+      fs::remove(a);
+    }
+  };
+  o.interruptAfter = "- " + a + "\n";
+  const CliRun run = Cli({"ports", "--watch"}, o);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines.back(), "- " + a);
+  EXPECT_EQ(lines[lines.size() - 2], "+ " + a);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), b), lines.end());
+  EXPECT_EQ(Cli({"info", "--watch"}, Opts(Env())).status, 2);
+}
+
+TEST_F(CliE2E, AUnitNamedInTheWindowIsNamedByPortsAndInfo) {
+  Start();
+  const std::string link = home + "/velm-a";
+  fs::create_symlink(runner.Path(), link);
+  std::ofstream(link + ".usb") << "10c4:ea60:SIM01\n";
+  fs::create_directories(home + "/.config/VELM");
+  std::ofstream(home + "/.config/VELM/units.ini") << "[usb:10c4:ea60:SIM01]\nname=450 练习机\n";
+  std::vector<std::string> env = Env();
+  env.push_back("VELM_PORTS=" + link);
+  const std::vector<std::string> ports = Lines(Cli({"ports"}, Opts(env)).out);
+  EXPECT_NE(std::find(ports.begin(), ports.end(), link + " (450 练习机)"), ports.end());
+  const std::vector<std::string> info = Lines(Cli({"info", "-p", link}, Opts(env)).out);
+  ASSERT_GE(info.size(), 2u);
+  EXPECT_EQ(info[0], "port=" + link);
+  EXPECT_EQ(info[1], "name=450 练习机");
+  EXPECT_NE(Cli({"info", "-p", link, "--json"}, Opts(env)).out.find("\"name\":\"450 练习机\""),
+            std::string::npos);
 }
 
 // Runs `velm-cli info -p port` as the ordinary user "nobody" (root is

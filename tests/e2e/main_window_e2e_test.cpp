@@ -271,7 +271,9 @@ TEST_F(MainWindowE2E, TheWizardTakesTheLinkAndGivesItBack) {
   }));
   EXPECT_TRUE(view->LampsGreen());
   runner.With([](sim::SimUnit& u) { u.Image()[PitchAgility] = 41; });
-  PressConnect();
+  PressConnect();  // "断开"
+  EXPECT_FALSE(view->LampsGreen());
+  PressConnect();  // "连接"
   ASSERT_TRUE(WaitUntil([&] { return EditText(0) == "41" && view->LampsGreen(); }));
 }
 

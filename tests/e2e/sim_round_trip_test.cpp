@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "link/unit.h"
+#include "link/unit_identity.h"
 #include "sim/sim_runner.h"
 #include "support/pty_pair.h"
+#include "support/temp_folder.h"
 
 namespace velm {
 namespace {
@@ -146,6 +148,46 @@ TEST(VelmSim, AnswersARealQuery) {
   fclose(f);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// --usb gives the simulated unit an adapter's identity beside its link, for
+// as long as the link is there; a malformed one is refused before anything
+// is made.
+TEST(VelmSim, CarriesAUsbIdentityBesideItsLink) {
+  test::TempFolder folder;
+  const std::string link = folder / "velm-unit";
+  auto run = [&](const char* usb, int* out) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (out) dup2(out[1], 1);
+      execl(VELM_SIM_PATH, VELM_SIM_PATH, "--link", link.c_str(), "--usb", usb,
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  };
+  int status = 0;
+  const pid_t refused = run("10c4:ea6", nullptr);
+  ASSERT_GT(refused, 0);
+  waitpid(refused, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+  EXPECT_EQ(test::ReadBytes(link + ".usb"), "");
+
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = run("10C4:EA60:SIM01", out);
+  ASSERT_GT(pid, 0);
+  close(out[1]);
+  FILE* f = fdopen(out[0], "r");
+  char line[256] = {};
+  ASSERT_NE(fgets(line, sizeof line, f), nullptr);  // the link is made by now
+  EXPECT_EQ(PortIdentity(link), "usb:10c4:ea60:SIM01");
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+  fclose(f);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(PortIdentity(link), "");
+  EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ bool RecordingMessageService::OpenFolder(const QString& folder) {
   return true;
 }
 
+QString RecordingMessageService::AskText(QWidget*, const QString& question, const QString&) {
+  textQuestions.push_back(question);
+  if (textAnswers.empty()) return {};
+  QString answer = textAnswers.front();
+  textAnswers.pop_front();
+  return answer;
+}
+
 int RecordingMessageService::Exec(QDialog& dialog) {
   dialogs.push_back(dialog.objectName());
   if (dialogAnswers.empty()) return QDialog::Rejected;

@@ -23,11 +23,14 @@ class RecordingMessageService : public MessageService {
   bool Ask(QWidget* parent, const QString& text) override;
   int Exec(QDialog& dialog) override;
   bool OpenFolder(const QString& folder) override;
+  QString AskText(QWidget* parent, const QString& question, const QString& text) override;
 
   std::vector<Shown> messages;
   std::vector<QString> openedFolders;
   std::vector<QString> questions;
   std::deque<bool> answers;  // empty: the user says no
+  std::vector<QString> textQuestions;
+  std::deque<QString> textAnswers;  // empty: the user cancels
   // Each dialog the tool runs goes to the next of these, which may look at
   // it and press its buttons, and returns its result code; none left: the
   // dialog is rejected. The names of the dialogs run, in order.

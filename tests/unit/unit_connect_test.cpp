@@ -246,20 +246,24 @@ TEST_F(UnitConnectTest, ReconnectStartsOverAndHangUpLosesTheLink) {
 }
 
 TEST(PortList, DemoUnitThenKernelPortsThenExtraPaths) {
-  setenv("VELM_PORTS", "/tmp/velm-a::/tmp/velm-b:/tmp/velm-a", 1);
+  test::TempFolder folder;
+  const std::string a = folder / "velm-a", b = folder / "velm-b";
+  test::WriteBytes(a, "");
+  test::WriteBytes(b, "");
+  setenv("VELM_PORTS", (a + "::" + b + ":" + a).c_str(), 1);
   const auto ports = ListSerialPorts("/dev/pts/99");
   unsetenv("VELM_PORTS");
   ASSERT_GE(ports.size(), 3u);
   const std::size_t n = ports.size();
   EXPECT_EQ(ports[0], "/dev/pts/99");
-  EXPECT_EQ(ports[n - 2], "/tmp/velm-a");
-  EXPECT_EQ(ports[n - 1], "/tmp/velm-b");
+  EXPECT_EQ(ports[n - 2], a);
+  EXPECT_EQ(ports[n - 1], b);
   for (std::size_t i = 1; i + 2 < n; ++i) EXPECT_EQ(ports[i].rfind("/dev/tty", 0), 0u);
   EXPECT_EQ(PortNumberOf(ports, 0), 1);
   EXPECT_EQ(PortNumberOf(ports, static_cast<int>(n)), 0);
   EXPECT_EQ(PortNumberOf({}, 0), 0);
   EXPECT_EQ(DeviceForPort(ports, 1), "/dev/pts/99");
-  EXPECT_EQ(DeviceForPort(ports, static_cast<int>(n)), "/tmp/velm-b");
+  EXPECT_EQ(DeviceForPort(ports, static_cast<int>(n)), b);
   EXPECT_EQ(DeviceForPort(ports, 0), "");
 }
 

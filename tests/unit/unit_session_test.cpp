@@ -175,6 +175,40 @@ TEST_F(UnitSession, LosingTheDeviceLeavesWhatWasSentUnsent) {
   EXPECT_FALSE(unit.SendSettings());
 }
 
+TEST_F(UnitSession, DisconnectingQuietsTheUnitLastAndFreesThePort) {
+  ASSERT_NO_FATAL_FAILURE(StartAndConnect());
+  // Streaming: the quieting is what stops it.
+  ASSERT_TRUE(unit.StreamStatus());
+  ASSERT_TRUE(driver.PumpUntil([&] { return log.live.size() >= 2; }));
+  const int taken = SimStats().framesTaken;
+
+  unit.Disconnect();
+  EXPECT_EQ(unit.State(), LinkState::kClosed);
+  EXPECT_EQ(log.states.back(), LinkState::kClosed);
+  EXPECT_FALSE(unit.PortOpen());
+  // The quieting reached the unit, and it was the last thing the tool sent.
+  ASSERT_TRUE(SimTook(taken + 1));
+  const std::uint64_t written = unit.Port().BytesWritten();
+  std::vector<std::uint8_t> line;
+  ASSERT_TRUE(driver.PumpUntil([&] {
+    line = runner.Received();
+    return line.size() >= written;
+  }));
+  EXPECT_EQ(line.size(), written);
+  const std::vector<test::ToolFrame> frames = ToolFrames(line);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.back().command, kCmdQuery);
+  EXPECT_EQ(frames.back().mode, kModeQuiet);
+  EXPECT_FALSE(unit.SendSettings());
+  EXPECT_EQ(unit.Port().BytesWritten(), written);
+
+  // Another program may open the line now, exclusively.
+  CommPort other;
+  other.SetDevice(1, runner.Path());
+  EXPECT_TRUE(other.Open()) << other.LastError();
+  other.Close(500);
+}
+
 TEST_F(UnitSession, WhileTheLoaderHasTheLineItsBytesGoToTheSubscribers) {
   ASSERT_NO_FATAL_FAILURE(StartAndConnect());
   // The answer to the connect's last frame is in first: the loader is

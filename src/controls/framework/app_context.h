@@ -13,6 +13,7 @@
 #include "controls/framework/skin_engine.h"
 #include "link/unit.h"
 #include "settings_file/backup_store.h"
+#include "settings_file/unit_names.h"
 
 namespace velm {
 
@@ -33,6 +34,11 @@ class AppContext {
   const BackupStore& backups() const { return backups_; }
   void setBackups(BackupStore store) { backups_ = std::move(store); }
 
+  // The pilot's names for his units; for the run only unless the
+  // application names the file (tests and benchmarks keep none).
+  UnitNames& unitNames() { return unitNames_; }
+  void setUnitNames(UnitNames names) { unitNames_ = std::move(names); }
+
   // The demo unit's line, listed first among the ports; empty without one.
   const std::string& demoPort() const { return demoPort_; }
   void setDemoPort(const std::string& path) { demoPort_ = path; }
@@ -49,6 +55,7 @@ class AppContext {
   LinkPump pump_;
   SkinEngine skin_;
   BackupStore backups_;
+  UnitNames unitNames_;
   std::string demoPort_;
   std::string startPort_;
 };

@@ -88,6 +88,15 @@ void AppSettings::SetLastPort(const QString& device) {
   SetValue(QStringLiteral("link/port"), device);
 }
 
+bool AppSettings::AutoConnect() const {
+  const QVariant on = Value(QStringLiteral("link/autoConnect"));
+  return !on.isValid() || on.toBool();
+}
+
+void AppSettings::SetAutoConnect(bool on) {
+  SetValue(QStringLiteral("link/autoConnect"), on);
+}
+
 QString AppSettings::Folder(FileKind kind) const {
   const char* key = FolderKey(kind);
   if (!key) return {};

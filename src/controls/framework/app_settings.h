@@ -1,4 +1,5 @@
-// What the tool keeps between runs: the port last chosen, the folders last
+// What the tool keeps between runs: the port last chosen, whether a unit
+// plugged in is connected by itself, the folders last
 // used for settings files and for firmware, the window's place on screen,
 // the language the pilot chose for the window, and the backup made before a
 // firmware upgrade whose restore is still to be offered. Nothing else is kept.
@@ -44,6 +45,11 @@ class AppSettings {
 
   QString LastPort() const;
   void SetLastPort(const QString& device);
+
+  // A unit plugged in while nothing is connected is connected by itself,
+  // and one whose cable was pulled comes back with it. On unless turned off.
+  bool AutoConnect() const;
+  void SetAutoConnect(bool on);
 
   // The folder a file dialog for `kind` opens in; empty: none remembered.
   QString Folder(FileKind kind) const;

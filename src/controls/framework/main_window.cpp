@@ -74,6 +74,11 @@ void MainWindow::CreateMenus() {
   add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "上传配置文件"), kCmdUploadSettings);
   add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "恢复备份…"), kCmdRestoreBackup);
   fileMenu_->addSeparator();
+  QAction* autoConnect = add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "自动连接"), kCmdAutoConnect);
+  autoConnect->setCheckable(true);
+  autoConnect->setChecked(context_.settings().AutoConnect());
+  add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "命名这架飞机…"), kCmdNameUnit);
+  fileMenu_->addSeparator();
   add(fileMenu_, QT_TRANSLATE_NOOP("MainWindow", "退出(&X)"), kCmdExit);
   // Named in both languages, so that a pilot who reads only one of them
   // finds it whichever the window speaks; each language by its own name.
@@ -307,6 +312,11 @@ void MainWindow::OnCommand(int id) {
                          english ? UiLanguage::kEnglish : UiLanguage::kChinese);
       break;
     }
+    case kCmdAutoConnect:
+      if (auto* a = findChild<QAction*>(QStringLiteral("cmd%1").arg(kCmdAutoConnect))) {
+        context_.settings().SetAutoConnect(a->isChecked());
+      }
+      break;
     case kCmdExit:
       close();
       break;

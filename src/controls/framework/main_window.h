@@ -30,6 +30,8 @@ enum MenuCommand {
   kCmdGuide = 57666,
   kCmdChinese = 57670,
   kCmdEnglish = 57671,
+  kCmdAutoConnect = 57672,
+  kCmdNameUnit = 57673,
 };
 
 // Status line texts, translated in the "MainWindow" context.

@@ -1,8 +1,10 @@
 #include "controls/framework/message_service.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 #include <QStringList>
@@ -50,6 +52,17 @@ bool QtMessageService::Ask(QWidget* parent, const QString& text) {
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+QString QtMessageService::AskText(QWidget* parent, const QString& question,
+                                  const QString& text) {
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(kAppTitle));
+  dialog.setLabelText(question);
+  dialog.setTextValue(text);
+  // A screen reader names the box by the question it answers.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setAccessibleName(question);
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 int QtMessageService::Exec(QDialog& dialog) {

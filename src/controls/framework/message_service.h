@@ -26,6 +26,14 @@ class MessageService {
   virtual int Exec(QDialog& dialog) = 0;
   // Shows `folder` in the desktop's file manager; false when it could not.
   virtual bool OpenFolder(const QString& folder) = 0;
+  // A question answered with a line of text, `text` offered to start from;
+  // a null string when the user cancelled.
+  virtual QString AskText(QWidget* parent, const QString& question, const QString& text) {
+    (void)parent;
+    (void)question;
+    (void)text;
+    return {};
+  }
   // The chosen path, or empty when the user cancelled. `filter` is in the
   // "text|pattern|text|pattern||" form. The dialog opens in the folder last
   // used for that kind of file (settings, firmware) when there is one.
@@ -56,6 +64,7 @@ class QtMessageService : public MessageService {
   bool Ask(QWidget* parent, const QString& text) override;
   int Exec(QDialog& dialog) override;
   bool OpenFolder(const QString& folder) override;
+  QString AskText(QWidget* parent, const QString& question, const QString& text) override;
 
  protected:
   QString AskOpenFile(QWidget* parent, const QString& filter, const QString& title,

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "controls/framework/guide_window.h"
@@ -23,6 +24,7 @@
 #include "panel/main_form.h"
 #include "panel/setting_labels.h"
 #include "settings_file/setting_names.h"
+#include "support/pty_pair.h"
 
 namespace velm::test {
 namespace {
@@ -86,10 +88,17 @@ TEST_P(LanguageSwitch, EveryGalleryWindowTakesTheNewLanguageWhileOpen) {
         EXPECT_FALSE(ChineseLeft(t)) << t.toStdString();
       }
     }
-    // The pictures with words and the places of the fitted texts too.
-    const QImage a = Picture(open.get());
-    const QImage b = Picture(made.get());
-    if (a != b) {
+    // The pictures with words and the places of the fitted texts too, once
+    // both windows have drawn what they hold back to draw at their pace.
+    QImage a, b;
+    const bool same = QTest::qWaitFor(
+        [&] {
+          a = Picture(open.get());
+          b = Picture(made.get());
+          return a == b;
+        },
+        test::kWaitMs);
+    if (!same) {
       a.save(QDir::temp().filePath(w.name + QStringLiteral("_switched.png")));
       b.save(QDir::temp().filePath(w.name + QStringLiteral("_made.png")));
       ADD_FAILURE() << "the switched window looks unlike one made in the language (pictures in "

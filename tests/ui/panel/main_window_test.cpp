@@ -15,6 +15,7 @@
 #include "controls/info_tip.h"
 #include "controls/png_button.h"
 #include "dialogs/advanced_dialog.h"
+#include "link/comm_port.h"
 #include "link/frame_codec.h"
 #include "panel/error_texts.h"
 #include "support/main_window_fixture.h"
@@ -205,6 +206,8 @@ TEST_F(PanelTest, PresetsResetsAndResetAll) {
   // Move the pitch values, then reset the main rotor.
   view->Slider(kPitchAgility)->triggerAction(QAbstractSlider::SliderToMinimum);
   TypeAndEnter(kPitchGain, "90");
+  // Both sent (the slider once it has rested) before the reset.
+  ASSERT_TRUE(WaitUntil([&] { return !view->PanelParts().AnyPending() && !Store().AnyUnsent(); }));
   Frames();
   Button(kIdResetMain)->click();
   EXPECT_EQ(ShownValues(), (std::vector<int>{60, 40, 60, 40, 45, 45, 100}));
@@ -378,6 +381,34 @@ TEST_F(PanelTest, EnterCommitsOnItsOwnPressAndReleaseOnly) {
 }
 
 // The shell around the form.
+// "断开" lets the unit go: the quieting is the last frame the tool sends,
+// the port is free for another program, and the pilot sees it at once.
+TEST_F(PanelTest, DisconnectQuietsTheUnitAndFreesThePort) {
+  QPushButton* button = Button(kIdConnect);
+  EXPECT_EQ(button->text(), "断开");
+  EXPECT_TRUE(button->isEnabled());
+  Frames();
+  PressConnect();
+  EXPECT_FALSE(context->unit().PortOpen());
+  EXPECT_FALSE(view->LampsGreen());
+  EXPECT_EQ(frame->StatusText(), "VELM已断开");
+  EXPECT_EQ(button->text(), "连接");
+  EXPECT_TRUE(button->isEnabled());
+  const std::vector<SentFrame> sent = unit->Frames(false);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].command, kCmdQuery);
+  EXPECT_EQ(sent[0].mode, kModeQuiet);
+  CommPort other;
+  other.SetDevice(1, pty.path());
+  EXPECT_TRUE(other.Open()) << other.LastError();
+  other.Close(500);
+  // Connecting again is as before.
+  PressConnect();
+  EXPECT_EQ(button->text(), "断开");
+  ASSERT_TRUE(unit->AnswerConnect());
+  EXPECT_TRUE(button->isEnabled());
+}
+
 class ShellTest : public MainWindowFixture {};
 
 TEST_F(ShellTest, FixedWindowWithStatusLineAndProgressBar) {
@@ -557,6 +588,26 @@ TEST_F(ShellTest, NoPortListedComesBackAfterAboutFourSeconds) {
   EXPECT_FALSE(Button(kIdConnect)->isEnabled());
   EXPECT_TRUE(WaitUntil([&] { return Button(kIdConnect)->isEnabled(); }));
   EXPECT_EQ(context->unit().Port().BytesWritten(), 0u);
+}
+
+TEST_F(ShellTest, AUnitThatNeverAnswersIsLetGoAfterTheComeback) {
+  PtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  Open({pty.path()});
+  PressConnect();
+  QPushButton* button = Button(kIdConnect);
+  EXPECT_EQ(button->text(), "断开");
+  EXPECT_FALSE(button->isEnabled());
+  ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
+  EXPECT_EQ(button->text(), "断开");
+  PressConnect();
+  EXPECT_FALSE(context->unit().PortOpen());
+  EXPECT_EQ(button->text(), "连接");
+  EXPECT_EQ(frame->StatusText(), "VELM已断开");
+  const std::vector<SentFrame> sent = ReadSentFrames(pty, 150);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].mode, kModeSettings);
+  EXPECT_EQ(sent[1].mode, kModeQuiet);
 }
 
 TEST_F(ShellTest, TipsOnTheSlidersThatHaveThem) {

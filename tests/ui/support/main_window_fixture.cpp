@@ -49,6 +49,11 @@ QPoint HandleCentre(QSlider* slider) {
 
 void MainWindowFixture::Open(const std::vector<std::string>& ports,
                              const std::function<void(AppContext&)>& prepare) {
+  OpenListing([ports] { return ports; }, prepare);
+}
+
+void MainWindowFixture::OpenListing(std::function<std::vector<std::string>()> source,
+                                    const std::function<void(AppContext&)>& prepare) {
   auto recorder = std::make_unique<RecordingMessageService>();
   messages = recorder.get();
   context = std::make_unique<AppContext>(std::move(recorder));
@@ -56,7 +61,7 @@ void MainWindowFixture::Open(const std::vector<std::string>& ports,
   context->skin().Start("IDR_MYTYPE1", "MYTYPE");
   frame = std::make_unique<MainWindow>(*context);
   view = new MainForm(*context, frame.get());
-  view->SetPortSource([ports] { return ports; });
+  view->SetPortSource(std::move(source));
   frame->SetView(view);
   view->OnInitialUpdate();
   frame->show();

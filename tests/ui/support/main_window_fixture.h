@@ -39,6 +39,10 @@ class MainWindowFixture : public ::testing::Test {
   // before the window is made (remembered state, a port from the command line).
   void Open(const std::vector<std::string>& ports,
             const std::function<void(AppContext&)>& prepare = {});
+  // The same, with the port list taken from `source` whenever ports come
+  // and go.
+  void OpenListing(std::function<std::vector<std::string>()> source,
+                   const std::function<void(AppContext&)>& prepare = {});
   void TearDown() override;
 
   QPushButton* Button(int id) const { return view->Form().ItemAs<QPushButton>(id); }
