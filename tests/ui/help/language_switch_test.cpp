@@ -37,6 +37,12 @@ void Install(UiLanguage language) {
 QImage Picture(QWidget* window) {
   window->show();
   PumpEvents(60);
+  // Which box has the keyboard focus depends on which window the platform
+  // made active last, not on the language: no focus frame in either.
+  if (QWidget* focused = window->focusWidget()) {
+    focused->clearFocus();
+    PumpEvents(10);
+  }
   // A text browser lays a long page out bit by bit: its scroll bar is
   // not yet where it settles. What it shows is compared.
   if (auto* guide = dynamic_cast<GuideWindow*>(window)) {
