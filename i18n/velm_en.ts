@@ -1961,6 +1961,10 @@ lower it</translation>
         <source>VELM已断开</source>
         <translation>VELM disconnected</translation>
     </message>
+    <message>
+        <source>这个USB适配器没有序列号：工具按它插在哪个USB口上认出它，插到别的USB口就认不出了。</source>
+        <translation>This USB adapter has no serial number: the tool knows it by the USB socket it is plugged into, and will not know it in another socket.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2148,6 +2152,38 @@ lower it</translation>
     <message>
         <source>%1（已损坏）</source>
         <translation>%1 (damaged)</translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>只看这架</source>
+        <translation>This aircraft only</translation>
+    </message>
+    <message>
+        <source>这个端口上的飞机没有USB身份：列出所有备份。</source>
+        <translation>The aircraft on this port has no USB identity: every backup is listed.</translation>
+    </message>
+    <message>
+        <source>只列出现在连接的飞机的备份。</source>
+        <translation>Lists only the backups of the aircraft connected now.</translation>
+    </message>
+    <message>
+        <source>只列出“%1”的备份。</source>
+        <translation>Lists only the backups of “%1”.</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message>
+        <source>这个USB适配器没有序列号：工具按它插在哪个USB口上认出它。</source>
+        <translation>This USB adapter has no serial number: the tool knows it by the USB socket it was plugged into.</translation>
+    </message>
+    <message>
+        <source>这架飞机还没有备份。取消“只看这架”可以看到其他的备份。</source>
+        <translation>This aircraft has no backups yet. Untick “This aircraft only” to see the other backups.</translation>
     </message>
 </context>
 <context>

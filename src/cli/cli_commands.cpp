@@ -1,7 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include <poll.h>
@@ -65,6 +64,14 @@ std::string JsonString(const std::string& text) {
 // The pilot's name for the unit on `path` (units.ini); empty for none.
 std::string UnitName(const std::string& path) {
   return UnitNames(UnitNames::DefaultPath()).Name(PortIdentity(path));
+}
+
+// The unit on `path` as a backup names it.
+BackupUnit BackupUnitOn(const std::string& path) {
+  BackupUnit unit;
+  unit.identity = PortIdentity(path);
+  unit.name = UnitNames(UnitNames::DefaultPath()).Name(unit.identity);
+  return unit;
 }
 
 // The path first (scripts take the first word), then what the adapter says
@@ -372,7 +379,10 @@ int RunPorts(const Options& options, Io& io) {
   // one coming just before is not missed.
   PortWatch watch;
   const bool watching = watch.Start();
-  for (const std::string& p : watch.Ports()) Line(io.out, PortName(p));
+  // A port that has gone can no longer say what it was: each leaves by the
+  // name it came with.
+  std::map<std::string, std::string> named;
+  for (const std::string& p : watch.Ports()) Line(io.out, named[p] = PortName(p));
   if (!watching) {
     Line(io.err, Say(Text::kCannotWatch));
     return kExitFailed;
@@ -388,7 +398,13 @@ int RunPorts(const Options& options, Io& io) {
     if (ready < 0 && errno != EINTR) break;
     if (ready <= 0) continue;
     for (const PortChange& c : watch.Update()) {
-      Line(io.out, (c.arrived ? "+ " + PortName(c.path) : "- " + c.path));
+      if (c.arrived) {
+        Line(io.out, "+ " + (named[c.path] = PortName(c.path)));
+      } else {
+        const auto it = named.find(c.path);
+        Line(io.out, "- " + (it == named.end() ? c.path : it->second));
+        if (it != named.end()) named.erase(it);
+      }
     }
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -410,8 +426,8 @@ int RunInfo(const Options& options, Io& io) {
       if (i == Condition) continue;
       const std::string key = JsonString(ImageByteKey(i));
       line += (i == 0 ? "" : ",") + key + ":" + std::to_string(held[i]);
-      if (const std::string name = SettingNameText(i); !name.empty()) {
-        labels += (labels.empty() ? "" : ",") + key + ":" + JsonString(name);
+      if (const std::string label = SettingNameText(i); !label.empty()) {
+        labels += (labels.empty() ? "" : ",") + key + ":" + JsonString(label);
       }
     }
     Line(io.out, line + "},\"labels\":{" + labels + "}}");
@@ -459,11 +475,13 @@ int RunBackup(const Options& options, Io& io) {
   if (!options.args.empty()) {
     path = options.args.front();
     written = WriteBackupFile(path, BackupAction::kManual, unit.Settings().Reported(),
-                              unit.FirmwareVersion(), std::time(nullptr), 0, replace);
+                              unit.FirmwareVersion(), std::time(nullptr), 0, replace,
+                              BackupUnitOn(device));
   } else {
     const BackupResult saved = BackupStore(DefaultBackupFolder())
                                    .Save(BackupAction::kManual, unit.Settings().Reported(),
-                                         unit.FirmwareVersion(), std::time(nullptr));
+                                         unit.FirmwareVersion(), std::time(nullptr),
+                                         BackupUnitOn(device));
     path = saved.path.empty() ? DefaultBackupFolder() : saved.path;
     written = saved.file;
   }
@@ -514,7 +532,8 @@ int RunRestore(const Options& options, Io& io) {
   const std::string folder = DefaultBackupFolder();
   const BackupStep backup = [&](BackupAction action, const SettingsImage& held) {
     const BackupResult saved =
-        BackupStore(folder).Save(action, held, unit.FirmwareVersion(), std::time(nullptr));
+        BackupStore(folder).Save(action, held, unit.FirmwareVersion(), std::time(nullptr),
+                                 BackupUnitOn(device));
     if (!saved.ok()) {
       Line(io.err, std::string(Say(Text::kBackupFailed)) +
                        (saved.path.empty() ? folder : saved.path) + " (" +

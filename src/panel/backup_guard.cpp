@@ -18,8 +18,13 @@ BackupOutcome BackupGuard::Before(AppContext& context, QWidget* parent, BackupAc
   const Unit& unit = context.unit();
   const BackupStore& store = context.backups();
   if (!WouldSave(context, action)) return {};
-  const BackupResult saved =
-      store.Save(action, unit.Settings().Reported(), unit.FirmwareVersion(), std::time(nullptr));
+  // Which unit it is, so that the list of backups can tell the pilot's
+  // helicopters apart.
+  BackupUnit of;
+  of.identity = context.unitIdentity(unit.Device());
+  of.name = context.unitName(of.identity).toStdString();
+  const BackupResult saved = store.Save(action, unit.Settings().Reported(),
+                                        unit.FirmwareVersion(), std::time(nullptr), of);
   if (saved.ok()) return {true, saved.path};
   const QString where = QFile::decodeName(
       (saved.path.empty() ? store.Folder() : saved.path).c_str());

@@ -202,10 +202,7 @@ void LinkControls::NamePorts() {
 }
 
 QString LinkControls::UnitNameOf(const std::string& path) const {
-  if (!context_.demoPort().empty() && path == context_.demoPort()) {
-    return QCoreApplication::translate("MainForm", "演示单元");
-  }
-  return QString::fromStdString(context_.unitNames().Name(PortIdentity(path)));
+  return context_.unitName(context_.unitIdentity(path));
 }
 
 void LinkControls::ShowUnitName() {
@@ -237,9 +234,16 @@ void LinkControls::RenameUnit() {
 }
 
 void LinkControls::NameUnit(const std::string& identity) {
+  QString question = QCoreApplication::translate("MainForm", "这是哪架飞机？（例如“450 练习机”）");
+  // Without a serial number the adapter is known by the USB socket it is in.
+  if (identity.find('@') != std::string::npos) {
+    question += QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "MainForm", "这个USB适配器没有序列号：工具按它插在哪个USB口上认出它，"
+                                "插到别的USB口就认不出了。");
+  }
   const QString typed = context_.messages().AskText(
-      frame_, QCoreApplication::translate("MainForm", "这是哪架飞机？（例如“450 练习机”）"),
-      QString::fromStdString(context_.unitNames().Name(identity)));
+      frame_, question, QString::fromStdString(context_.unitNames().Name(identity)));
   if (typed.isNull()) return;
   if (!context_.unitNames().SetName(identity, typed.toStdString())) {
     context_.messages().Message(
@@ -263,9 +267,30 @@ int LinkControls::PreferredPort() const {
 void LinkControls::FillPortList() {
   StartWatching();
   ReloadPorts();
-  if (const int preferred = PreferredPort(); preferred >= 0) portSelection_ = preferred;
+  const int preferred = PreferredPort();
+  if (preferred >= 0) portSelection_ = preferred;
   if (portSelection_ >= static_cast<int>(ports_.size())) portSelection_ = 0;
+  // A unit plugged in before the tool started is there as if it had just
+  // arrived: the port used last (or named on the command line) when it is
+  // listed, else the first unit's adapter listed; connected to when it is
+  // an adapter.
+  const std::vector<std::string> velmPorts = VelmPortsFromEnvironment();
+  int adapter = -1;
+  if (preferred >= 0) {
+    if (IsAdapterPort(ports_[preferred], velmPorts)) adapter = preferred;
+  } else {
+    for (std::size_t i = 0; i < ports_.size() && adapter < 0; ++i) {
+      if (IsAdapterPort(ports_[i], velmPorts)) adapter = static_cast<int>(i);
+    }
+  }
+  if (adapter >= 0) portSelection_ = adapter;
   SelectPort();
+  if (adapter >= 0 && context_.settings().AutoConnect()) {
+    // Once the window is up: the connection may ask the pilot things.
+    QTimer::singleShot(0, this, [this] {
+      if (!Holding() && !blocked_) OnConnect();
+    });
+  }
 }
 
 void LinkControls::StopTimer() {

@@ -1,5 +1,6 @@
 #include "panel/restore_backup_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -7,11 +8,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "controls/framework/message_service.h"
-#include "controls/framework/skin_engine.h"
+#include "controls/framework/app_context.h"
 #include "link/unit.h"
 #include "panel/changes_dialog.h"
 #include "panel/error_texts.h"
@@ -47,12 +48,17 @@ QString BackupActionText(BackupAction action) {
   return {};
 }
 
-RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
+RestoreBackupDialog::RestoreBackupDialog(AppContext& context, QWidget* parent,
                                          const BackupStore& store, const SettingsStore& settings,
-                                         MessageService& messages)
-    : QDialog(parent), settings_(settings), entries_(store.List()) {
+                                         std::string unitIdentity)
+    : QDialog(parent),
+      context_(context),
+      settings_(settings),
+      unitIdentity_(std::move(unitIdentity)),
+      entries_(store.List()) {
   setObjectName(QStringLiteral("restoreBackupDialog"));
-  skin.SkinWindow(this, kSkinDialog);
+  context.skin().SkinWindow(this, kSkinDialog);
+  MessageService& messages = context.messages();
   auto* layout = new QVBoxLayout(this);
 
   folder_ = QDir::toNativeSeparators(QFile::decodeName(store.Folder().c_str()));
@@ -62,7 +68,15 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
   where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where_);
 
-  list_ = new QTableWidget(0, 3, this);
+  // A pilot with several helicopters sees the one on the cable first; a
+  // unit the tool cannot tell apart has nothing to filter by.
+  onlyThis_ = new QCheckBox(this);
+  onlyThis_->setObjectName(QStringLiteral("onlyThisUnit"));
+  onlyThis_->setEnabled(!unitIdentity_.empty());
+  onlyThis_->setChecked(!unitIdentity_.empty());
+  layout->addWidget(onlyThis_);
+
+  list_ = new QTableWidget(0, 4, this);
   list_->setObjectName(QStringLiteral("backupList"));
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,6 +85,7 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
   list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
   layout->addWidget(list_, 2);
 
   note_ = new QLabel(this);
@@ -104,16 +119,25 @@ RestoreBackupDialog::RestoreBackupDialog(SkinEngine& skin, QWidget* parent,
   NameControls();
   FillList();
   connect(list_, &QTableWidget::itemSelectionChanged, this, [this] { OnChosen(); });
-  if (!entries_.empty()) list_->selectRow(0);
+  connect(onlyThis_, &QCheckBox::toggled, this, [this] {
+    FillList();
+    OnChosen();
+  });
   OnChosen();
-  resize(560, 560);
+  resize(600, 560);
 }
 
 void RestoreBackupDialog::NameControls() {
   setWindowTitle(tr("恢复备份"));
   where_->setText(tr("备份保存在：%1").arg(folder_));
   list_->setAccessibleName(tr("备份"));
-  list_->setHorizontalHeaderLabels({tr("时间"), tr("操作"), tr("固件版本")});
+  list_->setHorizontalHeaderLabels({tr("时间"), tr("操作"), tr("固件版本"), tr("飞机")});
+  onlyThis_->setText(tr("只看这架"));
+  const QString unit = context_.unitName(unitIdentity_);
+  onlyThis_->setToolTip(unitIdentity_.empty()
+                            ? tr("这个端口上的飞机没有USB身份：列出所有备份。")
+                            : unit.isEmpty() ? tr("只列出现在连接的飞机的备份。")
+                                             : tr("只列出“%1”的备份。").arg(unit));
   NameChangesTable(changes_);
   openFolder_->setText(tr("打开备份文件夹"));
   restore_->setText(tr("恢复"));
@@ -129,10 +153,30 @@ void RestoreBackupDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
+QString RestoreBackupDialog::UnitText(const BackupEntry& entry) const {
+  // The name the pilot gives the unit now, else the one it had when the
+  // backup was made.
+  const std::string& identity = entry.unit.identity;
+  QString name = identity.empty() ? QString() : context_.unitName(identity);
+  if (name.isEmpty()) name = QString::fromStdString(entry.unit.name);
+  if (name.isEmpty() && !identity.empty()) name = tr("未命名");
+  return name;
+}
+
 void RestoreBackupDialog::FillList() {
-  list_->setRowCount(static_cast<int>(entries_.size()));
+  // The chosen backup stays chosen while it is listed; else the newest is.
+  const std::string chosen = ChosenPath();
+  const QSignalBlocker quiet(list_);
+  const bool filter = onlyThis_->isChecked() && !unitIdentity_.empty();
+  shown_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!filter || entries_[i].unit.identity == unitIdentity_) shown_.push_back(i);
+  }
+  list_->clearSelection();
+  list_->setRowCount(static_cast<int>(shown_.size()));
   int row = 0;
-  for (const BackupEntry& e : entries_) {
+  for (const std::size_t index : shown_) {
+    const BackupEntry& e = entries_[index];
     // A file the tool cannot vouch for shows by its name: no time is made
     // up for it.
     QTableWidgetItem* when = Cell(e.origin == BackupOrigin::kUnknown || e.when.empty()
@@ -151,15 +195,31 @@ void RestoreBackupDialog::FillList() {
                    Cell(e.firmwareVersion
                             ? QString::fromStdString(Unit::FormatVersion(*e.firmwareVersion))
                             : QString()));
+    QTableWidgetItem* unit = Cell(UnitText(e));
+    if (!e.unit.identity.empty()) {
+      QString tip = QString::fromStdString(e.unit.identity);
+      // Without a serial number the adapter is known by the USB socket it
+      // was in.
+      if (e.unit.identity.find('@') != std::string::npos) {
+        tip += QLatin1Char('\n') + tr("这个USB适配器没有序列号：工具按它插在哪个USB口上认出它。");
+      }
+      unit->setToolTip(tip);
+    }
+    list_->setItem(row, 3, unit);
     ++row;
   }
+  int select = shown_.empty() ? -1 : 0;
+  for (std::size_t r = 0; r < shown_.size(); ++r) {
+    if (entries_[shown_[r]].path == chosen) select = static_cast<int>(r);
+  }
+  if (select >= 0) list_->selectRow(select);
 }
 
 const std::string& RestoreBackupDialog::ChosenPath() const {
   static const std::string kNone;
   const int row = list_->currentRow();
-  if (row < 0 || row >= static_cast<int>(entries_.size())) return kNone;
-  return entries_[static_cast<std::size_t>(row)].path;
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return kNone;
+  return entries_[shown_[static_cast<std::size_t>(row)]].path;
 }
 
 void RestoreBackupDialog::OnChosen() {
@@ -169,6 +229,8 @@ void RestoreBackupDialog::OnChosen() {
   const std::string& path = ChosenPath();
   if (entries_.empty()) {
     note_->setText(tr("还没有备份。"));
+  } else if (shown_.empty()) {
+    note_->setText(tr("这架飞机还没有备份。取消“只看这架”可以看到其他的备份。"));
   } else if (path.empty()) {
     note_->setText(tr("请选择一个备份。"));
   } else {

@@ -113,8 +113,9 @@ void SettingsFileCommands::Upload() {
 
 void SettingsFileCommands::Restore() {
   const SettingsStore& store = context_.unit().Settings();
-  RestoreBackupDialog choose(context_.skin(), form_, context_.backups(), store,
-                             context_.messages());
+  const Unit& unit = context_.unit();
+  RestoreBackupDialog choose(context_, form_, context_.backups(), store,
+                             unit.Connected() ? context_.unitIdentity(unit.Device()) : std::string());
   if (context_.messages().Exec(choose) != QDialog::Accepted || !choose.Chosen()) return;
   runner_.Run(*choose.Chosen(), BackupAction::kRestore, RestoreWords(tr("备份已恢复！")));
 }

@@ -26,6 +26,10 @@ constexpr const char* kImageKey = "image";
 constexpr const char* kCheckKey = "check";
 constexpr const char* kWrittenKey = "written";
 constexpr const char* kSequenceKey = "sequence";
+constexpr const char* kUnitKey = "unit";
+constexpr const char* kUnitNameKey = "name";
+// Longer than any identity or name the tool writes.
+constexpr std::size_t kUnitTextLimit = 512;
 constexpr std::size_t kImageTextSize = 2 * kImageSize;
 // A name taken by another writer at the same moment: the next sequence.
 constexpr int kCreateTries = 64;
@@ -229,6 +233,8 @@ Scanned Describe(const fs::path& file) {
     }
     SettingsImage image;
     e.damage = ReadImage(doc, image);
+    e.unit.identity = doc.Get(kSection, kUnitKey, "", kUnitTextLimit);
+    e.unit.name = doc.Get(kSection, kUnitNameKey, "", kUnitTextLimit);
   } else {
     e.damage = BackupDamage::kNoImage;
   }
@@ -302,7 +308,7 @@ const char* BackupActionName(BackupAction action) {
 
 BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
                                std::optional<std::uint16_t> firmwareVersion,
-                               std::time_t now) const {
+                               std::time_t now, const BackupUnit& unit) const {
   BackupResult result;
   std::error_code ec;
   fs::create_directories(folder_, ec);
@@ -326,7 +332,8 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
     std::snprintf(number, sizeof number, "%06llu", static_cast<unsigned long long>(sequence));
     result.path = folder_ + "/" + std::string(kPrefix) + stamp + "-" + number + "-" +
                   BackupActionName(action) + std::string(kSuffix);
-    result.file = WriteBackupFile(result.path, action, held, firmwareVersion, now, sequence);
+    result.file =
+        WriteBackupFile(result.path, action, held, firmwareVersion, now, sequence, false, unit);
     // Another writer took the name a moment ago: the next number.
     if (result.file.status != SettingsFileStatus::WriteFailed || result.file.error != EEXIST) break;
   }
@@ -337,7 +344,8 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
 SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
                                    const SettingsImage& held,
                                    std::optional<std::uint16_t> firmwareVersion, std::time_t now,
-                                   std::uint64_t sequence, bool replace) {
+                                   std::uint64_t sequence, bool replace,
+                                   const BackupUnit& unit) {
   // The backup's own section first, so that a file cut short keeps its mark
   // (and is seen as damaged rather than read as a settings file of zeros);
   // then an ordinary settings file of what the unit holds, the record and
@@ -348,6 +356,10 @@ SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
   if (now != 0) doc.Set(kSection, kWrittenKey, WrittenText(now));
   if (sequence != 0) doc.Set(kSection, kSequenceKey, std::to_string(sequence));
   if (firmwareVersion) doc.Set(kSection, "firmware", std::to_string(*firmwareVersion));
+  if (!unit.identity.empty()) doc.Set(kSection, kUnitKey, unit.identity);
+  // In quotes, which reading takes off again: a name the pilot wrote in
+  // quotes keeps them.
+  if (!unit.name.empty()) doc.Set(kSection, kUnitNameKey, "\"" + unit.name + "\"");
   doc.Set(kSection, kImageKey, ImageText(held));
   doc.Set(kSection, kCheckKey, CheckText(held));
   SettingsRecord record;

@@ -24,6 +24,13 @@ enum class BackupAction { kResetAll, kPreset, kUpload, kFirmware, kRestore, kMan
 // The action's name in file names and in the backup's own section.
 const char* BackupActionName(BackupAction action);
 
+// The unit a backup was made of: its identity (see link/unit_identity.h),
+// empty when its port has none, and the pilot's name for it at the time.
+struct BackupUnit {
+  std::string identity;
+  std::string name;
+};
+
 // How far a file in the backups folder can be trusted.
 enum class BackupOrigin {
   kOwn,      // the tool wrote it: its name, mark, time and sequence agree
@@ -41,6 +48,7 @@ struct BackupEntry {
   std::optional<std::uint64_t> sequence;  // the tool's own backups
   std::optional<BackupAction> action;
   std::optional<std::uint16_t> firmwareVersion;  // hundredths
+  BackupUnit unit;  // as the file says; empty for backups that do not say
   // Why the file cannot be restored; kNone when it can.
   BackupDamage damage = BackupDamage::kNone;
 };
@@ -60,12 +68,13 @@ class BackupStore {
   const std::string& Folder() const { return folder_; }
   bool Enabled() const { return !folder_.empty(); }
 
-  // Writes the unit's settings `held` as a new backup made by `action` at
+  // Writes the settings `held` of `unit` as a new backup made by `action` at
   // `now` (UTC in the file and its name), with the next sequence number, in
   // a file of its own that no other writer can take; then keeps the newest
   // kKept of the tool's own backups, the new one always among them.
   BackupResult Save(BackupAction action, const SettingsImage& held,
-                    std::optional<std::uint16_t> firmwareVersion, std::time_t now) const;
+                    std::optional<std::uint16_t> firmwareVersion, std::time_t now,
+                  const BackupUnit& unit = {}) const;
   // Every backup in the folder: the tool's own newest first, then those of
   // earlier versions newest first, then files it cannot trust by name.
   std::vector<BackupEntry> List() const;
@@ -78,14 +87,15 @@ class BackupStore {
 
 // Writes what `held` says as a backup file at `path`: the backup's own
 // section (the tool's mark, the action, the time, the sequence when it has
-// one, the firmware version when known, the whole image and its check)
+// one, the firmware version when known, the unit's identity and name when
+// known, the whole image and its check)
 // first, then the settings keys. Whole or not at all. Without `replace`,
 // only where nothing is yet (EEXIST otherwise).
 SettingsFileResult WriteBackupFile(const std::string& path, BackupAction action,
                                    const SettingsImage& held,
                                    std::optional<std::uint16_t> firmwareVersion,
                                    std::time_t now = 0, std::uint64_t sequence = 0,
-                                   bool replace = false);
+                                   bool replace = false, const BackupUnit& unit = {});
 
 // Whether the file at `path` is a backup: it has a backup section, or its
 // name is a backup's.

@@ -321,6 +321,21 @@ TEST_F(CliE2E, AUnitNamedInTheWindowIsNamedByPortsAndInfo) {
   EXPECT_EQ(info[1], "name=450 练习机");
   EXPECT_NE(Cli({"info", "-p", link, "--json"}, Opts(env)).out.find("\"name\":\"450 练习机\""),
             std::string::npos);
+  // A backup says which unit it was made of, in a file of the pilot's and
+  // in the backups folder.
+  const std::string file = home + "/before.ini";
+  ASSERT_EQ(Cli({"backup", "-p", link, file}, Opts(env)).status, 0);
+  ASSERT_EQ(Cli({"backup", "-p", link}, Opts(env)).status, 0);
+  const auto saved = BackupStore(BackupFolder()).List();
+  ASSERT_EQ(saved.size(), 1u);
+  for (const std::string& path : {file, saved[0].path}) {
+    std::stringstream read;
+    read << std::ifstream(path).rdbuf();
+    const std::string text = read.str();
+    EXPECT_NE(text.find("unit=usb:10c4:ea60:SIM01"), std::string::npos) << text;
+    EXPECT_NE(text.find("name=\"450 练习机\""), std::string::npos) << text;
+  }
+  EXPECT_EQ(saved[0].unit.name, "450 练习机");
 }
 
 // Runs `velm-cli info -p port` as the ordinary user "nobody" (root is

@@ -1,6 +1,7 @@
 // Backups before the actions that replace many settings, the comparison
 // before settings are sent, and the offer to restore after an upgrade: the
 // real main window against the simulated unit over a pseudo-terminal.
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -370,6 +371,8 @@ TEST_F(SafetyNetE2E, TheBackupListComparesAndRestores) {
   messages->dialogAnswers.push_back([&](QDialog& d) {
     auto& dialog = static_cast<RestoreBackupDialog&>(d);
     EXPECT_EQ(dialog.List()->rowCount(), 2);
+    // A unit without a USB identity: nothing to filter by, every backup listed.
+    EXPECT_FALSE(dialog.OnlyThisUnit()->isEnabled());
     // Newest first: the preset's backup, then the reset's.
     EXPECT_EQ(dialog.List()->item(0, 1)->text(), QString::fromUtf8("预设参数"));
     EXPECT_EQ(dialog.List()->item(1, 1)->text(), QString::fromUtf8("全部重置"));

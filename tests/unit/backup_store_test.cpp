@@ -95,6 +95,28 @@ TEST(BackupStore, ABackupIsASettingsFileThatReadsBackToTheUnitsSettings) {
   EXPECT_EQ(list[0].damage, BackupDamage::kNone);
 }
 
+TEST(BackupStore, EachBackupSaysWhichUnitItWasMadeOf) {
+  TempFolder dir;
+  const BackupStore store(dir / "backups");
+  const BackupUnit units[] = {
+      {"usb:10c4:ea60:0001", "450 练习机"},
+      {"usb:0403:6001@1-1.4", ""},                  // known by place, not named
+      {"usb:10c4:ea60:0002", "\"Trex\" ; 700=F3C"},  // quotes, ';' and '=' kept
+      {"", ""},                                      // a port without identity
+  };
+  for (const BackupUnit& unit : units) {
+    ASSERT_TRUE(store.Save(BackupAction::kUpload, PilotsImage(), 400, kMorning, unit).ok());
+  }
+  const auto list = store.List();
+  ASSERT_EQ(list.size(), std::size(units));
+  for (std::size_t i = 0; i < std::size(units); ++i) {
+    const BackupEntry& e = list[std::size(units) - 1 - i];  // newest first
+    EXPECT_EQ(e.origin, BackupOrigin::kOwn) << i;
+    EXPECT_EQ(e.unit.identity, units[i].identity) << i;
+    EXPECT_EQ(e.unit.name, units[i].name) << i;
+  }
+}
+
 TEST(BackupStore, TheListShowsTheTimeOfWritingInTheLocalZone) {
   TempFolder dir;
   const BackupStore store(dir / "b");

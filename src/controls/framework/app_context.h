@@ -4,6 +4,8 @@
 // skin and the backups.
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "controls/framework/message_service.h"
 #include "controls/framework/skin_engine.h"
 #include "link/unit.h"
+#include "link/unit_identity.h"
 #include "settings_file/backup_store.h"
 #include "settings_file/unit_names.h"
 
@@ -38,6 +41,18 @@ class AppContext {
   // application names the file (tests and benchmarks keep none).
   UnitNames& unitNames() { return unitNames_; }
   void setUnitNames(UnitNames names) { unitNames_ = std::move(names); }
+
+  // The identity of the unit on `path` (see link/unit_identity.h), "demo"
+  // for the demo unit; empty when its port has none.
+  std::string unitIdentity(const std::string& path) const {
+    if (!demoPort_.empty() && path == demoPort_) return "demo";
+    return PortIdentity(path);
+  }
+  // The pilot's name for the unit with `identity`; the demo unit has its own.
+  QString unitName(const std::string& identity) const {
+    if (identity == "demo") return QCoreApplication::translate("MainForm", "演示单元");
+    return QString::fromStdString(unitNames_.Name(identity));
+  }
 
   // The demo unit's line, listed first among the ports; empty without one.
   const std::string& demoPort() const { return demoPort_; }

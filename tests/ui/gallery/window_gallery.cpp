@@ -117,12 +117,17 @@ void Gallery(const QDir& dir, const QString& language) {
     before[PitchAgility] = 52;
     before[GovernorMode] = 1;
     const std::time_t noon = 1797249600;  // a fixed second in December 2026
-    store.Save(BackupAction::kUpload, factory, 400, noon);
-    store.Save(BackupAction::kPreset, factory, 400, noon + 600);
-    store.Save(BackupAction::kFirmware, before, 398, noon + 3600);
+    // Two helicopters: the one on the cable, and another.
+    const BackupUnit trainer{"usb:10c4:ea60:0001", "450 练习机"};
+    const BackupUnit other{"usb:0403:6001:A50285BI", "700 F3C"};
+    store.Save(BackupAction::kUpload, factory, 400, noon, trainer);
+    store.Save(BackupAction::kManual, before, 400, noon + 300, other);
+    store.Save(BackupAction::kPreset, factory, 400, noon + 600, trainer);
+    store.Save(BackupAction::kFirmware, before, 398, noon + 3600, trainer);
     SettingsStore held;
     held.Report(factory, /*answersLatest=*/true);
-    RestoreBackupDialog restore(context.skin(), nullptr, store, held, context.messages());
+    context.unitNames().SetName("usb:10c4:ea60:0001", "450 练习机");
+    RestoreBackupDialog restore(context, nullptr, store, held, "usb:10c4:ea60:0001");
     Save(restore, dir, language + "_restore_backup");
     folder.removeRecursively();
   }

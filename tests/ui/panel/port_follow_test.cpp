@@ -2,13 +2,18 @@
 // plugged in and pulled out as links to their lines appearing and going in
 // a folder named by VELM_PORTS, with the real main window watching.
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
 
 #include "controls/drop_down_combo.h"
+#include "controls/png_button.h"
 #include "link/port_list.h"
+#include "panel/restore_backup_dialog.h"
+#include "settings_file/backup_store.h"
 #include "settings_file/unit_names.h"
 #include "sim/sim_runner.h"
 #include "support/main_window_fixture.h"
@@ -83,6 +88,25 @@ TEST_F(PortFollowTest, APluggedUnitIsListedChosenAndConnectedAndOthersLeaveItAlo
   ASSERT_TRUE(Listing({QString::fromStdString(a)}));
   EXPECT_EQ(Chosen(), QString::fromStdString(a));
   EXPECT_TRUE(view->LampsGreen());
+}
+
+TEST_F(PortFollowTest, AUnitPluggedBeforeTheToolStartedIsConnectedAtStart) {
+  for (const bool autoConnect : {true, false}) {
+    SCOPED_TRACE(autoConnect ? "auto-connect on" : "auto-connect off");
+    auto unitB = Plug(b);
+    OpenWatching([&](AppContext& c) { c.settings().SetAutoConnect(autoConnect); });
+    EXPECT_EQ(Chosen(), QString::fromStdString(b));
+    if (autoConnect) {
+      EXPECT_TRUE(WaitUntil([&] { return view->LampsGreen(); }));
+      EXPECT_EQ(context->unit().Device(), b);
+    } else {
+      Pump(100);
+      EXPECT_FALSE(context->unit().PortOpen());
+      EXPECT_EQ(Button(kIdConnect)->text(), "连接");
+    }
+    MainWindowFixture::TearDown();
+    fs::remove(b);
+  }
 }
 
 TEST_F(PortFollowTest, APulledUnitComesBackByItselfWhenItIsPluggedAgain) {
@@ -174,6 +198,80 @@ TEST_F(PortFollowTest, AUnitIsAskedItsNameOnceAndKnownByItFromThenOn) {
   EXPECT_EQ(ports->itemData(0, DropDownComboBox::kShortTextRole).toString(),
             QString::fromUtf8("450 比赛机"));
   EXPECT_EQ(UnitNames(names).Name("usb:10c4:ea60:SIM01"), "450 比赛机");
+}
+
+TEST_F(PortFollowTest, BackupsSayWhichUnitTheyAreOfAndTheUnitOnTheCableSeesItsOwn) {
+  const std::string names = folder / "units.ini";
+  const BackupStore store(folder / "backups");
+  UnitNames(names).SetName("usb:10c4:ea60:SIM01", "450 练习机");
+  UnitNames(names).SetName("usb:10c4:ea60:SIM02", "700 F3C");
+  // Made earlier: one of the other helicopter, one of a unit the tool could
+  // not tell apart.
+  SettingsImage factory;
+  SettingsRecord record;
+  LoadFactoryDefaults(factory, record);
+  const std::time_t morning = 1797218100;
+  ASSERT_TRUE(store.Save(BackupAction::kUpload, factory, 400, morning,
+                         {"usb:10c4:ea60:SIM02", "700 F3C"}).ok());
+  ASSERT_TRUE(store.Save(BackupAction::kPreset, factory, 400, morning + 60).ok());
+  OpenWatching([&](AppContext& c) {
+    c.setUnitNames(UnitNames(names));
+    c.setBackups(store);
+  });
+  WriteBytes(a + ".usb", "10c4:ea60:SIM01\n");
+  auto unitA = Plug(a);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return view->LampsGreen() && context->unit().Settings().HasReport(); }));
+
+  // The backup before a preset names the unit on the cable.
+  view->PresetButton(4)->click();
+  ASSERT_TRUE(WaitUntil([&] { return !view->Transfers().Running() && store.List().size() == 3; }));
+  const BackupEntry made = store.List()[0];
+  EXPECT_EQ(made.unit.identity, "usb:10c4:ea60:SIM01");
+  EXPECT_EQ(made.unit.name, "450 练习机");
+
+  messages->dialogAnswers.push_back([&](QDialog& d) {
+    auto& dialog = static_cast<RestoreBackupDialog&>(d);
+    QTableWidget* list = dialog.List();
+    // Its own backups alone, at first.
+    EXPECT_TRUE(dialog.OnlyThisUnit()->isEnabled());
+    EXPECT_TRUE(dialog.OnlyThisUnit()->isChecked());
+    EXPECT_EQ(dialog.OnlyThisUnit()->text(), QString::fromUtf8("只看这架"));
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, 3)->text(), QString::fromUtf8("450 练习机"));
+    EXPECT_EQ(dialog.ChosenPath(), made.path);
+    SaveGrab(dialog.grab(), "restore_backup_only_this_unit");
+    // Every backup, each with its unit; the choice stays.
+    dialog.OnlyThisUnit()->setChecked(false);
+    EXPECT_EQ(list->rowCount(), 3);
+    if (list->rowCount() == 3) {
+      EXPECT_EQ(list->item(0, 3)->text(), QString::fromUtf8("450 练习机"));
+      EXPECT_EQ(list->item(1, 3)->text(), QString());
+      EXPECT_EQ(list->item(2, 3)->text(), QString::fromUtf8("700 F3C"));
+    }
+    EXPECT_EQ(dialog.ChosenPath(), made.path);
+    SaveGrab(dialog.grab(), "restore_backup_every_unit");
+    // Renamed since: the list calls it by today's name.
+    UnitNames(names).SetName("usb:10c4:ea60:SIM02", "700 比赛机");
+    dialog.OnlyThisUnit()->setChecked(true);
+    dialog.OnlyThisUnit()->setChecked(false);
+    if (list->rowCount() == 3) {
+      EXPECT_EQ(list->item(2, 3)->text(), QString::fromUtf8("700 比赛机"));
+    }
+    return QDialog::Rejected;
+  });
+  frame->OnCommand(kCmdRestoreBackup);
+  EXPECT_EQ(messages->dialogs.size(), 1u);
+}
+
+TEST_F(PortFollowTest, AUnitKnownByItsSocketIsToldSoWhenAskedItsName) {
+  OpenWatching();
+  messages->textAnswers.push_back(QString());  // not named now
+  WriteBytes(a + ".usb", "10c4:ea60\n");  // an adapter without a serial number
+  auto unitA = Plug(a);
+  ASSERT_TRUE(WaitUntil([&] { return messages->textQuestions.size() == 1; }));
+  EXPECT_TRUE(messages->textQuestions[0].startsWith(QString::fromUtf8("这是哪架飞机？")));
+  EXPECT_TRUE(messages->textQuestions[0].contains(QString::fromUtf8("没有序列号")));
 }
 
 TEST_F(PortFollowTest, AUnitWithoutAnIdentityIsNotAskedAndCannotBeNamed) {

@@ -49,7 +49,12 @@ QPoint HandleCentre(QSlider* slider) {
 
 void MainWindowFixture::Open(const std::vector<std::string>& ports,
                              const std::function<void(AppContext&)>& prepare) {
-  OpenListing([ports] { return ports; }, prepare);
+  // A fixed list, mostly of names no device has: nothing connects by itself
+  // at start unless the test turns it on.
+  OpenListing([ports] { return ports; }, [prepare](AppContext& c) {
+    c.settings().SetAutoConnect(false);
+    if (prepare) prepare(c);
+  });
 }
 
 void MainWindowFixture::OpenListing(std::function<std::vector<std::string>()> source,
