@@ -7,8 +7,9 @@
 // subsystem (where the build has libudev and udev runs; else inotify on
 // /dev) and inotify on the folders of the VELM_PORTS paths, so that a link
 // to a simulated unit's line appearing or going counts as a plug or an
-// unplug. On Windows there is no descriptor: the owner lists again when it
-// wants to, and Update() still says what changed.
+// unplug. On Windows there is no descriptor but an event object set when
+// the registry's list of serial ports changes (WaitHandle()); the owner
+// waits on it instead.
 #pragma once
 
 #include <functional>
@@ -43,6 +44,10 @@ class PortWatch {
   // Readable when something may have changed; -1 when there is nothing to
   // watch (not started, or no such thing on this system).
   int Fd() const;
+  // Windows: an event object (a HANDLE) set when something may have
+  // changed, for WaitForSingleObject or QWinEventNotifier; null elsewhere
+  // and when not started.
+  void* WaitHandle() const;
   // Takes what woke the descriptor, lists the ports again and says what
   // arrived and what left, in the order of the new and the old list.
   std::vector<PortChange> Update();

@@ -128,6 +128,8 @@ bool PortWatch::Start(const std::vector<std::string>& paths) {
 
 int PortWatch::Fd() const { return sys_ ? sys_->epoll : -1; }
 
+void* PortWatch::WaitHandle() const { return nullptr; }
+
 std::vector<PortChange> PortWatch::Update() {
   if (sys_) {
     sys_->Drain();

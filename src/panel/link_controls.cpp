@@ -7,6 +7,9 @@
 #include <QSignalBlocker>
 #include <QSocketNotifier>
 #include <QTimer>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#endif
 #include <algorithm>
 
 #include "controls/drop_down_combo.h"
@@ -147,12 +150,16 @@ void LinkControls::ShowPorts(const std::vector<std::string>& ports) {
 void LinkControls::StartWatching() {
   if (watch_) return;
   watch_ = std::make_unique<PortWatch>([this] { return ListPorts(); });
-  if (watch_->Start()) {
-    // The watch's descriptor wakes the event loop only when something
-    // changed: no timer looks in the meantime.
-    watchNotifier_ = new QSocketNotifier(watch_->Fd(), QSocketNotifier::Read, this);
-    connect(watchNotifier_, &QSocketNotifier::activated, this, [this] { OnPortsChanged(); });
-  }
+  if (!watch_->Start()) return;
+  // The watch wakes the event loop only when something changed: no timer
+  // looks in the meantime.
+#ifdef Q_OS_WIN
+  auto* changed = new QWinEventNotifier(watch_->WaitHandle(), this);
+  connect(changed, &QWinEventNotifier::activated, this, [this] { OnPortsChanged(); });
+#else
+  watchNotifier_ = new QSocketNotifier(watch_->Fd(), QSocketNotifier::Read, this);
+  connect(watchNotifier_, &QSocketNotifier::activated, this, [this] { OnPortsChanged(); });
+#endif
 }
 
 void LinkControls::OnPortsChanged() {

@@ -15,6 +15,7 @@
 
 #include "link/comm_port.h"
 #include "link/frame_codec.h"
+#include "link/port_watch.h"
 #include "link/unit.h"
 
 namespace {
@@ -130,7 +131,42 @@ void LetTheScriptLookAtTheLine(const std::string& folder) {
   }
 }
 
+// The port list follows the registry's list of serial ports as drivers
+// add and remove them: a port value written and taken away again, as a
+// driver does when an adapter is plugged in and pulled out.
+void WatchChecks() {
+  PortWatch watch;
+  const bool started = watch.Start({});
+  Check(started && watch.WaitHandle() != nullptr, "the port list is watched",
+        "error " + std::to_string(GetLastError()));
+  if (!started) return;
+  const HANDLE changed = static_cast<HANDLE>(watch.WaitHandle());
+  HKEY key = nullptr;
+  const LONG made = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0,
+                                    nullptr, REG_OPTION_VOLATILE, KEY_SET_VALUE, nullptr, &key,
+                                    nullptr);
+  if (made != ERROR_SUCCESS) {
+    Check(false, "a port value can be written", "error " + std::to_string(made));
+    return;
+  }
+  static const char kPort[] = "COM47";
+  const char* kValue = "\\Device\\VelmWatchCheck";
+  RegSetValueExA(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(kPort), sizeof kPort);
+  const bool woke = WaitForSingleObject(changed, kCeilingMs) == WAIT_OBJECT_0;
+  const std::vector<PortChange> arrived = watch.Update();
+  Check(woke && arrived == std::vector<PortChange>{{true, kPort}}, "a port that arrives is said",
+        woke ? std::to_string(arrived.size()) + " changes" : "no wake");
+  Check(WaitForSingleObject(changed, 200) == WAIT_TIMEOUT, "no wake while nothing changes");
+  RegDeleteValueA(key, kValue);
+  RegCloseKey(key);
+  const bool wokeAgain = WaitForSingleObject(changed, kCeilingMs) == WAIT_OBJECT_0;
+  const std::vector<PortChange> left = watch.Update();
+  Check(wokeAgain && left == std::vector<PortChange>{{false, kPort}}, "a port that leaves is said",
+        wokeAgain ? std::to_string(left.size()) + " changes" : "no wake");
+}
+
 void EchoChecks(const std::string& com, const std::string& folder) {
+  WatchChecks();
   {
     CommPort missing;
     missing.SetDevice(9, "\\\\.\\COM97");
