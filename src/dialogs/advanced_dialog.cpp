@@ -22,7 +22,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinDialog = 218;
 constexpr QPoint kHelpAt[2] = {{350, 355}, {350, 425}};
 // Where the dialog says the link is gone, in dialog units.
 constexpr QRect kLinkLineAt(8, 276, 336, 12);

@@ -13,7 +13,7 @@ using R = SettingsRecord;
 // governor at the bottom right. The boxes nobody sets (the motor and
 // throttle values of an older governor) are part of the template but never
 // shown.
-const ControlSpec kControls[] = {
+const ControlSpec kAdvancedControls[] = {
     {-1, K::kGroupBox, QT_TRANSLATE_NOOP("DialogTemplate", "主旋翼"), 5, 3, 225, 162},
     {-1, K::kLabel, QT_TRANSLATE_NOOP("DialogTemplate", "滚转感度P"), 12, 18, 62, 10},
     {1136, K::kEdit, "", 76, 16, 30, 14, kStyleCentre, QT_TRANSLATE_NOOP("DialogTemplate", "滚转感度P")},
@@ -114,8 +114,8 @@ const ControlSpec kControls[] = {
     {1220, K::kPushButton, "", 0, 280, 20, 12, kStyleHidden},
 };
 
-const DialogTemplate kTemplate = {248,       QT_TRANSLATE_NOOP("DialogTemplate", "高级界面"), TemplateFont::kSimSun12, 465, 297,
-                                  kControls, std::size(kControls)};
+const DialogTemplate kAdvancedTemplate = {248,       QT_TRANSLATE_NOOP("DialogTemplate", "高级界面"), TemplateFont::kSimSun12, 465, 297,
+                                  kAdvancedControls, std::size(kAdvancedControls)};
 
 const AdvancedEdit kEdits[] = {
     {1136, RollGainP},
@@ -197,7 +197,7 @@ const std::pair<int, const char*> kTips[] = {
 
 }  // namespace
 
-const DialogTemplate& AdvancedTemplate() { return kTemplate; }
+const DialogTemplate& AdvancedTemplate() { return kAdvancedTemplate; }
 
 std::span<const AdvancedEdit> AdvancedEdits() { return kEdits; }
 

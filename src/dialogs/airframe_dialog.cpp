@@ -18,7 +18,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinDialog = 218;
 
 struct LayoutSpec {
   int radioId;

@@ -11,7 +11,7 @@ using K = ControlKind;
 // each with its radio button beneath; below them the servo directions, the
 // correction directions and the four output trims. The pirouette group and
 // "取消" are part of the template but never shown.
-const ControlSpec kControls[] = {
+const ControlSpec kAirframeControls[] = {
     {kIdPlusQuad, K::kRadioButton, QT_TRANSLATE_NOOP("DialogTemplate", "十字型四旋翼"), 30, 116, 80, 10},
     {kIdXQuad, K::kRadioButton, QT_TRANSLATE_NOOP("DialogTemplate", "X型四旋翼"), 145, 116, 70, 10},
     {kIdAeroplane, K::kRadioButton, QT_TRANSLATE_NOOP("DialogTemplate", "常规布局飞机"), 258, 116, 80, 10},
@@ -58,11 +58,11 @@ const ControlSpec kControls[] = {
     {kIdAirframeExit, K::kDefPushButton, QT_TRANSLATE_NOOP("DialogTemplate", "退出"), 395, 260, 50, 14},
 };
 
-const DialogTemplate kTemplate = {253,       QT_TRANSLATE_NOOP("DialogTemplate", "四旋翼和固定翼配置"), TemplateFont::kSystem10, 459, 277,
-                                  kControls, std::size(kControls)};
+const DialogTemplate kAirframeTemplate = {253,       QT_TRANSLATE_NOOP("DialogTemplate", "四旋翼和固定翼配置"), TemplateFont::kSystem10, 459, 277,
+                                  kAirframeControls, std::size(kAirframeControls)};
 
 }  // namespace
 
-const DialogTemplate& AirframeTemplate() { return kTemplate; }
+const DialogTemplate& AirframeTemplate() { return kAirframeTemplate; }
 
 }  // namespace velm

@@ -6,7 +6,7 @@
 namespace velm {
 namespace {
 
-constexpr std::size_t kReadChunk = 1024;
+constexpr std::size_t kPumpChunk = 1024;  // bytes taken from the port at a time
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void Unit::Pump() {
     return;
   }
   pumping_ = true;
-  std::uint8_t buffer[kReadChunk];
+  std::uint8_t buffer[kPumpChunk];
   do {
     repump_ = false;
     // Rearmed first: a burst that arrives while this one is read wakes the

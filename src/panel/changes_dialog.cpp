@@ -16,7 +16,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinDialog = 218;
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
   auto* item = new QTableWidgetItem(text);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr QPoint kUnitPicture(765, 360);
 constexpr QPoint kLampAt[3] = {{820, 15}, {850, 15}, {880, 15}};
-constexpr int kSkinForm = 218;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ MainFormControls MainForm::BuildForm() {
 }
 
 void MainForm::OnInitialUpdate() {
-  context_.skin().SkinWindow(this, kSkinForm);
+  context_.skin().SkinWindow(this, kSkinDialog);
   panel_.Init();
   InstallTips();
   link_.FillPortList();

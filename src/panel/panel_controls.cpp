@@ -21,13 +21,6 @@
 #include "panel/transfer_runner.h"
 
 namespace velm {
-namespace {
-
-constexpr int kSkinSlider = 210;
-constexpr int kSkinImageButton = 0;
-
-}  // namespace
-
 PanelControls::PanelControls(AppContext& context, const MainFormControls& controls,
                              TransferRunner& runner, QWidget* form)
     : QObject(form),

@@ -20,7 +20,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinDialog = 218;
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);

@@ -29,8 +29,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinDialog = 218;
-constexpr int kSkinTabs = 214;
 constexpr int kPageMonitor = 3;
 
 // Where the wizard says the link is gone: between "上一步" and "下一步".

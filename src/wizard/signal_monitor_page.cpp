@@ -16,7 +16,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinFailsafe = 208;
 constexpr int kBarLimit = 125;
 
 // Where the page says the link is gone, in the template's dialog units:

@@ -9,12 +9,6 @@
 #include "controls/track_bar_release.h"
 
 namespace velm {
-namespace {
-
-constexpr int kSkinSlider = 210;
-
-}  // namespace
-
 SliderPage::SliderPage(AppContext& context, int templateId, QWidget* parent,
                        LimitedSettingsModel model, std::vector<Field> fields)
     : WizardPage(context, templateId, parent),

@@ -11,7 +11,6 @@
 namespace velm {
 namespace {
 
-constexpr int kSkinPage = 218;
 constexpr int kRefreshIntervalMs = 33;
 
 }  // namespace
@@ -28,7 +27,7 @@ void WizardPage::Create() {
   // The host places the page over the tab control's display area.
   setMinimumSize(0, 0);
   for (Picture& p : pictures_) p.image = LoadPngResource(p.id);
-  context_.skin().SkinWindow(this, kSkinPage);
+  context_.skin().SkinWindow(this, kSkinDialog);
   OnInitDialog();
   subscription_ = context_.unit().Subscribe(*this);
 }

@@ -2,15 +2,8 @@
 // does, settings by the window's names and places, what a diff says and
 // its --exit-code, and what a restore says for a backup and for a settings
 // file of the pilot's own; against the simulated unit.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/cli_runner.h"
 #include "link/settings_image.h"
 #include "settings_file/settings_diff.h"
 #include "sim/sim_runner.h"
@@ -30,73 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// velm-cli with `args` in an environment of nothing but PATH, a scratch
-// home and `env`.
+// velm-cli in an environment of nothing but PATH, a scratch home and `env`:
+// no locale of the runner's own.
 CliRun Cli(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  std::vector<std::string> argv = {VELM_CLI_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  std::vector<std::string> all = {"PATH=/usr/bin:/bin"};
-  all.insert(all.end(), env.begin(), env.end());
-  std::vector<char*> cenv;
-  for (auto& e : all) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned =
-      posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), cenv.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  close(err[1]);
-  CliRun run;
-  if (spawned != 0) return run;
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  int open = 2;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-  while (open > 0 && std::chrono::steady_clock::now() < end) {
-    if (poll(fds, 2, 50) < 0) break;
-    for (int k = 0; k < 2; ++k) {
-      if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
-      char buffer[4096];
-      const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(fds[k].fd);
-        fds[k].fd = -1;
-        --open;
-        continue;
-      }
-      (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-  for (auto& f : fds) {
-    if (f.fd >= 0) close(f.fd);
-  }
-  int status = 0;
-  if (open > 0) kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && open == 0) run.status = WEXITSTATUS(status);
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  RunOptions o = Opts(env);
+  o.defaultLang.clear();
+  return Cli(args, o);
 }
 
 bool Has(const std::string& text, const std::string& part) {

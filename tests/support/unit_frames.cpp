@@ -1,5 +1,7 @@
 #include "support/unit_frames.h"
 
+#include "link/unit.h"
+
 namespace velm::test {
 
 std::vector<std::uint8_t> UnitFrame(std::uint8_t type, std::uint8_t command, std::uint8_t counter,
@@ -53,5 +55,19 @@ ToolFrame ReadToolFrame(const std::array<std::uint8_t, 90>& wire) {
   }
   return f;
 }
+
+std::vector<std::uint8_t> YawSettingsFrame(std::uint8_t counter, std::int8_t yawGain) {
+  SettingsImage image;
+  image.bytes.fill(20);
+  image[YawGain] = yawGain;
+  return SettingsFrame(counter, image);
+}
+
+std::vector<std::uint8_t> Cat(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+ToolFrame LastSent(const Unit& unit) { return ReadToolFrame(unit.Link().TransmitBuffer); }
 
 }  // namespace velm::test

@@ -7,6 +7,10 @@
 
 #include "link/settings_image.h"
 
+namespace velm {
+class Unit;
+}
+
 namespace velm::test {
 
 // Header, body (type, command, counter echo, data, length, check), trailer;
@@ -23,6 +27,12 @@ std::vector<std::uint8_t> StatusFrame(std::uint8_t counter, std::uint16_t versio
                                       const std::array<std::int16_t, 6>& channels = {
                                           3800, 3800, 3800, 3800, 3800, 3800});
 
+// The unit's settings answer with every byte 20 but the yaw gain.
+std::vector<std::uint8_t> YawSettingsFrame(std::uint8_t counter, std::int8_t yawGain);
+
+// `a` followed by `b`.
+std::vector<std::uint8_t> Cat(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b);
+
 // A frame the tool built, read back from its 90 bytes: its command, link
 // mode and payload (command -1 when the bytes hold no frame of the tool's).
 struct ToolFrame {
@@ -31,5 +41,7 @@ struct ToolFrame {
   std::vector<std::uint8_t> payload;
 };
 ToolFrame ReadToolFrame(const std::array<std::uint8_t, 90>& wire);
+// The frame the tool last put in the unit's transmit buffer.
+ToolFrame LastSent(const Unit& unit);
 
 }  // namespace velm::test

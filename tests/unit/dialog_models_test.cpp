@@ -10,10 +10,6 @@
 namespace velm {
 namespace {
 
-test::ToolFrame Sent(const Unit& unit) {
-  return test::ReadToolFrame(unit.Link().TransmitBuffer);
-}
-
 TEST(AdvancedModel, EveryFieldHasItsRange) {
   struct Case {
     ImageByte byte;
@@ -117,7 +113,7 @@ TEST(AdvancedModel, OpensFromTheStoreAndAppliesEveryFieldInOneFrame) {
   EXPECT_EQ(store.State(AuxFunction), AskState::kNone);
   EXPECT_EQ(store.State(Condition), AskState::kNone);
   EXPECT_EQ(unit.Link().TxCounter, 1);  // one frame
-  const test::ToolFrame sent = Sent(unit);
+  const test::ToolFrame sent = test::LastSent(unit);
   ASSERT_EQ(sent.command, kCmdSettings);
   ASSERT_EQ(sent.payload.size(), kImageSize);
   EXPECT_EQ(static_cast<std::int8_t>(sent.payload[TailCompsate1]), -125);
@@ -130,13 +126,13 @@ TEST(AdvancedModel, ListsAndTheZeroResetActAtOnce) {
   AdvancedModel model(unit);
   model.ChooseAux(1);
   EXPECT_EQ(unit.Settings().Value(AuxFunction), 1);
-  test::ToolFrame sent = Sent(unit);
+  test::ToolFrame sent = test::LastSent(unit);
   ASSERT_EQ(sent.payload.size(), kImageSize);
   EXPECT_EQ(sent.payload[AuxFunction], 1);
 
   model.ChooseCondition(1);
   EXPECT_EQ(unit.Settings().Value(Condition), 2);
-  sent = Sent(unit);
+  sent = test::LastSent(unit);
   ASSERT_EQ(sent.command, kCmdControl);
   ASSERT_EQ(sent.payload.size(), 7u);
   EXPECT_EQ(sent.payload[1], 2);
@@ -186,8 +182,8 @@ TEST(AirframeModel, LayoutsAreSwashTypesSixToNine) {
     model.ChooseLayout(layout);
     EXPECT_EQ(model.Layout(), layout);
     EXPECT_EQ(unit.Settings().Value(SwashPlateType), AirframeModel::CodeOfLayout(layout));
-    ASSERT_EQ(Sent(unit).command, kCmdSettings);
-    EXPECT_EQ(Sent(unit).payload[SwashPlateType], AirframeModel::CodeOfLayout(layout));
+    ASSERT_EQ(test::LastSent(unit).command, kCmdSettings);
+    EXPECT_EQ(test::LastSent(unit).payload[SwashPlateType], AirframeModel::CodeOfLayout(layout));
   }
 }
 
@@ -233,7 +229,7 @@ TEST(AirframeModel, EachOfTheFourOutputsStepsInItsOwnDirectionToTheSharedLimit) 
     }
     // One frame, carrying it.
     EXPECT_EQ(unit.Link().TxCounter, 1);
-    EXPECT_EQ(static_cast<std::int8_t>(Sent(unit).payload[kTrims[i]]), c.to);
+    EXPECT_EQ(static_cast<std::int8_t>(test::LastSent(unit).payload[kTrims[i]]), c.to);
   }
   EXPECT_EQ(ServoTrimModel::kTrimLimit, 124);
 }
@@ -254,7 +250,7 @@ TEST(AirframeModel, DirectionsAndTheEndOfTheCheck) {
   EXPECT_EQ(unit.Settings().State(PitchDir), AskState::kNone);
   unit.StartPirouetteCheck();
   model.EndCheck();
-  const test::ToolFrame sent = Sent(unit);
+  const test::ToolFrame sent = test::LastSent(unit);
   ASSERT_EQ(sent.command, kCmdControl);
   ASSERT_EQ(sent.payload.size(), 7u);
   EXPECT_EQ(sent.payload[3], 0);

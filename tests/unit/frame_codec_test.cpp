@@ -11,19 +11,12 @@
 namespace velm {
 namespace {
 
-using test::UnitFrame;
-
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes SettingsData(std::uint8_t base) {
   Bytes data(kImageSize);
   for (std::size_t i = 0; i < kImageSize; ++i) data[i] = static_cast<std::uint8_t>(base + i % 50);
   return data;
-}
-
-Bytes Cat(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 TEST(SendFrame, QueryMatchesTheWorkedExample) {
@@ -105,11 +98,11 @@ TEST(SendFrame, CounterCountsUpAndWraps) {
 
 TEST(ExtractFrame, FindsTheFirstCompleteFrame) {
   LinkVariables link;
-  const Bytes first = UnitFrame(10, 20, 1, {});
-  const Bytes second = UnitFrame(10, 30, 2, SettingsData(5));
+  const Bytes first = test::UnitFrame(10, 20, 1, {});
+  const Bytes second = test::UnitFrame(10, 30, 2, SettingsData(5));
 
   // Noise before, then two frames: the first counts.
-  ASSERT_TRUE(ExtractFrame(Cat(Cat({0x00, 0x7E, 0x0E, 0x55}, first), second).data(),
+  ASSERT_TRUE(ExtractFrame(test::Cat(test::Cat({0x00, 0x7E, 0x0E, 0x55}, first), second).data(),
                            first.size() + second.size() + 4, link));
   EXPECT_EQ(link.LastFrameLength, 5);
   EXPECT_EQ(link.LastFrameBody[1], 20);
@@ -117,7 +110,7 @@ TEST(ExtractFrame, FindsTheFirstCompleteFrame) {
   // A header, 20 bytes, another header and a frame: the second one counts.
   Bytes block = {0x7F, 0x2F};
   block.insert(block.end(), 20, 0x33);
-  block = Cat(block, second);
+  block = test::Cat(block, second);
   ASSERT_TRUE(ExtractFrame(block.data(), block.size(), link));
   EXPECT_EQ(link.LastFrameLength, 83);
   EXPECT_EQ(link.LastFrameBody[1], 30);
@@ -125,7 +118,7 @@ TEST(ExtractFrame, FindsTheFirstCompleteFrame) {
 
 TEST(ExtractFrame, IncompleteEmptyAndOverlongBlocksFindNothing) {
   LinkVariables link;
-  const Bytes frame = UnitFrame(10, 20, 7, {});
+  const Bytes frame = test::UnitFrame(10, 20, 7, {});
   ASSERT_TRUE(ExtractFrame(frame.data(), frame.size(), link));
   const auto kept = link.LastFrameBody;
 
@@ -144,7 +137,7 @@ TEST(ExtractFrame, IncompleteEmptyAndOverlongBlocksFindNothing) {
   EXPECT_EQ(link.LastFrameBody, kept);
 
   // After an over-long frame the next one is still found.
-  longBlock = Cat(longBlock, frame);
+  longBlock = test::Cat(longBlock, frame);
   EXPECT_TRUE(ExtractFrame(longBlock.data(), longBlock.size(), link));
   EXPECT_EQ(link.LastFrameLength, 5);
 }
@@ -155,7 +148,7 @@ TEST(DecodeFrame, SettingsFrameReplacesTheWholeImage) {
   link.TxCounter = 9;
   link.ReplyPending = true;
   const Bytes data = SettingsData(3);
-  const Bytes frame = UnitFrame(10, 30, 9, data);
+  const Bytes frame = test::UnitFrame(10, 30, 9, data);
   ASSERT_TRUE(ExtractFrame(frame.data(), frame.size(), link));
   DecodeFrame(link, image);
   for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -169,7 +162,7 @@ TEST(DecodeFrame, CounterMismatchUpdatesButKeepsReplyPending) {
   LinkVariables link;
   link.TxCounter = 9;
   link.ReplyPending = true;
-  const Bytes frame = UnitFrame(30, 30, 8, SettingsData(1));
+  const Bytes frame = test::UnitFrame(30, 30, 8, SettingsData(1));
   ASSERT_TRUE(ExtractFrame(frame.data(), frame.size(), link));
   DecodeFrame(link, image);
   EXPECT_EQ(image[0], 1);
@@ -187,7 +180,7 @@ TEST(DecodeFrame, StatusFrameCarriesConditionVersionAndChannels) {
   data[10] = 2;     // body byte 13: condition
   data[35] = 0x90;  // body bytes 38-39: 400, low byte first
   data[36] = 0x01;
-  const Bytes frame = UnitFrame(10, 40, 0, data);
+  const Bytes frame = test::UnitFrame(10, 40, 0, data);
   ASSERT_TRUE(ExtractFrame(frame.data(), frame.size(), link));
   DecodeFrame(link, image);
   EXPECT_EQ(image[Condition], 2);
@@ -203,20 +196,20 @@ TEST(DecodeFrame, RejectedFramesChangeNothing) {
     const char* what;
     Bytes frame;
   };
-  Bytes badCheck = UnitFrame(10, 30, 0, SettingsData(7));
+  Bytes badCheck = test::UnitFrame(10, 30, 0, SettingsData(7));
   badCheck[badCheck.size() - 3] ^= 1;
-  Bytes badLength = UnitFrame(10, 30, 0, SettingsData(7));
+  Bytes badLength = test::UnitFrame(10, 30, 0, SettingsData(7));
   badLength[badLength.size() - 4] ^= 1;
   badLength[badLength.size() - 3] ^= 1;  // check still right over the changed length
   const Case cases[] = {
       {"bad check", badCheck},
       {"bad length", badLength},
-      {"other type", UnitFrame(11, 30, 0, SettingsData(7))},
+      {"other type", test::UnitFrame(11, 30, 0, SettingsData(7))},
       {"two-byte body 2 2", {0x7F, 0x2F, 0x02, 0x02, 0x7E, 0x0E}},
       {"one-byte body", {0x7F, 0x2F, 0x01, 0x7E, 0x0E}},
       {"empty body", {0x7F, 0x2F, 0x7E, 0x0E}},
       // Passes the check but is far too short to hold the settings.
-      {"short settings", UnitFrame(10, 30, 0, {1, 2, 3})},
+      {"short settings", test::UnitFrame(10, 30, 0, {1, 2, 3})},
   };
   for (const Case& c : cases) {
     SettingsImage image;

@@ -23,21 +23,12 @@ SettingsImage Image(std::int8_t yawGain) {
   return image;
 }
 
-Bytes Settings(std::uint8_t counter, std::int8_t yawGain) {
-  return test::SettingsFrame(counter, Image(yawGain));
-}
-
 Bytes Ack(std::uint8_t counter) {
   return test::UnitFrame(10, kCmdAck, counter, {}, true);
 }
 
 Bytes Status(std::uint8_t counter, std::int16_t aileron) {
   return test::StatusFrame(counter, 400, 1, {aileron, 3800, 3800, 3800, 3800, 3800});
-}
-
-Bytes Cat(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 class FrameReceiverTest : public ::testing::Test, public LinkSubscriber {
@@ -87,7 +78,7 @@ TEST_F(FrameReceiverTest, TwoFramesInOneWriteReachTheWindowAsTwo) {
   ASSERT_TRUE(unit.ZeroCollectiveCompensation());
   const std::uint8_t counter = unit.Link().TxCounter;
   ASSERT_TRUE(unit.ReplyPending());
-  Arrive(Cat(Ack(static_cast<std::uint8_t>(counter - 1)), Settings(counter, 77)));
+  Arrive(test::Cat(Ack(static_cast<std::uint8_t>(counter - 1)), test::YawSettingsFrame(counter, 77)));
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].command, kCmdAck);
   EXPECT_TRUE(seen[0].replyPending);  // it answers the first frame, not the last
@@ -103,7 +94,7 @@ TEST_F(FrameReceiverTest, WhatTheUnitHoldsIsOnlyWhatItReports) {
   EXPECT_FALSE(store.HasReport());
   EXPECT_EQ(unit.FirmwareVersion(), 400);
 
-  Arrive(Settings(0, 77));
+  Arrive(test::YawSettingsFrame(0, 77));
   ASSERT_TRUE(store.HasReport());
   EXPECT_EQ(store.Reported(), Image(77));
 
@@ -139,7 +130,7 @@ TEST_F(FrameReceiverTest, WhatTheUnitHoldsIsOnlyWhatItReports) {
 }
 
 TEST_F(FrameReceiverTest, SplitFramesAreDecodedWhenWholeAndInOrder) {
-  const Bytes settings = Settings(0, 55);
+  const Bytes settings = test::YawSettingsFrame(0, 55);
   // Cut inside the header pair and inside the trailer pair.
   const std::size_t trailer = 2 + 83;
   Arrive(Bytes(settings.begin(), settings.begin() + 1));
@@ -150,7 +141,7 @@ TEST_F(FrameReceiverTest, SplitFramesAreDecodedWhenWholeAndInOrder) {
   const Bytes status1 = Status(0, 4000);
   const Bytes status2 = Status(0, 4100);
   Bytes tail(settings.begin() + static_cast<std::ptrdiff_t>(trailer) + 1, settings.end());
-  tail = Cat(tail, status1);
+  tail = test::Cat(tail, status1);
   tail.insert(tail.end(), status2.begin(), status2.begin() + 30);
   Arrive(tail);
   ASSERT_EQ(seen.size(), 2u);
@@ -170,9 +161,9 @@ TEST_F(FrameReceiverTest, SplitFramesAreDecodedWhenWholeAndInOrder) {
 }
 
 TEST_F(FrameReceiverTest, BadFramesBringNothingAndShortStatusNoChannels) {
-  Bytes bad = Settings(0, 99);
+  Bytes bad = test::YawSettingsFrame(0, 99);
   bad[40] ^= 0x01;
-  Arrive(Cat(bad, Ack(0)));
+  Arrive(test::Cat(bad, Ack(0)));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].command, kCmdAck);
   EXPECT_FALSE(unit.Settings().HasReport());

@@ -21,7 +21,7 @@ SettingsImage Factory() {
   return image;
 }
 
-std::vector<std::size_t> Bytes(const SettingsChange& change) {
+std::vector<std::size_t> ChangedBytes(const SettingsChange& change) {
   std::vector<std::size_t> bytes;
   for (std::size_t i = 0; i < kImageSize; ++i) {
     if (change.bytes.test(i)) bytes.push_back(i);
@@ -70,7 +70,7 @@ TEST_F(SettingsStoreTest, AnAskIsUnsentThenSentUntilTheAnswerToTheLatestFrameCon
   std::vector<SettingsChange> t = Told();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cause, Cause::kAsked);
-  EXPECT_EQ(Bytes(t[0]), std::vector<std::size_t>{RollGainP});
+  EXPECT_EQ(ChangedBytes(t[0]), std::vector<std::size_t>{RollGainP});
 
   store.MarkSent(false);
   EXPECT_EQ(store.State(RollGainP), AskState::kSent);
@@ -100,7 +100,7 @@ TEST_F(SettingsStoreTest, AnAskIsUnsentThenSentUntilTheAnswerToTheLatestFrameCon
   EXPECT_EQ(t[0].cause, Cause::kReported);
   EXPECT_TRUE(t[0].settled);
   EXPECT_TRUE(t[0].refused.empty());
-  EXPECT_EQ(Bytes(t[0]), std::vector<std::size_t>{RollGainP});  // its state changed
+  EXPECT_EQ(ChangedBytes(t[0]), std::vector<std::size_t>{RollGainP});  // its state changed
 }
 
 TEST_F(SettingsStoreTest, TheAnswerToTheLatestFrameListsWhatTheUnitDidNotTake) {
@@ -169,7 +169,7 @@ TEST_F(SettingsStoreTest, AReportThatAnswersAnEarlierFrameSettlesNothing) {
   EXPECT_FALSE(t[0].settled);
   EXPECT_TRUE(t[0].refused.empty());
   // Only what is shown anew: the byte nobody asked for.
-  EXPECT_EQ(Bytes(t[0]), std::vector<std::size_t>{PitchGain});
+  EXPECT_EQ(ChangedBytes(t[0]), std::vector<std::size_t>{PitchGain});
 
   // Nor does a status frame's condition settle a settings byte.
   store.ReportCondition(1, true);
@@ -263,7 +263,7 @@ TEST_F(SettingsStoreTest, AskAllAsksOnlyWhatDiffersFromWhatIsShown) {
   store.AskAll(target);
   const std::vector<SettingsChange> t = Told();
   ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(Bytes(t[0]), (std::vector<std::size_t>{YawGain, RollGainP}));
+  EXPECT_EQ(ChangedBytes(t[0]), (std::vector<std::size_t>{YawGain, RollGainP}));
   EXPECT_EQ(store.Values(), target);
   for (ImageByte b : {YawGain, RollGainP, PitchGain}) {
     EXPECT_EQ(store.State(b), AskState::kUnsent) << ByteSpec(b).name;
@@ -288,7 +288,7 @@ TEST_F(SettingsStoreTest, DroppingMarkingUnsentAndResetting) {
   std::vector<SettingsChange> t = Told();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cause, Cause::kDropped);
-  EXPECT_EQ(Bytes(t[0]), (std::vector<std::size_t>{YawGain, RollGainP}));
+  EXPECT_EQ(ChangedBytes(t[0]), (std::vector<std::size_t>{YawGain, RollGainP}));
   EXPECT_FALSE(store.DropAsked());
   EXPECT_TRUE(Told().empty());
 
@@ -301,7 +301,7 @@ TEST_F(SettingsStoreTest, DroppingMarkingUnsentAndResetting) {
   t = Told();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cause, Cause::kDropped);
-  EXPECT_EQ(Bytes(t[0]), std::vector<std::size_t>{RollGainP});
+  EXPECT_EQ(ChangedBytes(t[0]), std::vector<std::size_t>{RollGainP});
 
   // Forgotten altogether: the start values, no report.
   store.Reset();

@@ -22,13 +22,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using test::kWaitMs;
 
-Bytes Settings(std::uint8_t counter, std::int8_t yawGain) {
-  SettingsImage image;
-  image.bytes.fill(20);
-  image[YawGain] = yawGain;
-  return test::SettingsFrame(counter, image);
-}
-
 Bytes Status(std::uint8_t counter, std::uint16_t version, std::uint8_t condition) {
   return test::StatusFrame(counter, version, condition);
 }
@@ -69,7 +62,7 @@ TEST_F(UnitConnectTest, SettingsThenStatusBringTheLinkUp) {
 
   // Settings arrive in two batches: the first part waits in the receiver,
   // the frame is acted on once its trailer is read.
-  const Bytes settings = Settings(1, 90);
+  const Bytes settings = test::YawSettingsFrame(1, 90);
   pty.Write(Bytes(settings.begin(), settings.begin() + 60));
   ASSERT_TRUE(Arrived(60));
   EXPECT_TRUE(log.frames.empty());
@@ -84,7 +77,7 @@ TEST_F(UnitConnectTest, SettingsThenStatusBringTheLinkUp) {
   EXPECT_EQ(NextQuery(), std::make_pair(40, 3));
 
   // A second settings frame changes the store but asks for nothing.
-  Send(Settings(3, 91), 2);
+  Send(test::YawSettingsFrame(3, 91), 2);
   EXPECT_EQ(unit.Settings().ReportedValue(YawGain), 91);
   EXPECT_EQ(pty.Read(1, 200).size(), 0u);
   EXPECT_EQ(unit.State(), LinkState::kWaitingForStatus);
@@ -123,7 +116,7 @@ TEST_F(UnitConnectTest, StatusBeforeSettingsDoesNotConnect) {
 TEST_F(UnitConnectTest, BadFramesAndFramesOfOtherTypesAreIgnored) {
   ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
   NextQuery();
-  Bytes bad = Settings(1, 90);
+  Bytes bad = test::YawSettingsFrame(1, 90);
   bad[60] ^= 0x01;
   Bytes otherType = test::UnitFrame(11, kCmdSettings, 1, Bytes(kImageSize, 1), true);
   // Then a good acknowledgement, so the test knows both went by.
@@ -182,7 +175,7 @@ TEST_F(UnitConnectTest, NothingOfTheLastSessionFeedsTheNextConnect) {
   // connect again: first taken into the receiver, then still waiting in the
   // port's queue. Were either kept, the trailer after the reconnect would
   // complete the old frame and report its values.
-  const Bytes old = Settings(1, 90);
+  const Bytes old = test::YawSettingsFrame(1, 90);
   const Bytes body(old.begin(), old.begin() + 85);
   const Bytes rest(old.begin() + 85, old.end());
   struct Case {
@@ -215,7 +208,7 @@ TEST_F(UnitConnectTest, NothingOfTheLastSessionFeedsTheNextConnect) {
     EXPECT_EQ(NextQuery(), std::make_pair(30, 1));
     pty.Write(rest);
     // The unit's answer to the new query is taken, and is the only frame.
-    Send(Settings(1, c.yawGain), frames + 1);
+    Send(test::YawSettingsFrame(1, c.yawGain), frames + 1);
     EXPECT_EQ(log.frames.size(), frames + 1);
     EXPECT_EQ(unit.Settings().ReportedValue(YawGain), c.yawGain);
     EXPECT_EQ(unit.State(), LinkState::kWaitingForStatus);
@@ -227,7 +220,7 @@ TEST_F(UnitConnectTest, NothingOfTheLastSessionFeedsTheNextConnect) {
 TEST_F(UnitConnectTest, ReconnectStartsOverAndHangUpLosesTheLink) {
   ASSERT_TRUE(unit.Connect(1, pty.path()).ok());
   NextQuery();
-  Send(Settings(1, 90), 1);
+  Send(test::YawSettingsFrame(1, 90), 1);
   NextQuery();
   NextQuery();
   Send(Status(3, 400, 1), 2);

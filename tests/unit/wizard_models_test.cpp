@@ -14,10 +14,6 @@
 namespace velm {
 namespace {
 
-test::ToolFrame Sent(const Unit& unit) {
-  return test::ReadToolFrame(unit.Link().TransmitBuffer);
-}
-
 // The start values with `byte` set to `value`, as the unit's report.
 void Report(Unit& unit, ImageByte byte, int value) {
   SettingsImage image = unit.Settings().HasReport() ? unit.Settings().Reported() : StartImage();
@@ -48,7 +44,7 @@ TEST(ChoiceModels, AChoiceIsAskedAndSentAndOnlyKnownValuesShow) {
     EXPECT_TRUE(model.Known());
     EXPECT_EQ(model.Value(), c.chosen);
     EXPECT_EQ(unit.Settings().Value(c.byte), c.chosen);
-    const test::ToolFrame sent = Sent(unit);
+    const test::ToolFrame sent = test::LastSent(unit);
     ASSERT_EQ(sent.command, kCmdSettings);
     ASSERT_EQ(sent.payload.size(), kImageSize);
     EXPECT_EQ(sent.payload[c.byte], c.chosen);
@@ -78,8 +74,8 @@ TEST(DirectionModels, AFlipMakesAnythingButNormalNormal) {
     EXPECT_EQ(unit.Settings().Value(RollDir), c.to);
     EXPECT_EQ(unit.Settings().Value(PitchDir), c.from);  // the others stay
     EXPECT_EQ(unit.Settings().State(PitchDir), AskState::kNone);
-    EXPECT_EQ(Sent(unit).command, kCmdSettings);
-    EXPECT_EQ(static_cast<std::int8_t>(Sent(unit).payload[RollDir]), c.to);
+    EXPECT_EQ(test::LastSent(unit).command, kCmdSettings);
+    EXPECT_EQ(static_cast<std::int8_t>(test::LastSent(unit).payload[RollDir]), c.to);
   }
   Unit unit;
   Report(unit, ServoDirCH1, 5);
@@ -133,7 +129,7 @@ TEST(LimitedSettings, EveryLimitedSettingIsHeldToTheRangeTheWizardKeeps) {
       EXPECT_EQ(model.Value(s.field), t.stored);
       EXPECT_EQ(unit.Settings().Value(s.byte), t.stored);
       EXPECT_EQ(unit.Link().TxCounter, counter + 1);
-      const test::ToolFrame sent = Sent(unit);
+      const test::ToolFrame sent = test::LastSent(unit);
       ASSERT_EQ(sent.payload.size(), kImageSize);
       EXPECT_EQ(static_cast<std::int8_t>(sent.payload[s.byte]), t.stored);
     }
@@ -153,7 +149,7 @@ TEST(LimitedSettings, ADragMovesThePageAndAReleaseAsksAndSends) {
   EXPECT_EQ(unit.Settings().Value(AileronLimit), 90);
   EXPECT_TRUE(limits.NotOnUnit(kAileronLimit));  // the port is closed
   EXPECT_EQ(unit.Link().TxCounter, 1);
-  EXPECT_EQ(Sent(unit).payload[AileronLimit], 90);
+  EXPECT_EQ(test::LastSent(unit).payload[AileronLimit], 90);
 
   // Reloaded, the page shows the store's: after the unit's answer, what
   // the unit holds.
@@ -182,7 +178,7 @@ TEST(PirouetteModel, TheCheckStartsAndStopsAndEveryControlFrameSaysSo) {
                         Step{PirouetteCheck::kRunning, 102}}) {
     model.ToggleCheck();
     EXPECT_EQ(model.Check(), s.after);
-    const test::ToolFrame sent = Sent(unit);
+    const test::ToolFrame sent = test::LastSent(unit);
     ASSERT_EQ(sent.command, kCmdControl);
     ASSERT_EQ(sent.payload.size(), 7u);
     EXPECT_EQ(sent.payload[3], s.byte3);
@@ -190,7 +186,7 @@ TEST(PirouetteModel, TheCheckStartsAndStopsAndEveryControlFrameSaysSo) {
   model.FlipDirection();
   EXPECT_EQ(model.Direction(), -1);
   EXPECT_EQ(unit.Settings().Value(OptimizationDir), -1);
-  EXPECT_EQ(Sent(unit).command, kCmdSettings);
+  EXPECT_EQ(test::LastSent(unit).command, kCmdSettings);
 }
 
 TEST(ReceiverModel, RowsAndCodesAndTheWiringShown) {
@@ -210,7 +206,7 @@ TEST(ReceiverModel, RowsAndCodesAndTheWiringShown) {
     ReceiverModel model(unit);
     model.Choose(c.row);
     EXPECT_EQ(unit.Settings().Value(ReceiverType), c.code) << c.row;
-    EXPECT_EQ(Sent(unit).payload[ReceiverType], c.code) << c.row;
+    EXPECT_EQ(test::LastSent(unit).payload[ReceiverType], c.code) << c.row;
     EXPECT_EQ(model.Wiring(), c.wiring) << c.row;
     EXPECT_EQ(ReceiverModel::RowOfCode(c.code), c.row);
     EXPECT_EQ(ReceiverModel(unit).Row(), c.row);

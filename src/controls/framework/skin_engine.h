@@ -12,6 +12,13 @@ class QWidget;
 
 namespace velm {
 
+// The kinds of window the skin knows, by its own numbers.
+inline constexpr int kSkinImageButton = 0;  // self-drawn picture buttons
+inline constexpr int kSkinFailsafe = 208;   // the failsafe button
+inline constexpr int kSkinSlider = 210;
+inline constexpr int kSkinTabs = 214;       // tab controls
+inline constexpr int kSkinDialog = 218;     // forms, dialogs and wizard pages
+
 class SkinEngine {
  public:
   // Loads the skin and applies it to the whole application, with a light
@@ -19,8 +26,7 @@ class SkinEngine {
   // self-drawn controls, the file dialog's buttons); Stop gives the
   // desktop's palette back.
   bool Start(const char* resourceName, const char* resourceType);
-  // Gives a window the look of its kind (218 forms and dialogs, 214 tab
-  // controls, 210 sliders, 208 the failsafe button, 0 self-drawn buttons).
+  // Gives a window the look of its kind (one of the kSkin kinds above).
   void SkinWindow(QWidget* window, int type);
   // A further setting of a slider's look.
   void SkinSlider(QWidget* slider, int type, int a, int b, int c, int d);

@@ -22,14 +22,14 @@ constexpr unsigned kStrip600x90 = 9001;
 constexpr unsigned kStrip1817x35 = 9002;
 const QColor kFrameColour[4] = {QColor(128, 128, 128), QColor(200, 200, 200), QColor(60, 60, 60),
                                 QColor(220, 0, 0)};
-const QColor kParentColour(0, 150, 0);
+const QColor kParentWindowColour(0, 150, 0);
 
 class PngButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     parent_.setGeometry(50, 50, 700, 260);
     QPalette palette = parent_.palette();
-    palette.setColor(QPalette::Window, kParentColour);
+    palette.setColor(QPalette::Window, kParentWindowColour);
     parent_.setPalette(palette);
     parent_.setAutoFillBackground(true);
   }
@@ -86,7 +86,7 @@ TEST_F(PngButtonTest, TakesTheSizeOfOneFrameAndShowsTheFirst) {
     // The rightmost column is still frame 0, not the start of frame 1.
     EXPECT_EQ(Pixel(button, QPoint(button->width() - 1, button->height() / 2)), kFrameColour[0]);
     // Transparent parts show the parent; no caption or face is drawn.
-    EXPECT_EQ(Pixel(button, QPoint(2, 2)), kParentColour);
+    EXPECT_EQ(Pixel(button, QPoint(2, 2)), kParentWindowColour);
     y += cases[i].frame.height() + 10;
   }
   test::SaveGrab(parent_.grab(), "pngbutton_sizes");
@@ -196,7 +196,7 @@ TEST_F(PngButtonTest, MissingPictureLeavesTheButtonBlank) {
   const QImage shot = parent_.grab().toImage();
   for (int y = 0; y < button->height(); ++y)
     for (int x = 0; x < button->width(); ++x)
-      ASSERT_EQ(shot.pixelColor(button->pos() + QPoint(x, y)), kParentColour) << x << "," << y;
+      ASSERT_EQ(shot.pixelColor(button->pos() + QPoint(x, y)), kParentWindowColour) << x << "," << y;
 }
 
 TEST_F(PngButtonTest, DoubleClickCountsAsTwoClicks) {
@@ -232,7 +232,7 @@ TEST_F(PngButtonTest, KeepsDrawingItselfUnderAStyleSheet) {
     ShowParent();
     for (PngButton* b : {button, selected}) {
       EXPECT_EQ(b->size(), QSize(150, 90));
-      EXPECT_EQ(Pixel(b, QPoint(2, 2)), kParentColour);
+      EXPECT_EQ(Pixel(b, QPoint(2, 2)), kParentWindowColour);
       EXPECT_EQ(Pixel(b, QPoint(b->width() - 1, b->height() - 1)),
                 kFrameColour[b->Selected() ? 3 : 0]);
     }

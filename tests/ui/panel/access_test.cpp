@@ -23,9 +23,6 @@
 namespace velm::test {
 namespace {
 
-// Panel values by position.
-constexpr std::size_t kPitchGain = 1, kRollAgility = 2, kYawRight = 5;
-
 // What a screen reader calls the control: its name, or for a list the label
 // that names it (screen readers on Linux take a list's name for its value).
 QString NameOf(QObject* object) {

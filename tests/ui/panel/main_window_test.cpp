@@ -29,9 +29,6 @@
 namespace velm::test {
 namespace {
 
-constexpr std::size_t kPitchAgility = 0, kPitchGain = 1, kRollAgility = 2, kRollGain = 3,
-                      kYawGain = 6;
-
 class PanelTest : public MainWindowFixture {
  protected:
   void SetUp() override {
