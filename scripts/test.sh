@@ -90,8 +90,12 @@ trap stop_stages EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The tool as it ships (optimised), with line tables for the tests' stack
+# traces rather than full debugging information, which only takes time here.
 release_build() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DVELM_TESTS=ON -DVELM_BENCH=ON &&
     cmake --build build/release -j "$jobs"
 }
@@ -114,10 +118,12 @@ sanitizer_build() {
     cmake --build build/asan -j "$jobs"
 }
 
-# Every test under the sanitizers, and a short run of each fuzz target.
+# Every test under the sanitizers, and a short run of each fuzz target. The
+# package check is the release build's: packaging this build again would
+# check nothing more.
 sanitizer_tests() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/asan --output-on-failure -j $((2 * jobs))
+    ctest --test-dir build/asan --output-on-failure -j $((2 * jobs)) -LE '^package$'
 }
 
 # The windows are left out: Debian's Qt is not built for ThreadSanitizer, so

@@ -55,23 +55,29 @@ PortDescription DescribePort(const std::string& path, const std::string& demoPat
     d.kind = PortKind::kDemo;
     return d;
   }
+  // The USB device's strings are optional.
+  if (const std::string dir = UsbDeviceFolder(path, sysClassTty); !dir.empty()) {
+    d.product = ReadDeviceText(dir + "/product");
+    d.manufacturer = ReadDeviceText(dir + "/manufacturer");
+  }
+  return d;
+}
+
+std::string UsbDeviceFolder(const std::string& path, const std::string& sysClassTty) {
   const std::string dev = "/dev/";
-  if (path.rfind(dev, 0) != 0) return d;
+  if (path.rfind(dev, 0) != 0) return {};
   const std::string name = path.substr(dev.size());
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-    return d;
+    return {};
   }
   // The kernel resolves the "device" link before each "..", so the walk
   // goes up the real device tree. The USB device is the first directory
-  // with an idVendor; its strings are optional.
+  // with an idVendor.
   std::string dir = sysClassTty + "/" + name + "/device";
   for (int up = 0; up <= kUsbLevelsUp; ++up, dir += "/..") {
-    if (!Exists(dir + "/idVendor")) continue;
-    d.product = ReadDeviceText(dir + "/product");
-    d.manufacturer = ReadDeviceText(dir + "/manufacturer");
-    break;
+    if (Exists(dir + "/idVendor")) return dir;
   }
-  return d;
+  return {};
 }
 
 }  // namespace velm

@@ -25,6 +25,12 @@ struct PortDescription {
 PortDescription DescribePort(const std::string& path, const std::string& demoPath,
                              const std::string& sysClassTty = "/sys/class/tty");
 
+// The sysfs folder of the USB device a "/dev/NAME" tty belongs to, looked
+// up under `sysClassTty`/NAME; empty for any other path, or a tty with no
+// USB device above it.
+std::string UsbDeviceFolder(const std::string& path,
+                            const std::string& sysClassTty = "/sys/class/tty");
+
 // A sysfs attribute as text fit to show: at most `limit` bytes are read,
 // the trailing newline and spaces go, control characters are dropped and a
 // multi-byte character cut by the limit is left out. Empty when the file

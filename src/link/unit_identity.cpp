@@ -1,19 +1,13 @@
 #include "link/unit_identity.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "link/port_description.h"
 
 namespace velm {
 namespace {
 
-// As far above the tty's device link as the USB device may be (see
-// DescribePort).
-constexpr int kUsbLevelsUp = 3;
 constexpr std::size_t kMaxSerial = 64;
-
-bool Exists(const std::string& file) { return std::ifstream(file).good(); }
 
 bool IsHexId(std::string& text) {
   if (text.size() != 4) return false;
@@ -63,28 +57,20 @@ bool ParseUsbText(const std::string& text, UsbIdentity& id) {
 
 std::string PortIdentity(const std::string& path, const std::string& sysClassTty) {
   UsbIdentity id;
-  const std::string dev = "/dev/";
-  if (path.rfind(dev, 0) == 0) {
-    const std::string name = path.substr(dev.size());
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-      return {};
-    }
-    std::string dir = sysClassTty + "/" + name + "/device";
-    for (int up = 0; up <= kUsbLevelsUp; ++up, dir += "/..") {
-      if (!Exists(dir + "/idVendor")) continue;
-      id.vendor = ReadDeviceText(dir + "/idVendor", 8);
-      id.product = ReadDeviceText(dir + "/idProduct", 8);
-      if (!IsHexId(id.vendor) || !IsHexId(id.product)) return {};
-      const std::string serial = ReadDeviceText(dir + "/serial", kMaxSerial + 1);
-      if (IsSerial(serial)) id.serial = serial;
-      // Without a serial number the adapter is told apart by the socket it
-      // is plugged into: bus number and port path ("1-1.2").
-      const std::string bus = ReadDeviceText(dir + "/busnum", 8);
-      const std::string devpath = ReadDeviceText(dir + "/devpath", 64);
-      if (!bus.empty() && !devpath.empty()) id.place = bus + "-" + devpath;
-      return IdentityText(id);
-    }
-    return {};
+  if (path.rfind("/dev/", 0) == 0) {
+    const std::string dir = UsbDeviceFolder(path, sysClassTty);
+    if (dir.empty()) return {};
+    id.vendor = ReadDeviceText(dir + "/idVendor", 8);
+    id.product = ReadDeviceText(dir + "/idProduct", 8);
+    if (!IsHexId(id.vendor) || !IsHexId(id.product)) return {};
+    const std::string serial = ReadDeviceText(dir + "/serial", kMaxSerial + 1);
+    if (IsSerial(serial)) id.serial = serial;
+    // Without a serial number the adapter is told apart by the socket it
+    // is plugged into: bus number and port path ("1-1.2").
+    const std::string bus = ReadDeviceText(dir + "/busnum", 8);
+    const std::string devpath = ReadDeviceText(dir + "/devpath", 64);
+    if (!bus.empty() && !devpath.empty()) id.place = bus + "-" + devpath;
+    return IdentityText(id);
   }
   // A simulated unit: the file beside its link, read no further than one
   // line can be.

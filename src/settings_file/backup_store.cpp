@@ -286,6 +286,21 @@ std::vector<Scanned> ScanFolder(const std::string& folder) {
   return found;
 }
 
+void Prune(const std::vector<Scanned>& before) {
+  // Only the tool's own that were there before the one just written, the
+  // oldest by their sequence: the new one, the newest, takes one of the
+  // kKept places. What the tool cannot vouch for, and what another writer
+  // added meanwhile, stays.
+  std::vector<const BackupEntry*> own;
+  for (const Scanned& s : before) {
+    if (s.entry.origin == BackupOrigin::kOwn) own.push_back(&s.entry);
+  }
+  std::sort(own.begin(), own.end(),
+            [](const BackupEntry* a, const BackupEntry* b) { return *a->sequence > *b->sequence; });
+  std::error_code ec;
+  for (std::size_t i = BackupStore::kKept - 1; i < own.size(); ++i) fs::remove(own[i]->path, ec);
+}
+
 }  // namespace
 
 const char* BackupActionName(BackupAction action) {
@@ -319,7 +334,8 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
   // The next number after every backup of the tool's own that is there:
   // it orders the backups whatever the clock or the time zone did.
   std::uint64_t sequence = 0;
-  for (const Scanned& s : ScanFolder(folder_)) {
+  const std::vector<Scanned> found = ScanFolder(folder_);
+  for (const Scanned& s : found) {
     if (s.entry.sequence) sequence = std::max(sequence, *s.entry.sequence);
   }
   std::tm utc{};
@@ -337,7 +353,7 @@ BackupResult BackupStore::Save(BackupAction action, const SettingsImage& held,
     // Another writer took the name a moment ago: the next number.
     if (result.file.status != SettingsFileStatus::WriteFailed || result.file.error != EEXIST) break;
   }
-  if (result.ok()) Prune(result.path);
+  if (result.ok()) Prune(found);
   return result;
 }
 
@@ -430,19 +446,6 @@ std::vector<BackupEntry> BackupStore::List() const {
   entries.reserve(found.size());
   for (Scanned& s : found) entries.push_back(std::move(s.entry));
   return entries;
-}
-
-void BackupStore::Prune(const std::string& keep) const {
-  // Only the tool's own, the oldest by their sequence; the one just written
-  // and everything the tool cannot vouch for stay.
-  std::vector<BackupEntry> own;
-  for (BackupEntry& e : List()) {
-    if (e.origin == BackupOrigin::kOwn) own.push_back(std::move(e));
-  }
-  std::error_code ec;
-  for (std::size_t i = kKept; i < own.size(); ++i) {
-    if (own[i].path != keep) fs::remove(own[i].path, ec);
-  }
 }
 
 }  // namespace velm

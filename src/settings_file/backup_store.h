@@ -80,8 +80,6 @@ class BackupStore {
   std::vector<BackupEntry> List() const;
 
  private:
-  void Prune(const std::string& keep) const;
-
   std::string folder_;
 };
 

@@ -15,8 +15,6 @@
 
 namespace velm::test {
 
-using Clock = std::chrono::steady_clock;
-
 RunOptions Opts(std::vector<std::string> env) {
   RunOptions o;
   o.env = std::move(env);
@@ -69,11 +67,11 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o) {
   if (!terminal && !o.input.empty()) (void)!write(in[1], o.input.data(), o.input.size());
   close(in[1]);
   bool answered = false;
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(o.timeoutMs);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.timeoutMs);
   bool interrupted = false;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open = 2;
-  while (open > 0 && Clock::now() < end) {
+  while (open > 0 && std::chrono::steady_clock::now() < end) {
     if (poll(fds, 2, 50) < 0) break;
     for (int k = 0; k < 2; ++k) {
       if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
@@ -113,9 +111,9 @@ CliRun Cli(const std::vector<std::string>& args, const RunOptions& o) {
 }
 
 bool WaitFor(const std::function<bool()>& done) {
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kWaitMs);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
   while (!done()) {
-    if (Clock::now() >= end) return false;
+    if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;

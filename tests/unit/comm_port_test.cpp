@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -128,12 +129,11 @@ TEST_F(CommPortTest, AWakerTakenAwayIsNeverCalledAgain) {
   EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{9, 9, 7}));
 }
 
-TEST_F(CommPortTest, CloseWhileTheReaderWaitsReturnsWithinTheTimeout) {
+// How long closing takes is measured by bench_reader_latency.
+TEST_F(CommPortTest, CloseWhileTheReaderWaitsStopsTheReader) {
   OpenAndStart();
   std::this_thread::sleep_for(50ms);  // the reader is asleep in poll()
-  const auto start = Clock::now();
   port.Close(500);
-  EXPECT_LT(Clock::now() - start, 500ms);
   EXPECT_FALSE(port.IsOpen());
   EXPECT_FALSE(port.HasReader());
   EXPECT_FALSE(port.StopThreads(500));  // nothing left to stop
@@ -341,9 +341,13 @@ TEST_F(CommPortTest, AReaderLateToStopKeepsItsLineAndFeedsNoLaterSession) {
   pty.Write({1});
   ASSERT_TRUE(held.WaitPosting());  // the reader is stuck in a wake
 
-  const auto start = Clock::now();
-  port.Close(100);
-  EXPECT_LT(Clock::now() - start, 400ms);
+  // Closing gives up on the reader after its timeout instead of waiting for
+  // it: it returns while the reader is still held.
+  auto closing = std::async(std::launch::async, [&] { port.Close(100); });
+  const bool closed = closing.wait_for(std::chrono::milliseconds(kWaitMs)) ==
+                      std::future_status::ready;
+  if (!closed) held.Release();
+  ASSERT_TRUE(closed) << "closing waited for a reader stuck in a wake";
   EXPECT_FALSE(port.IsOpen());
   // The line is still the late reader's: its far end sees no hang-up yet.
   pollfd p{pty.master(), POLLIN, 0};
@@ -382,9 +386,8 @@ TEST_F(CommPortTest, HangUpWakesTheOwnerOnceAndTheReaderStops) {
   EXPECT_LT(ProcessCpuMs() - cpu, 100.0);
   EXPECT_EQ(waker.Wakes(), 2u);
 
-  const auto start = Clock::now();
   port.Close(500);
-  EXPECT_LT(Clock::now() - start, 500ms);
+  EXPECT_FALSE(port.HasReader());
   EXPECT_EQ(port.Write(reinterpret_cast<const std::uint8_t*>("x"), 1), 0);
 }
 
@@ -406,7 +409,6 @@ TEST_F(CommPortTest, ReopensAfterTheDeviceCameBack) {
   EXPECT_FALSE(port.DeviceLost());
 }
 
-}  // namespace
 // Everything that crosses the line, in order per direction, as a support log
 // sees it.
 class RecordingTap : public TrafficTap {
@@ -461,4 +463,5 @@ TEST(TrafficLine, TimeDirectionCountAndHexBytes) {
             ".999 RX 0");
 }
 
+}  // namespace
 }  // namespace velm
