@@ -28,6 +28,7 @@
 #include "panel/main_form.h"
 #include "panel/restore_backup_dialog.h"
 #include "panel/upgrade_texts.h"
+#include "support/gallery_backups.h"
 #include "support/recording_message_service.h"
 #include "wizard/setup_wizard.h"
 
@@ -112,22 +113,11 @@ void Gallery(const QDir& dir, const QString& language) {
     QDir folder(QDir::temp().filePath(QStringLiteral("velm-gallery-backups")));
     folder.removeRecursively();
     const BackupStore store(QFile::encodeName(folder.path()).toStdString());
-    SettingsImage before = factory;
-    before[RollGainP] = 66;
-    before[PitchAgility] = 52;
-    before[GovernorMode] = 1;
-    const std::time_t noon = 1797249600;  // a fixed second in December 2026
-    // Two helicopters: the one on the cable, and another.
-    const BackupUnit trainer{"usb:10c4:ea60:0001", "450 练习机"};
-    const BackupUnit other{"usb:0403:6001:A50285BI", "700 F3C"};
-    store.Save(BackupAction::kUpload, factory, 400, noon, trainer);
-    store.Save(BackupAction::kManual, before, 400, noon + 300, other);
-    store.Save(BackupAction::kPreset, factory, 400, noon + 600, trainer);
-    store.Save(BackupAction::kFirmware, before, 398, noon + 3600, trainer);
+    test::SaveGalleryBackups(store, factory, "450 练习机");
     SettingsStore held;
     held.Report(factory, /*answersLatest=*/true);
-    context.unitNames().SetName("usb:10c4:ea60:0001", "450 练习机");
-    RestoreBackupDialog restore(context, nullptr, store, held, "usb:10c4:ea60:0001");
+    context.unitNames().SetName(test::kGalleryUnit, "450 练习机");
+    RestoreBackupDialog restore(context, nullptr, store, held, test::kGalleryUnit);
     Save(restore, dir, language + "_restore_backup");
     folder.removeRecursively();
   }

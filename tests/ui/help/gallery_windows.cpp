@@ -13,6 +13,7 @@
 #include "panel/main_form.h"
 #include "panel/restore_backup_dialog.h"
 #include "settings_file/backup_store.h"
+#include "support/gallery_backups.h"
 #include "support/recording_message_service.h"
 #include "wizard/setup_wizard.h"
 
@@ -43,19 +44,9 @@ GalleryWindows::GalleryWindows()
   AppContext& context = *context_;
   const BackupStore store(QFile::encodeName(backups_.path()).toStdString());
   const SettingsImage factory = Factory();
-  SettingsImage before = factory;
-  before[RollGainP] = 66;
-  before[PitchAgility] = 52;
-  before[GovernorMode] = 1;
-  const std::time_t noon = 1797249600;
-  // Two helicopters: the one on the cable, and another. Names in letters
-  // only, as the language tests look for Chinese the tool left.
-  const BackupUnit trainer{"usb:10c4:ea60:0001", "450 trainer"};
-  const BackupUnit other{"usb:0403:6001:A50285BI", "700 F3C"};
-  store.Save(BackupAction::kUpload, factory, 400, noon, trainer);
-  store.Save(BackupAction::kManual, before, 400, noon + 300, other);
-  store.Save(BackupAction::kPreset, factory, 400, noon + 600, trainer);
-  store.Save(BackupAction::kFirmware, before, 398, noon + 3600, trainer);
+  // A name in letters only, as the language tests look for Chinese the
+  // tool left.
+  SaveGalleryBackups(store, factory, "450 trainer");
 
   for (int n = 1; n <= 13; ++n) {
     windows_.push_back({QStringLiteral("wizard_page_%1").arg(n, 2, 10, QLatin1Char('0')),
@@ -116,9 +107,9 @@ GalleryWindows::GalleryWindows()
       {QStringLiteral("restore_backup"), [&context, store, factory]() -> std::unique_ptr<QWidget> {
          static SettingsStore held;
          held.Report(factory, /*answersLatest=*/true);
-         context.unitNames().SetName("usb:10c4:ea60:0001", "450 trainer");
+         context.unitNames().SetName(kGalleryUnit, "450 trainer");
          return std::make_unique<RestoreBackupDialog>(context, nullptr, store, held,
-                                                      "usb:10c4:ea60:0001");
+                                                      kGalleryUnit);
        }});
   windows_.push_back({QStringLiteral("main_window"), [&context]() -> std::unique_ptr<QWidget> {
                         return MakeMainWindow(context);
