@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "link/traffic_tap.h"
@@ -32,13 +33,10 @@
 
 namespace {
 
+using velm::bench::Ms;
+using velm::bench::Pump;
+using velm::bench::PumpUntil;
 using velm::bench::Clock;
-
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // The time of the first byte written after Arm.
 class FirstByte : public velm::TrafficTap {
@@ -49,17 +47,6 @@ class FirstByte : public velm::TrafficTap {
   }
   Clock::time_point at{};
 };
-
-// Runs the event loop until `done` holds, for ten seconds at most.
-template <typename Done>
-bool PumpUntil(Done done) {
-  for (int i = 0; i < 2000 && !done(); ++i) Pump(5);
-  return done();
-}
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 
 constexpr const char* kUsage =
     "usage: bench_backup [--load] [PRESSES]\n"

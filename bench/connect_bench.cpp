@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "connect_wire.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-// Runs the event loop for a while, sleeping whenever there is nothing to do.
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using velm::bench::Pump;
 
 constexpr const char* kUsage =
     "usage: bench_connect [ROUNDS] [IDLE_SECONDS]\n"
@@ -69,10 +65,20 @@ int main(int argc, char** argv) {
   std::vector<double> ms;
   QTimer wake;  // so the wait below sees its ceiling even when nothing comes
   wake.start(100);
+  auto* button = view->Form().ItemAs<QPushButton>(kIdConnect);
   for (int r = 0; r < rounds; ++r) {
+    if (view->LampsGreen()) {
+      // "断开" first: each round connects from a closed port.
+      button->click();
+      if (!velm::bench::PumpUntil([&] { return !view->LampsGreen() && button->isEnabled(); })) {
+        std::fprintf(stderr, "round %d: not let go within 30 s\n", r + 1);
+        return 1;
+      }
+      Pump(300);  // the unit falls quiet
+    }
     QElapsedTimer t;
     t.start();
-    view->Form().ItemAs<QPushButton>(kIdConnect)->click();
+    button->click();
     while (!view->LampsGreen() && t.elapsed() < 30000) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

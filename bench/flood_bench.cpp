@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "dialogs/advanced_dialog.h"
@@ -39,13 +40,9 @@
 
 namespace {
 
-using velm::bench::CpuMs;
+using velm::bench::Pump;
 
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using velm::bench::CpuMs;
 
 // velm-sim in a process of its own, ended with the benchmark.
 class SimProcess {

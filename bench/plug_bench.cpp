@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "connect_wire.h"
 #include "controls/drop_down_combo.h"
 #include "controls/framework/app_context.h"
@@ -28,23 +29,8 @@
 
 namespace {
 
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// Runs the event loop until `done` holds; false after 30 s.
-template <typename Done>
-bool WaitFor(Done done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > 30000) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
+using velm::bench::Pump;
+using velm::bench::PumpUntil;
 
 constexpr const char* kUsage =
     "usage: bench_plug [ROUNDS] [IDLE_SECONDS]\n"
@@ -91,12 +77,12 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     fs::create_symlink(unit.Path(), link);
-    if (!WaitFor(listed)) {
+    if (!PumpUntil(listed)) {
       std::fprintf(stderr, "round %d: not listed within 30 s\n", r + 1);
       return 1;
     }
     listMs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    if (!WaitFor([&] { return view->LampsGreen(); })) {
+    if (!PumpUntil([&] { return view->LampsGreen(); })) {
       std::fprintf(stderr, "round %d: not connected within 30 s\n", r + 1);
       return 1;
     }
@@ -105,7 +91,7 @@ int main(int argc, char** argv) {
     // Let go and pulled out, for the next round.
     view->Form().ItemAs<QPushButton>(kIdConnect)->click();
     fs::remove(link);
-    if (!WaitFor([&] { return !listed(); })) return 1;
+    if (!PumpUntil([&] { return !listed(); })) return 1;
     Pump(300);
   }
   std::sort(listMs.begin(), listMs.end());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "panel/main_form.h"
@@ -28,24 +29,10 @@
 
 namespace {
 
+using velm::bench::Ms;
+using velm::bench::Pump;
+using velm::bench::PumpUntil;
 using velm::bench::Clock;
-
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// Runs the event loop until `done` holds, for twenty seconds at most.
-template <typename Done>
-bool PumpUntil(Done done) {
-  for (int i = 0; i < 4000 && !done(); ++i) Pump(5);
-  return done();
-}
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 
 constexpr const char* kUsage =
     "usage: bench_undo [--load] [ROUNDS]\n"

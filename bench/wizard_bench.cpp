@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "controls/framework/app_context.h"
 #include "controls/framework/main_window.h"
 #include "dialogs/advanced_dialog.h"
@@ -44,13 +45,9 @@
 
 namespace {
 
-using velm::bench::Clock;
+using velm::bench::Pump;
 
-void Pump(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using velm::bench::Clock;
 
 double ResidentMb() {
   std::ifstream status("/proc/self/status");
@@ -212,14 +209,23 @@ int main(int argc, char** argv) {
   // until the unit has taken the frame it sends.
   sim::SimRunner fast;
   if (!fast.Start(sim::RunnerConfig{})) return 1;
+  // "断开" lets the paced unit go; then the other is chosen and connected.
+  auto* connect = view->Form().ItemAs<QPushButton>(kIdConnect);
+  connect->click();
+  if (!velm::bench::PumpUntil([&] { return !view->LampsGreen() && connect->isEnabled(); })) {
+    std::fprintf(stderr, "the paced unit was not let go\n");
+    return 1;
+  }
   view->SetPortSource([&] { return std::vector<std::string>{fast.Path()}; });
   auto* list = view->Form().ItemAs<QComboBox>(kIdPortList);
   list->showPopup();
   list->hidePopup();
   Pump(50);
-  view->Form().ItemAs<QPushButton>(kIdConnect)->click();
-  t.restart();
-  while (!view->LampsGreen() && t.elapsed() < 5000) Pump(10);
+  connect->click();
+  if (!velm::bench::PumpUntil([&] { return view->LampsGreen(); })) {
+    std::fprintf(stderr, "the unpaced unit did not connect\n");
+    return 1;
+  }
   std::vector<double> pressMs;
   QTimer::singleShot(0, [&] {
     auto* wizard = dynamic_cast<SetupWizard*>(QApplication::activeModalWidget());

@@ -1,0 +1,37 @@
+// Shared bits of the benchmarks that drive the windows: the event loop run
+// for a while, or until something holds.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+
+namespace velm::bench {
+
+// Runs the event loop for `ms`, sleeping whenever there is nothing to do.
+inline void Pump(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Runs the event loop a millisecond at a time until `done` holds; false
+// when it still does not after `ceilingMs`.
+template <typename Done>
+bool PumpUntil(Done done, int ceilingMs = 30000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ceilingMs) return false;
+    Pump(1);
+  }
+  return true;
+}
+
+// A duration in milliseconds.
+inline double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace velm::bench
