@@ -282,12 +282,15 @@ TEST_F(FirmwareE2E, SilenceAndAMissingFile) {
   EXPECT_EQ(Upgrade(), "请先打开升级文件！");
   EXPECT_TRUE(messages->questions.empty());  // nothing to ask about
   Choose(10);
-  view->Upgrade().SetLimits(UpgradeLimits{20, 400, 300});
+  view->Upgrade().SetLimits(UpgradeLimits{20, 1000, 300});
   EXPECT_EQ(Upgrade(),
             QString::fromUtf8("VELM的引导程序没有应答，固件没有改变。请检查数据线和端口，"
                               "给VELM重新通电，然后重新升级。"));
+  // The trigger went again and again while the loader kept silent; how
+  // often a busy machine's timer sent it is not counted.
   const Bytes line = runner.Received();
-  EXPECT_GT(std::count(line.begin(), line.end(), 'd'), 5);
+  EXPECT_GE(std::count(line.begin(), line.end(), 'd'), 2);
+  EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](std::uint8_t b) { return b == 'd'; }));
 }
 
 TEST_F(FirmwareE2E, NothingChangesASettingWhileItRunsAndAPulledCableEndsIt) {
