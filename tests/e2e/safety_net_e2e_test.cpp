@@ -562,9 +562,11 @@ TEST_F(SafetyNetE2E, ABulkActionIsUndoneWithOneClick) {
   ASSERT_TRUE(WaitUntil([&] { return TransferDone() && UnitImage() == Held(); }));
   ASSERT_NE(UnitImage(), setup);
   ASSERT_EQ(Backups().size(), 1u);
+  // The offer follows the verdict once the pilot has been told, an event later.
+  ASSERT_TRUE(WaitUntil([&] { return frame->UndoButton()->isVisible(); }))
+      << frame->StatusText().toStdString();
   EXPECT_TRUE(frame->StatusText().contains(QString::fromStdString(Backups()[0].name)))
       << frame->StatusText().toStdString();
-  ASSERT_TRUE(frame->UndoButton()->isVisible());
   EXPECT_FALSE(frame->UndoButton()->accessibleName().isEmpty());
   Pump(100);  // the status line and the panel are drawn at most so often
   SaveGrab(frame->grab(), QStringLiteral("main_window_undo"));
