@@ -58,6 +58,18 @@ class CommPortTest : public ::testing::Test {
     while (std::size_t k = port.ReadBuffered(buf, sizeof buf)) all.insert(all.end(), buf, buf + k);
     return all;
   }
+  // Takes what waits each time the owner is woken, until `count` bytes
+  // have come or no wake comes. A wake may find nothing new: the reader
+  // counts bytes before it announces them, so an announcement can land
+  // after the owner took them and rearmed. Bytes that wait always wake.
+  std::vector<std::uint8_t> TakeWhenWoken(std::size_t count, std::size_t wakesTaken) {
+    std::vector<std::uint8_t> got;
+    while (got.size() < count && waker.WaitForWakes(++wakesTaken)) {
+      const auto more = Drain();
+      got.insert(got.end(), more.begin(), more.end());
+    }
+    return got;
+  }
   bool WaitForBytesRead(std::uint64_t n) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
     while (port.BytesRead() < n && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
@@ -98,8 +110,7 @@ TEST_F(CommPortTest, OneWakeUntilTheOwnerRearms) {
   // Taken and rearmed: the next burst wakes the owner again.
   EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
   pty.Write({5});
-  ASSERT_TRUE(waker.WaitForWakes(2));
-  EXPECT_EQ(Drain(), std::vector<std::uint8_t>{5});
+  EXPECT_EQ(TakeWhenWoken(1, 1), std::vector<std::uint8_t>{5});
 }
 
 TEST_F(CommPortTest, WithAnEventByteAPartOfAFrameStillWakesTheOwner) {
@@ -122,11 +133,10 @@ TEST_F(CommPortTest, AWakerTakenAwayIsNeverCalledAgain) {
   ASSERT_TRUE(WaitForBytesRead(2));
   EXPECT_EQ(port.ReceiveQueue().Count(), 2u);
   EXPECT_EQ(waker.Wakes(), 0u);
-  // A waker set again is woken by what comes next.
+  // A waker set again is woken by what comes next, and takes all of it.
   port.SetWaker(&waker);
   pty.Write({7});
-  ASSERT_TRUE(waker.WaitForWakes(1));
-  EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{9, 9, 7}));
+  EXPECT_EQ(TakeWhenWoken(3, 0), (std::vector<std::uint8_t>{9, 9, 7}));
 }
 
 // How long closing takes is measured by bench_reader_latency.
