@@ -2,6 +2,7 @@
 // for a while, or until something holds.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -16,15 +17,18 @@ inline void Pump(int ms) {
   loop.exec();
 }
 
-// Runs the event loop a millisecond at a time until `done` holds; false
-// when it still does not after `ceilingMs`.
+// Runs the event loop until `done` holds, looking again after every batch
+// of events so that a measured wait ends with the event that ended it;
+// false when it still does not hold after `ceilingMs`.
 template <typename Done>
 bool PumpUntil(Done done, int ceilingMs = 30000) {
+  QTimer wake;  // the ceiling is seen even when nothing else comes
+  wake.start(100);
   QElapsedTimer t;
   t.start();
   while (!done()) {
     if (t.elapsed() > ceilingMs) return false;
-    Pump(1);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,6 +23,7 @@
 namespace {
 
 using velm::bench::Pump;
+using velm::bench::PumpUntil;
 
 constexpr const char* kUsage =
     "usage: bench_connect [ROUNDS] [IDLE_SECONDS]\n"
@@ -63,14 +63,12 @@ int main(int argc, char** argv) {
   const velm::bench::ConnectWire wire = velm::bench::ConnectCriticalPath();
   const double wireMs = wire.Ms(9600);
   std::vector<double> ms;
-  QTimer wake;  // so the wait below sees its ceiling even when nothing comes
-  wake.start(100);
   auto* button = view->Form().ItemAs<QPushButton>(kIdConnect);
   for (int r = 0; r < rounds; ++r) {
     if (view->LampsGreen()) {
       // "断开" first: each round connects from a closed port.
       button->click();
-      if (!velm::bench::PumpUntil([&] { return !view->LampsGreen() && button->isEnabled(); })) {
+      if (!PumpUntil([&] { return !view->LampsGreen() && button->isEnabled(); })) {
         std::fprintf(stderr, "round %d: not let go within 30 s\n", r + 1);
         return 1;
       }
@@ -79,17 +77,13 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     button->click();
-    while (!view->LampsGreen() && t.elapsed() < 30000) {
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    if (!view->LampsGreen()) {
+    if (!PumpUntil([&] { return view->LampsGreen(); })) {
       std::fprintf(stderr, "round %d: not connected within 30 s\n", r + 1);
       return 1;
     }
     ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     Pump(300);  // the last query goes out, the line falls quiet
   }
-  wake.stop();
   std::sort(ms.begin(), ms.end());
   const double median = ms[ms.size() / 2];
   std::printf("connect to connected, paced 9600 baud, %d rounds: median %.1f ms, best %.1f ms, "

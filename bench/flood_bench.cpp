@@ -40,9 +40,8 @@
 
 namespace {
 
-using velm::bench::Pump;
-
 using velm::bench::CpuMs;
+using velm::bench::Pump;
 
 // velm-sim in a process of its own, ended with the benchmark.
 class SimProcess {

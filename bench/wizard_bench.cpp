@@ -45,9 +45,9 @@
 
 namespace {
 
-using velm::bench::Pump;
-
 using velm::bench::Clock;
+using velm::bench::Pump;
+using velm::bench::PumpUntil;
 
 double ResidentMb() {
   std::ifstream status("/proc/self/status");
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
   // "断开" lets the paced unit go; then the other is chosen and connected.
   auto* connect = view->Form().ItemAs<QPushButton>(kIdConnect);
   connect->click();
-  if (!velm::bench::PumpUntil([&] { return !view->LampsGreen() && connect->isEnabled(); })) {
+  if (!PumpUntil([&] { return !view->LampsGreen() && connect->isEnabled(); })) {
     std::fprintf(stderr, "the paced unit was not let go\n");
     return 1;
   }
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
   list->hidePopup();
   Pump(50);
   connect->click();
-  if (!velm::bench::PumpUntil([&] { return view->LampsGreen(); })) {
+  if (!PumpUntil([&] { return view->LampsGreen(); })) {
     std::fprintf(stderr, "the unpaced unit did not connect\n");
     return 1;
   }
